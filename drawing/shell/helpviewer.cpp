@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "drawing/shell/markuppictures.h"
+
 
 namespace shell {
 
@@ -9,6 +11,15 @@ HelpViewer::HelpViewer() {
     setWindowTitle("Pellomir Help");
     setOpenExternalLinks(false);
     resize(760, 640);
+}
+
+QVariant HelpViewer::loadResource(int type, const QUrl& name) {
+    if (type == QTextDocument::ImageResource && name.scheme() == "markup") {
+        // The text is percent-encoded code page 1252 bytes.
+        const QByteArray bytes = QByteArray::fromPercentEncoding(name.path(QUrl::FullyEncoded).toLatin1());
+        return MarkupPicture(bytes.toStdString());
+    }
+    return QTextBrowser::loadResource(type, name);
 }
 
 void HelpViewer::showDocument(const std::string& path, const char* anchor) {
