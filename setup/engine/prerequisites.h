@@ -1,10 +1,10 @@
 #pragma once
 // Finish on the completion page: the installers of missing system components, started from
 // the medium without waiting for them.
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "setup/wizard/core/neededspace.h"
 #include "setup/wizard/setupchoices.h"
 
@@ -17,20 +17,13 @@ std::vector<Installer> installersToStart(const wizard::Probes& probes);
 
 // The installer's command line: folder (ie5Folder or hhUpdFolder) + language folder + program,
 // with "/c" as the DCOM installer's argument.
-struct InstallerCommand {
-    std::string program;
-    std::vector<std::string> arguments;
-};
+using InstallerCommand = platform::Command;
 InstallerCommand installerCommand(Installer installer, const wizard::SetupChoices& choices,
                                   wizard::LanguageCode uiLanguage, char sep = '/');
 
-// Starts a program without waiting; a missing program or a failed start is skipped silently.
-using ProgramStarter = std::function<void(const InstallerCommand&)>;
-void startDetached(const InstallerCommand& command);
-
-// The Finish procedure: starts the installers the probes call for.
+// The Finish procedure: starts the installers the probes call for through the platform's
+// process runner, without waiting; a missing installer or a failed start is skipped silently.
 void startInstallers(const wizard::Probes& probes, const wizard::SetupChoices& choices,
-                     const ProgramStarter& start = startDetached,
                      wizard::LanguageCode uiLanguage = wizard::UiLanguage);
 
 }  // namespace engine

@@ -1,11 +1,8 @@
 #include "setup/engine/registration.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include "platform/cp1252.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "setup/engine/desktopentry.h"
 #include "setup/engine/filecopy.h"
 #include "setup/engine/language.h"
@@ -13,8 +10,6 @@
 #include "setup/engine/registrystore.h"
 #include "setup/engine/settingslines.h"
 #include "setup/wizard/core/systemlookups.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -38,23 +33,6 @@ std::string fileOf(Group group, Role role, LanguageCode language) {
     return e ? e->name : "";
 }
 
-// Runs a helper program and waits for it; its output is discarded and failures ignored.
-void runQuietly(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-}
-
 }  // namespace
 
 void Registration::writeMediumLocation() {
@@ -76,7 +54,7 @@ void Registration::installFonts() {
     for (const auto& font : fonts)
         copyFile(folders_.fonts + font.file, fontsFolder + font.file, nullptr, true);
     // The fonts are usable at once only when fontconfig has looked at the folder again.
-    runQuietly({"fc-cache", "-f", fontsFolder});
+    platform::processes().run({"fc-cache", {"-f", fontsFolder}});
     const std::vector<std::string> fontsKey{"SOFTWARE", "Microsoft", "Windows", "CurrentVersion",
                                             "Fonts"};
     for (const auto& font : fonts)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/messages.h"
+#include "platform/process.h"
 #include "setup/engine/installengine.h"
 #include "setup/engine/mediumassembly.h"
 #include "setup/engine/registrystore.h"
@@ -28,7 +29,7 @@ public:
 
 class InstallFixture {
 public:
-    InstallFixture() : messages_(recorder) {
+    InstallFixture() : messages_(recorder), processes_(processes) {
         ::setenv("HOME", (dir / "home").c_str(), 1);
         ::unsetenv("XDG_DATA_HOME");
         ::unsetenv("XDG_CONFIG_HOME");
@@ -84,6 +85,8 @@ public:
 
     TempFolder dir;
     platform::MessageRecorder recorder;
+    // No font cache or desktop database is rebuilt: the commands are only recorded.
+    platform::ProcessRecorder processes;
     RecordingView view;
     wizard::SetupChoices choices;
     std::string medium, product, group;
@@ -92,6 +95,7 @@ public:
 
 private:
     platform::ScopedMessageService messages_;
+    platform::ScopedProcessRunner processes_;
 };
 
 }  // namespace engine::testing

@@ -72,7 +72,7 @@ TEST(Prerequisites, StartsWithoutWaitingAndSkipsMissingInstallers) {
                        "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/ran\"\n");
     ::chmod((c.ie5Folder + "en/Dcom95.exe").c_str(), 0755);
 
-    startInstallers({true, false, false, false}, c, startDetached, 9);
+    startInstallers({true, false, false, false}, c, 9);
 
     const auto marker = c.ie5Folder + "en/ran";
     for (int i = 0; i < 200 && testing::readFile(marker).empty(); ++i)
