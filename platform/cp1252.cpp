@@ -108,6 +108,14 @@ std::string utf8ToCp1252(std::string_view utf8, char replacement) {
     return out;
 }
 
+bool isUtf8(std::string_view bytes) {
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (decodeOne(bytes, pos) < 0) return false;
+    }
+    return true;
+}
+
 char cp1252ToLower(char byte) {
     const auto b = static_cast<unsigned char>(byte);
     if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);

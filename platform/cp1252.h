@@ -15,6 +15,8 @@ int unicodeToCp1252(char32_t codePoint);
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters without a 1252 byte become `replacement`; malformed UTF-8 bytes too.
 std::string utf8ToCp1252(std::string_view utf8, char replacement = '?');
+// True when `bytes` is well-formed UTF-8 (plain ASCII included).
+bool isUtf8(std::string_view bytes);
 
 // Letter case as Windows folds 1252 names: ASCII, the accented letters 0xC0-0xDE <-> 0xE0-0xFE
 // (except the signs 0xD7 and 0xF7) and the pairs 0x8A/0x9A, 0x8C/0x9C, 0x8E/0x9E, 0x9F/0xFF.

@@ -149,6 +149,21 @@ std::string xdgHome(const char* variable, const char* fallback) {
 
 }  // namespace
 
+std::string nativePath(std::string_view path) {
+    std::string out;
+    out.reserve(path.size());
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        out += isUtf8(part) ? std::string(part) : cp1252ToUtf8(part);
+        if (end < path.size()) out += '/';
+        start = end + 1;
+    }
+    return out;
+}
+
 std::string xdgConfigHome() { return xdgHome("XDG_CONFIG_HOME", ".config"); }
 
 std::string xdgDataHome() { return xdgHome("XDG_DATA_HOME", ".local/share"); }

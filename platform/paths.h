@@ -55,6 +55,13 @@ std::string pathNoCase(const std::string& dir, std::string_view name);
 // "help/Vartel.chm" finding "Help/VARTEL.CHM". Nothing when some component is missing.
 std::optional<std::string> findPathNoCase(const std::string& path);
 
+// The suite keeps its paths as code page 1252 text, as its pages show and take them; Linux file
+// names are UTF-8. `nativePath` is the path as the file system spells it: every component
+// ('/'-separated) that is not already UTF-8 is converted from 1252. Components the wizard took
+// from the system (a home folder "jörg" listed from the disk) are UTF-8 and stay as they are;
+// "R\xE4tsel Fennix" from the build's texts or typed on a page becomes "Rätsel Fennix".
+std::string nativePath(std::string_view path);
+
 // $XDG_CONFIG_HOME, else $HOME/.config (the variable counts only when absolute).
 std::string xdgConfigHome();
 // $XDG_DATA_HOME, else $HOME/.local/share.

@@ -74,6 +74,24 @@ TEST(Paths, DriveLetters) {
     EXPECT_EQ(convertSeparators(".\\Trelmo.ini", '\\', '/'), "./Trelmo.ini");
 }
 
+TEST(Paths, NativePathsAreUtf8ComponentByComponent) {
+    struct Case {
+        const char* name;
+        std::string_view suite, native;
+    } cases[] = {
+        {"ASCII unchanged", "/opt/Crossword Fennix/", "/opt/Crossword Fennix/"},
+        {"1252 folder from the build's texts", "/opt/R\xE4tsel Fennix/Draw/",
+         "/opt/R\xC3\xA4tsel Fennix/Draw/"},
+        {"UTF-8 home from the disk stays, 1252 below it converts",
+         "/home/j\xC3\xB6rg/.local/opt/Kryds og Tv\xE6rs",
+         "/home/j\xC3\xB6rg/.local/opt/Kryds og Tv\xC3\xA6rs"},
+        {"1252 specials", "/x/\x80\x9C", "/x/\xE2\x82\xAC\xC5\x93"},
+        {"empty components and ends kept", "//a//", "//a//"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(nativePath(c.suite), c.native) << c.name;
+}
+
 class PathsOnDisk : public testing::Test {
 protected:
     void SetUp() override {
