@@ -99,15 +99,20 @@ std::string execLine(const std::vector<std::string>& words) {
 }
 
 bool createShortcut(const std::string& target, const std::string& link, const std::string& name,
-                    const std::string& description, const std::string& workingDirectory) {
+                    const std::string& description, const std::string& workingDirectory,
+                    const OpensFiles& opens) {
     std::vector<std::string> exec{target};
     if (!isExecutableFile(target)) exec = {"xdg-open", target};
+    std::string command = execLine(exec);
+    if (!opens.mimeType.empty()) command += " %F";
     std::string text = "[Desktop Entry]\n";
     text += "Type=Application\n";
     text += "Name=" + entryValue(platform::cp1252ToUtf8(name)) + "\n";
     text += "Comment=" + entryValue(platform::cp1252ToUtf8(description)) + "\n";
-    text += "Exec=" + entryValue(execLine(exec)) + "\n";
+    text += "Exec=" + entryValue(command) + "\n";
     text += "Path=" + entryValue(workingDirectory) + "\n";
+    if (!opens.icon.empty()) text += "Icon=" + entryValue(opens.icon) + "\n";
+    if (!opens.mimeType.empty()) text += "MimeType=" + entryValue(opens.mimeType) + ";\n";
     text += "Terminal=false\n";
     return platform::writeFileAtomically(link, text);
 }
@@ -119,6 +124,9 @@ MenuGroupFiles menuGroupFiles(const std::string& groupName) {
 }
 
 bool createMenuGroup(const std::string& groupName, const std::string& groupFolder) {
+    // Entries without a group lie in the Programs folder itself, where the menus find them;
+    // a group there would list every other program's entry too.
+    if (groupName.empty()) return false;
     const auto files = menuGroupFiles(groupName);
     const std::string name = platform::cp1252ToUtf8(groupName);
     std::vector<std::string> entries;

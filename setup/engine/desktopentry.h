@@ -11,10 +11,18 @@ namespace engine {
 // The desktop entry's file name for a shortcut name (1252): UTF-8, '/' replaced.
 std::string desktopFileName(const std::string& name);
 
+// What a program's desktop entry adds when the program opens a file type: its icon's name in
+// the icon theme, and the MIME type, which puts the files ("%F") on the program's command line.
+struct OpensFiles {
+    std::string icon;
+    std::string mimeType;
+};
+
 // Writes link (a ".desktop" path) starting `target` in `workingDirectory`. A target that is
 // not an executable file is opened with xdg-open. False when the file cannot be written.
 bool createShortcut(const std::string& target, const std::string& link, const std::string& name,
-                    const std::string& description, const std::string& workingDirectory);
+                    const std::string& description, const std::string& workingDirectory,
+                    const OpensFiles& opens = {});
 
 // The files that make a program group visible in the desktop menus.
 struct MenuGroupFiles {
@@ -24,7 +32,8 @@ struct MenuGroupFiles {
 MenuGroupFiles menuGroupFiles(const std::string& groupName);
 
 // Writes both files for the group named `groupName` (1252) whose desktop entries lie in
-// `groupFolder`; the menu lists every ".desktop" file found there now.
+// `groupFolder`; the menu lists every ".desktop" file found there now. An empty name makes no
+// group (false): such entries lie in the Programs folder, which the menus show anyway.
 bool createMenuGroup(const std::string& groupName, const std::string& groupFolder);
 
 // The Exec value for running `program` with `args`, quoted as desktop entries require.

@@ -97,9 +97,30 @@ bool copyFolder(std::string mediumFolder, std::string targetFolder, UninstallLog
     return true;
 }
 
-void makePath(const std::string& path) {
-    std::error_code ec;
-    fs::create_directories(path, ec);
+std::vector<std::string> makePath(const std::string& path) {
+    std::vector<std::string> created;
+    std::string folder;
+    size_t start = 0;
+    while (start < path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (end > start) {
+            folder.append(path, start, end - start);
+            folder += '/';
+            std::error_code ec;
+            // Each level in turn, so that the folders made here are known by name.
+            if (fs::create_directory(folder, ec)) created.push_back(folder);
+        } else if (folder.empty()) {
+            folder = "/";
+        }
+        start = end + 1;
+    }
+    return created;
+}
+
+void makeLoggedPath(const std::string& path, UninstallLog* log) {
+    for (const auto& folder : makePath(path))
+        if (log) log->append(folder);
 }
 
 bool sameSize(const std::string& a, const std::string& b) {

@@ -3,6 +3,7 @@
 // of folders, and the size comparison that decides the overwrite questions and library checks.
 // Paths are Linux paths; the engine composes them from its folders.
 #include <string>
+#include <vector>
 
 #include "setup/engine/uninstalllog.h"
 
@@ -25,8 +26,11 @@ CopyOutcome copyFile(const std::string& source, const std::string& target, Unins
 bool copyFolder(std::string mediumFolder, std::string targetFolder, UninstallLog* log,
                 std::string& failedSource, std::string& failedTarget);
 
-// Creates every missing folder of `path`; errors are ignored.
-void makePath(const std::string& path);
+// Creates every missing folder of `path`; errors are ignored. Returns the folders it created,
+// outermost first, each with a trailing '/'; folders that were there already are not named.
+std::vector<std::string> makePath(const std::string& path);
+// makePath, and the folders it created go into `log` (when given), for the uninstaller.
+void makeLoggedPath(const std::string& path, UninstallLog* log);
 
 // True when both files have the same size in whole 128-byte records (the remainder is
 // dropped), or when either file cannot be opened.

@@ -107,6 +107,7 @@ void InstallEngine::copyWholeFolder(const std::string& mediumFolder,
     std::string failedSource, failedTarget;
     const int savedStep = step_;
     step_ = 0;
+    makeLoggedPath(targetFolder, &log_);
     if (!copyFolder(onMedium(mediumFolder), targetFolder, &log_, failedSource, failedTarget))
         stopWithCopyFailure(failedSource, failedTarget);
     step_ = savedStep;
@@ -129,15 +130,17 @@ void InstallEngine::install() {
     folders_ = installFolders(choices_, setupProgramPath_, '/');
     choices_.ie5Folder = folders_.sourceRoot + "ie5/";
     choices_.hhUpdFolder = folders_.sourceRoot + "HHUpd/";
-    Registration registration(choices_, folders_, ui_);
+    Registration registration(choices_, folders_, ui_, &log_);
     registration.writeMediumLocation();
 
     if (choices_.installDrawingProgram) checkDrawingProgram();
     if (choices_.installGenerator) checkGenerator();
 
-    makePath(folders_.product);
+    // The log lives in the product folder, so the folders made for it are logged once it is open.
+    const auto productFolders = makePath(folders_.product);
     log_.open(folders_.product + "UnInst.inf");
-    makePath(folders_.programGroup);
+    for (const auto& folder : productFolders) log_.append(folder);
+    makeLoggedPath(folders_.programGroup, &log_);
 
     engineCopy(folders_.sourceRoot + "UnInst.exe", folders_.product + "UnInst.exe");
     registration.installFonts();
@@ -162,6 +165,7 @@ void InstallEngine::install() {
     if (choices_.installDrawingProgram) {
         installDrawingProgram();
         registration.drawingShortcut();
+        registration.crosswordFileType();
         advance(step_);
         registration.drawingKey();
     }
@@ -215,7 +219,7 @@ void InstallEngine::copyGroup(Group group, unsigned languageBit, const std::stri
 }
 
 void InstallEngine::installSolver() {
-    makePath(folders_.solver);
+    makeLoggedPath(folders_.solver, &log_);
     const auto& root = folders_.sourceRoot;
     copyGroup(Group::SolverProgram, langBit(ui_), folders_.solver, root);
     copyGroup(Group::SolverHelp, langBit(choices_.solverHelpLanguage), folders_.solver, root);
@@ -224,7 +228,7 @@ void InstallEngine::installSolver() {
 }
 
 void InstallEngine::installGenerator() {
-    makePath(folders_.generator);
+    makeLoggedPath(folders_.generator, &log_);
     const auto& root = folders_.sourceRoot;
     const auto& target = folders_.generator;
     const unsigned bit = langBit(choices_.generatorLanguage);
@@ -239,7 +243,7 @@ void InstallEngine::installGenerator() {
         copyWholeFolder(root + folder + "/", target + folder + "/");
     }
     copyWholeFolder(folders_.mediumStorage, folders_.storage);
-    makePath(folders_.dictionary);
+    makeLoggedPath(folders_.dictionary, &log_);
     int index = 0;
     for (const auto& e : manifest()) {
         if (e.group != Group::GeneratorDictionaries || !(e.languages & bit)) continue;
@@ -249,7 +253,7 @@ void InstallEngine::installGenerator() {
 }
 
 void InstallEngine::installDrawingProgram() {
-    makePath(folders_.drawing);
+    makeLoggedPath(folders_.drawing, &log_);
     const auto& root = folders_.sourceRoot;
     const auto& target = folders_.drawing;
     const unsigned bit = langBit(choices_.drawingProgramLanguage);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "setup/engine/filecopy.h"
+#include "setup/engine/filetype.h"
 #include "setup/engine/manifest.h"
 
 namespace engine {
@@ -113,6 +114,8 @@ bool assembleMedium(const std::string& rootFolder, const MediumSources& s, std::
     w.copy("Fonts/techncln.ttf", s.regularFont);
     w.copy("Fonts/techncli.ttf", s.italicFont);
     w.text("Startup.bmp", smallBitmap(7));
+    w.copy(kMediumProgramIcon, s.dataFolder + "/trelmo.svg");
+    w.copy(kMediumTypeIcon, s.dataFolder + "/kzt.svg");
 
     for (const auto& e : manifest()) {
         std::string relative = e.onMedium();

@@ -1,10 +1,12 @@
 #include "setup/engine/registration.h"
 
 #include "platform/cp1252.h"
+#include "platform/fileio.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "setup/engine/desktopentry.h"
 #include "setup/engine/filecopy.h"
+#include "setup/engine/filetype.h"
 #include "setup/engine/language.h"
 #include "setup/engine/manifest.h"
 #include "setup/engine/registrystore.h"
@@ -62,16 +64,23 @@ void Registration::installFonts() {
             writeRegistryString(Hive::LocalMachine, fontsKey, font.value, font.file);
 }
 
+void Registration::logFile(const std::string& path) {
+    if (log_) log_->append(path);
+}
+
 void Registration::helpShortcut(const std::string& name, const std::string& description,
                                 const std::string& target) {
-    createShortcut(target, folders_.programGroup + desktopFileName(name), name, description,
-                   folders_.product);
+    const std::string link = folders_.programGroup + desktopFileName(name);
+    if (createShortcut(target, link, name, description, folders_.product)) logFile(link);
 }
 
 void Registration::programShortcut(const std::string& folder, Group group, LanguageCode language,
-                                   const std::string& name, const std::string& description) {
-    createShortcut(folder + fileOf(group, Role::ProgramFile, language),
-                   folders_.programGroup + desktopFileName(name), name, description, folder);
+                                   const std::string& name, const std::string& description,
+                                   const OpensFiles& opens) {
+    const std::string link = folders_.programGroup + desktopFileName(name);
+    if (createShortcut(folder + fileOf(group, Role::ProgramFile, language), link, name, description,
+                       folder, opens))
+        logFile(link);
 }
 
 void Registration::generatorAndDrawingHelpShortcuts() {
@@ -171,7 +180,23 @@ void Registration::drawingShortcut() {
     const auto lang = choices_.drawingProgramLanguage;
     const std::string name =
         byLanguage<const char*>(lang, "Trelmo", "Ritzkel", "El Planzor", "Pellomir");
-    programShortcut(folders_.drawing, Group::DrawingProgram, lang, name, "Designer");
+    programShortcut(folders_.drawing, Group::DrawingProgram, lang, name, "Designer",
+                    {kDrawingProgramIcon, kCrosswordMimeType});
+}
+
+void Registration::crosswordFileType() {
+    const auto files = fileTypeFiles();
+    const auto copyIcon = [this](const char* onMedium, const std::string& target) {
+        makeLoggedPath(platform::directoryPart(target, '/'), log_);
+        if (copyFile(folders_.sourceRoot + onMedium, target, nullptr) == CopyOutcome::Copied)
+            logFile(target);
+    };
+    copyIcon(kMediumProgramIcon, files.programIcon);
+    copyIcon(kMediumTypeIcon, files.typeIcon);
+    makeLoggedPath(platform::directoryPart(files.mimePackage, '/'), log_);
+    if (platform::writeFileAtomically(files.mimePackage,
+                                      mimePackageText(choices_.drawingProgramLanguage)))
+        logFile(files.mimePackage);
 }
 
 void Registration::drawingKey() {
@@ -180,6 +205,13 @@ void Registration::drawingKey() {
 }
 
 void Registration::programGroup() {
+    menuGroup();
+    // The new desktop entries and the file type reach the desktop's caches.
+    refreshDesktopDatabases(
+        platform::withoutTrailingSeparator(platform::nativePath(choices_.startMenuPrograms), '/'));
+}
+
+void Registration::menuGroup() {
     std::string programs =
         platform::withTrailingSeparator(wizard::startMenuProgramsFolder(), folders_.sep);
     if (programs.size() > 255) programs.resize(255);
@@ -190,7 +222,14 @@ void Registration::programGroup() {
     if (command.size() > 255) command.resize(255);
     std::string name = command.substr(13);
     if (auto end = name.rfind(")]"); end != std::string::npos) name.resize(end);
-    createMenuGroup(name, folders_.programGroup);
+    if (name.empty()) return;  // no group: the entries lie in the Programs folder itself
+    const auto files = menuGroupFiles(name);
+    makeLoggedPath(platform::directoryPart(files.directoryEntry, '/'), log_);
+    makeLoggedPath(platform::directoryPart(files.menuFile, '/'), log_);
+    if (createMenuGroup(name, folders_.programGroup)) {
+        logFile(files.directoryEntry);
+        logFile(files.menuFile);
+    }
 }
 
 void Registration::settingsLines() {

@@ -1,20 +1,25 @@
 #pragma once
 // Everything the installation writes besides the copied files: the registry store's values,
 // the fonts, the desktop entries of the program group, the menu entry of the group, the
-// settings lines and the uninstall entry. Every step ignores its errors.
+// settings lines, the uninstall entry and the crossword file type. Every step ignores its
+// errors. Each desktop file written goes into the uninstall log, so that the uninstaller
+// removes exactly these.
 #include <string>
 
+#include "setup/engine/desktopentry.h"
 #include "setup/engine/installfolders.h"
 #include "setup/engine/manifest.h"
+#include "setup/engine/uninstalllog.h"
 #include "setup/wizard/setupchoices.h"
 
 namespace engine {
 
 class Registration {
 public:
+    // `log` may be null (nothing is logged) and must outlive the object.
     Registration(const wizard::SetupChoices& choices, const InstallFolders& folders,
-                 wizard::LanguageCode uiLanguage)
-        : choices_(choices), folders_(folders), ui_(uiLanguage) {}
+                 wizard::LanguageCode uiLanguage, UninstallLog* log = nullptr)
+        : choices_(choices), folders_(folders), ui_(uiLanguage), log_(log) {}
 
     void writeMediumLocation();  // the "CDROM" values
     void installFonts();         // copy, make available, register
@@ -26,8 +31,10 @@ public:
     void generatorKeys();
     void generatorShortcut();
     void drawingShortcut();
-    void drawingKey();    // "Trelmo.Application\Tegninger"
-    void programGroup();  // the menu entry of the group
+    void drawingKey();  // "Trelmo.Application\Tegninger"
+    // The crossword file type and the icons, for the drawing program's desktop entry.
+    void crosswordFileType();
+    void programGroup();  // the menu entry of the group; then the desktop caches are refreshed
     void settingsLines();
     void uninstallEntry();
 
@@ -36,11 +43,15 @@ private:
                       const std::string& target);
     // The menu entry of the program `group` keeps for `language` in `folder`, started there.
     void programShortcut(const std::string& folder, Group group, wizard::LanguageCode language,
-                         const std::string& name, const std::string& description);
+                         const std::string& name, const std::string& description,
+                         const OpensFiles& opens = {});
+    void menuGroup();
+    void logFile(const std::string& path);
 
     const wizard::SetupChoices& choices_;
     const InstallFolders& folders_;
     wizard::LanguageCode ui_;
+    UninstallLog* log_;
 };
 
 }  // namespace engine

@@ -1,14 +1,16 @@
 #include "setup/engine/uninstaller.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <vector>
 
-#include "platform/cp1252.h"
 #include "platform/paths.h"
-#include "platform/registry.h"
-#include "setup/engine/desktopentry.h"
-#include "setup/engine/registrystore.h"
+#include "setup/engine/filetype.h"
 #include "setup/engine/uninstalllog.h"
+#include "setup/engine/uninstallregistration.h"
 #include "setup/wizard/core/systemlookups.h"
 
 namespace engine {
@@ -16,89 +18,211 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 bool inside(const std::string& path, const std::string& folder) {
     return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
            path.find("/../") == std::string::npos;
 }
 
-// A desktop entry belongs to the installation when it starts something inside its folder.
-bool entryPointsInto(const fs::path& entry, const std::string& folder) {
-    std::ifstream in(entry);
+bool hasExtension(const std::string& path, const char* extension) {
+    return fs::path(path).extension() == extension;
+}
+
+// The value of the first line starting with `key` ("Path="), backslash escapes undone.
+std::string entryValue(const std::string& file, const std::string& key) {
+    std::ifstream in(file);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("Path=", 0) == 0 || line.rfind("Exec=", 0) == 0)
-            if (line.find(folder) != std::string::npos) return true;
+        if (line.rfind(key, 0) != 0) continue;
+        std::string value;
+        for (size_t i = key.size(); i < line.size(); ++i) {
+            if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '\\') ++i;
+            value += line[i];
+        }
+        return value;
     }
+    return {};
+}
+
+// Every text between <tag> and </tag> in a menu file we wrote, entities undone.
+std::vector<std::string> menuElements(const std::string& file, const std::string& tag) {
+    std::ifstream in(file);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::string open = "<" + tag + ">", close = "</" + tag + ">";
+    std::vector<std::string> values;
+    for (auto start = text.find(open); start != std::string::npos;
+         start = text.find(open, start + 1)) {
+        const auto end = text.find(close, start);
+        if (end == std::string::npos) break;
+        std::string value = text.substr(start + open.size(), end - start - open.size());
+        const std::pair<const char*, char> entities[] = {
+            {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&amp;", '&'}};
+        for (const auto& [entity, c] : entities)
+            for (auto at = value.find(entity); at != std::string::npos;
+                 at = value.find(entity, at + 1))
+                value.replace(at, std::string(entity).size(), 1, c);
+        values.push_back(value);
+    }
+    return values;
+}
+
+// A group is in use while an entry its menu lists is still there: another installation into
+// the same group rewrote the menu with its own entries.
+bool menuGroupInUse(const std::string& menuFile) {
+    const auto folders = menuElements(menuFile, "AppDir");
+    if (folders.empty()) return false;
+    const std::string folder = platform::withTrailingSeparator(folders.front(), '/');
+    for (const auto& entry : menuElements(menuFile, "Filename"))
+        if (exists(folder + entry)) return true;
     return false;
 }
 
-void removeEmptyFolders(const fs::path& folder) {
+// Some desktop entry below `applications` (another installation's) still opens crosswords.
+bool crosswordTypeInUse(const std::string& applications) {
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_directory(typeError) && !it->is_symlink(typeError))
-            removeEmptyFolders(it->path());
-    }
-    if (fs::is_empty(folder, ec) && !ec) fs::remove(folder, ec);
+    for (fs::recursive_directory_iterator it(applications, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (it->path().extension() == ".desktop" && entryOpensCrosswords(it->path())) return true;
+    return false;
 }
 
-void removeMenuEntries(const std::string& productFolder) {
-    const KeyPath info{"SOFTWARE", "CrossWord Fennix", "Quenzor", "UnInstallInfo"};
-    std::string group = readRegistryString(Hive::LocalMachine, info, "FolderLocation");
-    if (group.empty()) return;
-    std::error_code ec;
-    for (fs::directory_iterator it(group, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".desktop" && entryPointsInto(it->path(), productFolder))
-            fs::remove(it->path(), ec);
-    const std::string groupFolder = platform::withoutTrailingSeparator(group, '/');
-    const std::string programs =
-        platform::withoutTrailingSeparator(wizard::startMenuProgramsFolder(), '/');
-    // The group's own folder goes when empty; the Programs folder itself always stays.
-    if (groupFolder != programs && fs::is_empty(groupFolder, ec) && !ec) {
-        fs::remove(groupFolder, ec);
-        const auto files =
-            menuGroupFiles(platform::utf8ToCp1252(fs::path(groupFolder).filename().string()));
-        fs::remove(files.directoryEntry, ec);
-        fs::remove(files.menuFile, ec);
-    }
+// Folders by depth, deepest first, so that a parent is tried after its children.
+void sortDeepestFirst(std::vector<std::string>& folders) {
+    std::sort(folders.begin(), folders.end(), [](const std::string& a, const std::string& b) {
+        const auto depth = [](const std::string& s) { return std::count(s.begin(), s.end(), '/'); };
+        return depth(a) != depth(b) ? depth(a) > depth(b) : a < b;
+    });
 }
 
-void removeRegistryValues() {
-    deleteRegistryTree(Hive::LocalMachine, {"SOFTWARE", "CrossWord Fennix"});
-    deleteRegistryTree(Hive::LocalMachine, {"SOFTWARE", "Microsoft", "Windows", "CurrentVersion",
-                                            "UnInstall", "CrossWord Fennix"});
-    for (const char* subkey : {"Dictionary", "Skabelon", "ModelOgVej", "Gemmested", "CDRom"})
-        deleteRegistryTree(Hive::ClassesRoot, {"W7.Application", subkey});
-    platform::RegistryKey root(Hive::ClassesRoot);
-    if (auto w7 = root.open("W7.Application"); w7 && w7->subkeys().empty() && w7->values().empty())
-        root.deleteKey("W7.Application");
-    // The drawing program's picture folder, and the file type it registers at every start.
-    deleteRegistryTree(Hive::ClassesRoot, {"Trelmo.Application"});
-    deleteRegistryTree(Hive::ClassesRoot, {"Trelmo.Document.1"});
-    if (readRegistryString(Hive::ClassesRoot, {".KZT"}, "") == "Trelmo.Document.1")
-        deleteRegistryTree(Hive::ClassesRoot, {".KZT"});
-}
+class Uninstall {
+public:
+    explicit Uninstall(std::string folder)
+        : folder_(std::move(folder)),
+          applications_(platform::withTrailingSeparator(wizard::startMenuProgramsFolder(), '/')),
+          desktopRoots_{platform::xdgDataHome() + "/", platform::xdgConfigHome() + "/",
+                        applications_} {}
+
+    UninstallReport run() {
+        std::vector<std::string> files, folders;
+        std::set<std::string> seen;
+        for (auto& line : UninstallLog::read(folder_ + "UnInst.inf")) {
+            if (!seen.insert(line).second) continue;
+            (line.back() == '/' ? folders : files).push_back(line);
+        }
+        std::vector<std::string> menus, typeFiles;
+        const auto type = fileTypeFiles();
+        const std::set<std::string> typePaths{type.mimePackage, type.typeIcon, type.programIcon};
+        // Desktop files first: a product folder chosen without a name (the home folder, say)
+        // holds them too, and they may have been taken over by another installation.
+        for (const auto& path : files) {
+            const bool desktop = inDesktopRoots(path);
+            if (desktop && hasExtension(path, ".desktop"))
+                removeEntryIfOurs(path);
+            else if (desktop && (hasExtension(path, ".menu") || hasExtension(path, ".directory")))
+                menus.push_back(path);
+            else if (typePaths.count(path))
+                typeFiles.push_back(path);
+            else if (inside(path, folder_))
+                removeFile(path);
+            else
+                ++report_.filesKept;
+        }
+        removeMenuGroups(menus);
+        // The type and its icons are the same for every installation: they stay while another
+        // installation's drawing program opens crosswords.
+        const bool typeInUse = crosswordTypeInUse(applications_);
+        for (const auto& path : typeFiles) {
+            if (typeInUse)
+                ++report_.filesKept;
+            else
+                removeFile(path);
+        }
+        removeRegistration(folder_);
+        std::error_code ec;
+        fs::remove(folder_ + "UnInst.inf", ec);
+        fs::remove(folder_ + "UnInst.exe", ec);
+        folders.insert(folders.end(), groupFolders_.begin(), groupFolders_.end());
+        removeFolders(folders);
+        if (desktopChanged_)
+            refreshDesktopDatabases(platform::withoutTrailingSeparator(applications_, '/'));
+        return report_;
+    }
+
+private:
+    bool inDesktopRoots(const std::string& path) const {
+        for (const auto& root : desktopRoots_)
+            if (inside(path, root)) return true;
+        return false;
+    }
+
+    void removeFile(const std::string& path) {
+        std::error_code ec;
+        fs::remove(path, ec);
+        if (exists(path)) {
+            ++report_.filesKept;
+            return;
+        }
+        ++report_.filesRemoved;
+        if (!inside(path, folder_)) desktopChanged_ = true;
+    }
+
+    // A shortcut that another installation has written over since stays with it.
+    void removeEntryIfOurs(const std::string& path) {
+        if (exists(path) && !belongsToInstallation(entryValue(path, "Path="), folder_)) {
+            ++report_.filesKept;
+            return;
+        }
+        removeFile(path);
+        // The group's folder goes with its last entry, also when an earlier installation of the
+        // suite made it; the Programs folder itself stays.
+        const std::string group = platform::directoryPart(path, '/');
+        if (inside(group, applications_)) groupFolders_.push_back(group);
+    }
+
+    // A group's menu and directory files go once its folder holds no desktop entry any more;
+    // a group shared with another installation keeps them.
+    void removeMenuGroups(const std::vector<std::string>& files) {
+        std::map<std::string, bool> groupInUse;  // by the menu's id
+        for (const auto& path : files)
+            if (hasExtension(path, ".menu") && exists(path))
+                groupInUse[fs::path(path).stem().string()] = menuGroupInUse(path);
+        for (const auto& path : files) {
+            if (groupInUse[fs::path(path).stem().string()])
+                ++report_.filesKept;
+            else
+                removeFile(path);
+        }
+    }
+
+    void removeFolders(std::vector<std::string> folders) {
+        sortDeepestFirst(folders);
+        folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+        for (const auto& folder : folders) {
+            if (!inside(folder, folder_) && folder != folder_ && !inDesktopRoots(folder)) continue;
+            std::error_code ec;
+            // Only an empty folder goes: what the user put into it keeps it.
+            if (fs::is_directory(fs::symlink_status(folder, ec)) && fs::is_empty(folder, ec) &&
+                !ec && fs::remove(folder, ec))
+                ++report_.foldersRemoved;
+        }
+    }
+
+    std::string folder_;
+    std::string applications_;
+    std::vector<std::string> desktopRoots_;
+    std::vector<std::string> groupFolders_;
+    UninstallReport report_;
+    bool desktopChanged_ = false;
+};
 
 }  // namespace
 
 UninstallReport uninstallProduct(const std::string& productFolder) {
-    UninstallReport report;
-    const std::string folder = platform::withTrailingSeparator(productFolder, '/');
-    const std::string logPath = folder + "UnInst.inf";
-    for (const auto& path : UninstallLog::read(logPath)) {
-        std::error_code ec;
-        if (inside(path, folder) && (fs::remove(path, ec) || !fs::exists(path, ec)))
-            ++report.filesRemoved;
-        else
-            ++report.filesKept;
-    }
-    removeMenuEntries(folder);
-    removeRegistryValues();
-    std::error_code ec;
-    fs::remove(logPath, ec);
-    fs::remove(folder + "UnInst.exe", ec);
-    removeEmptyFolders(folder);
-    return report;
+    return Uninstall(platform::withTrailingSeparator(productFolder, '/')).run();
 }
 
 }  // namespace engine

@@ -1,19 +1,23 @@
 #pragma once
-// The uninstaller "UnInst.exe": removes what an installation into one product folder left:
-// every file its log "UnInst.inf" lists, the folders that become empty, the desktop entries
-// and menu group of its program group, and the registry values the installation wrote.
+// The uninstaller "UnInst.exe": removes what an installation into one product folder made,
+// as its log "UnInst.inf" names it: the copied files, the desktop files (shortcuts, menu and
+// directory files, the crossword file type and its icons) and the folders the installation
+// created, which go when they are empty; then the registry values that point into the folder.
+// Nothing the log does not name is removed, so a folder that was there before stays.
 #include <string>
 
 namespace engine {
 
 struct UninstallReport {
-    int filesRemoved = 0;
-    int filesKept = 0;  // listed but not removable, or outside the product folder
+    int filesRemoved = 0;  // each logged file once, however often it was installed
+    int foldersRemoved = 0;
+    int filesKept = 0;  // listed but not removable, outside the installation's places, or
+                        // taken over by another installation
 };
 
 // `productFolder` is the folder holding "UnInst.inf" (normally the uninstaller's own folder).
-// Files the log names outside that folder are left alone: the log is only trusted for what
-// the installation put into its own folder.
+// Logged files are trusted only inside that folder and, for the desktop files, inside the
+// user's data and configuration folders and the Programs folder; anything else is left alone.
 UninstallReport uninstallProduct(const std::string& productFolder);
 
 }  // namespace engine

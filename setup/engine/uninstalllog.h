@@ -1,6 +1,8 @@
 #pragma once
 // The uninstall log "UnInst.inf": one line per installed file, the full target path, each line
-// ended by carriage return and line feed. Every error is ignored: an installation whose log
+// ended by carriage return and line feed. Besides the copied files it names the desktop files
+// the installation wrote (shortcuts, menu and directory files, the file type and its icons) and
+// the folders it created, which end in '/'. Every error is ignored: an installation whose log
 // cannot be written still goes on.
 #include <cstdio>
 #include <string>

@@ -116,6 +116,17 @@ TEST(SameSize, ComparesWholeRecordsOf128Bytes) {
     EXPECT_TRUE(sameSize(dir / "missing", dir / "a"));
 }
 
+TEST(MakePath, NamesOnlyTheFoldersItCreated) {
+    TempFolder dir;
+    writeFile(dir / "there/file", "");
+    EXPECT_EQ(makePath(dir / "there/new//deeper/"),
+              (std::vector<std::string>{dir / "there/new/", dir / "there/new/deeper/"}));
+    EXPECT_TRUE(exists(dir / "there/new/deeper"));
+    EXPECT_EQ(makePath(dir / "there/new/deeper"), std::vector<std::string>{});
+    EXPECT_EQ(makePath(dir / "there/file/below"), std::vector<std::string>{})
+        << "a file is in the way";
+}
+
 TEST(UninstallLog, AppendsToAnExistingLogWithCrLf) {
     TempFolder dir;
     writeFile(dir / "UnInst.inf", "/first\r\n");

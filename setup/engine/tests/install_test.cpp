@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
+#include "platform/cp1252.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "setup/engine/tests/installfixture.h"
 #include "setup/engine/uninstaller.h"
 #include "setup/engine/uninstalllog.h"
+#include "setup/wizard/core/languages.h"
+#include "setup/wizard/core/texts.h"
 
 namespace engine {
 namespace {
@@ -52,7 +57,15 @@ TEST_F(Install, DrawingProgramAloneInEnglish) {
         for (const char* picture : {"1.bmp", "2.bmp", "3.bmp"})
             expected.push_back(product + "Bmps/" + folder + "/" + picture);
     expected.push_back(product + "Bmps/bmps.ext");
-    EXPECT_EQ(UninstallLog::read(product + "UnInst.inf"), expected);
+    const auto log = UninstallLog::read(product + "UnInst.inf");
+    std::vector<std::string> copied, created, desktop;
+    for (const auto& line : log) {
+        if (line.ends_with("/"))
+            created.push_back(line);
+        else
+            (line.starts_with(product) ? copied : desktop).push_back(line);
+    }
+    EXPECT_EQ(copied, expected);
     EXPECT_NE(readFile(product + "UnInst.inf").find(".exe\r\n"), std::string::npos);
     for (const auto& path : expected) EXPECT_TRUE(exists(path)) << path;
     EXPECT_FALSE(exists(product + "Quenzor"));
@@ -76,7 +89,7 @@ TEST_F(Install, DrawingProgramAloneInEnglish) {
     EXPECT_TRUE(settings.ends_with("Sqeeze=100\r\n\r\nPix=" + product + "Bmps\r\n"));
 
     const auto entry = readFile(group + "Pellomir.desktop");
-    EXPECT_NE(entry.find("Exec=\"" + draw + "Vartel.exe\"\n"), std::string::npos);
+    EXPECT_NE(entry.find("Exec=\"" + draw + "Vartel.exe\" %F\n"), std::string::npos);
     EXPECT_NE(entry.find("Path=" + draw + "\n"), std::string::npos);
     EXPECT_NE(entry.find("Comment=Designer\n"), std::string::npos);
     EXPECT_NE(readFile(group + "Help for the Pellomir.desktop").find(draw + "Vartel.chm"),
@@ -86,6 +99,63 @@ TEST_F(Install, DrawingProgramAloneInEnglish) {
     EXPECT_NE(menu.find("<Filename>Pellomir.desktop</Filename>"), std::string::npos);
     EXPECT_TRUE(exists(dir / "home/.local/share/fonts/techncln.ttf"));
     EXPECT_TRUE(exists(dir / "home/.local/share/fonts/techncli.ttf"));
+
+    // Every desktop file and every folder the installation made is in the log, for UnInst.
+    const std::string data = dir / "home/.local/share/";
+    const std::string config = dir / "home/.config/";
+    EXPECT_EQ(desktop, (std::vector<std::string>{
+                           group + "Help for the Pellomir.desktop",
+                           group + "Pellomir.desktop",
+                           data + "icons/hicolor/scalable/apps/trelmo.svg",
+                           data + "icons/hicolor/scalable/mimetypes/"
+                                  "application-x-trelmo-crossword.svg",
+                           data + "mime/packages/trelmo-crossword.xml",
+                           data + "desktop-directories/crossword-Crossword.directory",
+                           config + "menus/applications-merged/crossword-Crossword.menu",
+                       }));
+    for (const auto& folder : {dir / "opt/", product, group, draw, product + "Bmps/",
+                               product + "Bmps/A/", data + "mime/packages/"})
+        EXPECT_NE(std::find(created.begin(), created.end(), folder), created.end()) << folder;
+    EXPECT_EQ(std::find(created.begin(), created.end(), dir.path()), created.end())
+        << "the temporary folder was there before";
+}
+
+TEST_F(Install, DrawingProgramOpensCrosswordFilesFromTheDesktop) {
+    ASSERT_EQ(install(), InstallResult::Completed);
+    const std::string data = dir / "home/.local/share/";
+    const auto entry = readFile(group + "Pellomir.desktop");
+    EXPECT_NE(entry.find("Exec=\"" + product + "Draw/Vartel.exe\" %F\n"), std::string::npos)
+        << entry;
+    EXPECT_NE(entry.find("MimeType=application/x-trelmo-crossword;\n"), std::string::npos);
+    EXPECT_NE(entry.find("Icon=trelmo\n"), std::string::npos);
+    EXPECT_EQ(readFile(group + "Help for the Pellomir.desktop").find("MimeType"),
+              std::string::npos);
+
+    const auto type = readFile(data + "mime/packages/trelmo-crossword.xml");
+    EXPECT_NE(type.find("<mime-type type=\"application/x-trelmo-crossword\">"), std::string::npos);
+    EXPECT_NE(type.find("<glob pattern=\"*.kzt\"/>"), std::string::npos) << "any letter case";
+    EXPECT_NE(type.find("<icon name=\"application-x-trelmo-crossword\"/>"), std::string::npos);
+    EXPECT_NE(readFile(data + "icons/hicolor/scalable/mimetypes/application-x-trelmo-crossword.svg")
+                  .find("<svg"),
+              std::string::npos);
+    EXPECT_NE(readFile(data + "icons/hicolor/scalable/apps/trelmo.svg").find("<svg"),
+              std::string::npos);
+
+    const std::string applications = dir / "home/.local/share/applications";
+    const std::vector<platform::Command> caches{
+        {"update-mime-database", {data + "mime/"}},
+        {"update-desktop-database", {applications}},
+    };
+    ASSERT_EQ(processes.ran.size(), 3u);
+    EXPECT_EQ(processes.ran[0], (platform::Command{"fc-cache", {"-f", data + "fonts/"}}));
+    EXPECT_EQ(std::vector(processes.ran.begin() + 1, processes.ran.end()), caches);
+
+    processes.ran.clear();
+    uninstallProduct(product);
+    EXPECT_FALSE(exists(data + "mime/packages/trelmo-crossword.xml"));
+    EXPECT_FALSE(exists(data + "icons/hicolor/scalable/apps/trelmo.svg"));
+    EXPECT_FALSE(exists(data + "icons/hicolor"));
+    EXPECT_EQ(processes.ran, caches) << "the desktop forgets the type again";
 }
 
 TEST_F(Install, InstalledDrawingProgramStartsInItsFolderAndLoadsItsSample) {
@@ -232,6 +302,148 @@ TEST_F(Install, UninstallLeavesNothingBehind) {
     uninstallProduct(product);
     EXPECT_FALSE(exists(group));
     EXPECT_FALSE(exists(dir / "home/.config/menus/applications-merged/crossword-Crossword.menu"));
+}
+
+TEST_F(Install, UninstallingOneOfTwoInstallationsLeavesTheOtherWhole) {
+    const std::string a = product;
+    typical();
+    ASSERT_EQ(install(), InstallResult::Completed);
+    choices.productFolder = "Second";  // B: the drawing program alone, same group, registered last
+    const std::string b = choices.destinationBase + "Second/";
+    drawingAlone();
+    ASSERT_EQ(install(), InstallResult::Completed);
+
+    uninstallProduct(a);
+    EXPECT_FALSE(exists(a));
+    EXPECT_TRUE(exists(b + "Draw/Vartel.exe"));
+    EXPECT_EQ(hklm(kUninstallInfo, "InstalledTo"), b);
+    EXPECT_EQ(hklm(kUninstallEntry, "UninstallString"), b + "UnInst.exe");
+    EXPECT_EQ(hkcr({"Trelmo.Application", "Tegninger"}), b + "Bmps");
+    EXPECT_EQ(hklm(kCdrom, "Path"), medium) << "B is still registered";
+    EXPECT_EQ(hkcr({"W7.Application", "Dictionary"}), "") << "A's generator";
+    EXPECT_EQ(hkcr({"W7.Application", "CDRom"}), "");
+    // A's shortcuts went; B's shortcut had replaced A's in the shared group and stays.
+    EXPECT_FALSE(exists(group + "Brantov.desktop"));
+    EXPECT_FALSE(exists(group + "Help for the Quenzor.desktop"));
+    EXPECT_NE(readFile(group + "Pellomir.desktop").find(b), std::string::npos);
+    EXPECT_TRUE(exists(dir / "home/.config/menus/applications-merged/crossword-Crossword.menu"));
+    EXPECT_TRUE(exists(dir / "home/.local/share/mime/packages/trelmo-crossword.xml"))
+        << "B's drawing program still opens crosswords";
+
+    uninstallProduct(b);
+    EXPECT_FALSE(exists(b));
+    EXPECT_FALSE(exists(group));
+    EXPECT_FALSE(exists(dir / "home/.config/menus/applications-merged/crossword-Crossword.menu"));
+    EXPECT_FALSE(exists(dir / "home/.local/share/mime/packages/trelmo-crossword.xml"));
+    EXPECT_FALSE(platform::RegistryKey(Hive::LocalMachine).open("SOFTWARE\\CrossWord Fennix"));
+    EXPECT_FALSE(platform::RegistryKey(Hive::ClassesRoot).open("Trelmo.Application"));
+    EXPECT_TRUE(exists(choices.destinationBase));
+}
+
+TEST_F(Install, ReinstallingIntoAnotherGroupLeavesNoGroupBehind) {
+    ASSERT_EQ(install(), InstallResult::Completed);
+    choices.programFolder = "Puzzles";
+    ASSERT_EQ(install(), InstallResult::Completed);
+    const std::string programs = choices.startMenuPrograms;
+    writeFile(programs + "other.desktop", "[Desktop Entry]\nPath=/usr/bin\n");
+    choices.programFolder = "";  // the entries go straight into the Programs folder
+    ASSERT_EQ(install(), InstallResult::Completed);
+    const std::string menus = dir / "home/.config/menus/applications-merged/";
+    const std::string directories = dir / "home/.local/share/desktop-directories/";
+    ASSERT_TRUE(exists(programs + "Pellomir.desktop"));
+    EXPECT_FALSE(exists(menus + "crossword-.menu")) << "no group without a name";
+
+    const auto report = uninstallProduct(product);
+    EXPECT_EQ(report.filesKept, 0);
+    for (const char* id : {"crossword-Crossword", "crossword-Puzzles", "crossword-"}) {
+        EXPECT_FALSE(exists(menus + id + ".menu")) << id;
+        EXPECT_FALSE(exists(directories + id + ".directory")) << id;
+    }
+    EXPECT_FALSE(exists(programs + "Crossword"));
+    EXPECT_FALSE(exists(programs + "Puzzles"));
+    EXPECT_FALSE(exists(programs + "Pellomir.desktop"));
+    EXPECT_TRUE(exists(programs + "other.desktop")) << "the Programs folder and its other entries";
+}
+
+TEST_F(Install, EmptyFolderNameInstallsIntoTheChosenFolderAndUninstallKeepsItsFolders) {
+    // The user's folder, with empty folders of its own at any depth.
+    const std::string mine = dir / "mine/";
+    for (const char* folder : {"empty", "deep/er/still", "Draw/keep"})
+        fs::create_directories(mine + folder);
+    writeFile(mine + "notes.txt", "mine");
+    choices.destinationBase = mine;
+    choices.productFolder = "";
+    product = mine;
+    ASSERT_EQ(install(), InstallResult::Completed);
+    ASSERT_TRUE(exists(mine + "Draw/Vartel.exe"));
+    ASSERT_TRUE(exists(mine + "UnInst.inf"));
+
+    const auto report = uninstallProduct(mine);
+    EXPECT_GT(report.filesRemoved, 30);
+    EXPECT_FALSE(exists(mine + "Draw/Vartel.exe"));
+    EXPECT_FALSE(exists(mine + "UnInst.inf"));
+    EXPECT_FALSE(exists(mine + "Bmps")) << "made by the installation";
+    for (const char* folder : {"", "empty", "deep/er/still", "Draw/keep"})
+        EXPECT_TRUE(exists(mine + folder)) << folder;
+    EXPECT_EQ(readFile(mine + "notes.txt"), "mine");
+    EXPECT_EQ(hklm(kUninstallEntry, "UninstallString"), "");
+}
+
+TEST_F(Install, UninstallCountsEachRemovedFileOnce) {
+    for (int run = 0; run < 3; ++run) ASSERT_EQ(install(), InstallResult::Completed);
+    std::set<std::string> files;
+    for (const auto& line : UninstallLog::read(product + "UnInst.inf"))
+        if (!line.ends_with("/")) files.insert(line);
+    const auto report = uninstallProduct(product);
+    EXPECT_EQ(report.filesRemoved, static_cast<int>(files.size()));
+    EXPECT_EQ(report.filesKept, 0);
+}
+
+TEST_F(Install, GermanNamesReachTheDiskInUtf8) {
+    const auto& german = wizard::wizardTexts(wizard::German);
+    choices.productFolder = german.defaultProductFolder;  // "R\xE4tsel Fennix"
+    choices.programFolder = german.defaultProgramGroup;   // "R\xE4tsel"
+    choices.drawingProgramLanguage = wizard::German;
+    const std::string folder = dir / "opt/R\xC3\xA4tsel Fennix/";
+    const std::string groupFolder = choices.startMenuPrograms + "R\xC3\xA4tsel/";
+    // A word list changed in an earlier installation is found under the UTF-8 name and asked for.
+    writeFile(folder + "Draw/ordfil.dat", std::string(5000, 'w'));
+    view.answer = false;
+
+    ASSERT_EQ(install(wizard::German), InstallResult::Completed);
+    ASSERT_EQ(view.questions.size(), 1u);
+    EXPECT_EQ(readFile(folder + "Draw/ordfil.dat"), std::string(5000, 'w'));
+    EXPECT_TRUE(exists(folder + "Draw/Ritzkel.exe"));
+    EXPECT_TRUE(exists(folder + "Bmps/A/1.bmp"));
+    EXPECT_FALSE(exists(dir / "opt/R\xE4tsel Fennix"));
+    EXPECT_TRUE(exists(groupFolder + "Ritzkel.desktop"));
+    EXPECT_TRUE(exists(groupFolder + "Hilfe f\xC3\xBCr Ritzkel.desktop"));
+
+    const auto entry = readFile(groupFolder + "Ritzkel.desktop");
+    EXPECT_NE(entry.find("Exec=\"" + folder + "Draw/Ritzkel.exe\" %F\n"), std::string::npos);
+    EXPECT_NE(entry.find("Path=" + folder + "Draw/\n"), std::string::npos);
+    const std::string menu =
+        dir / "home/.config/menus/applications-merged/crossword-R\xC3\xA4tsel.menu";
+    EXPECT_NE(readFile(menu).find("<AppDir>" + groupFolder + "</AppDir>"), std::string::npos);
+    for (const auto& path : UninstallLog::read(folder + "UnInst.inf")) {
+        EXPECT_TRUE(platform::isUtf8(path)) << path;
+        if (!path.starts_with(folder) && !path.ends_with("/")) {
+            EXPECT_TRUE(platform::isUtf8(readFile(path))) << "desktop file " << path;
+        }
+    }
+    EXPECT_TRUE(readFile(folder + "Draw/trelmo.ini").ends_with("\r\nPix=" + folder + "Bmps\r\n"));
+    EXPECT_EQ(hkcr({"Trelmo.Application", "Tegninger"}), folder + "Bmps");
+    EXPECT_EQ(hklm(kUninstallEntry, "UninstallString"), folder + "UnInst.exe");
+    EXPECT_EQ(hklm(kUninstallEntry, "DisplayName"), "Kreuzwortr\xE4tselprogrammen")
+        << "a text, not a path: the store keeps it in 1252";
+
+    uninstallProduct(folder);
+    EXPECT_FALSE(exists(folder + "Draw/Ritzkel.exe"));
+    EXPECT_FALSE(exists(folder + "Bmps"));
+    EXPECT_EQ(readFile(folder + "Draw/ordfil.dat"), std::string(5000, 'w'))
+        << "the kept word list was not installed, so it and its folders stay";
+    EXPECT_FALSE(exists(groupFolder));
+    EXPECT_FALSE(exists(menu));
 }
 
 TEST_F(Install, UninstallerTrustsTheLogOnlyInsideItsFolder) {

@@ -71,8 +71,8 @@ public:
         choices.solverCompact = compact;
     }
 
-    InstallResult install() {
-        InstallEngine engine(choices, view, medium + "setup", 9);
+    InstallResult install(wizard::LanguageCode uiLanguage = 9) {
+        InstallEngine engine(choices, view, medium + "setup", uiLanguage);
         return engine.run();
     }
 

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto report = engine::uninstallProduct(fs::absolute(folder).string());
-    std::printf("Removed %d files", report.filesRemoved);
+    std::printf("Removed %d files and %d folders", report.filesRemoved, report.foldersRemoved);
     if (report.filesKept) std::printf(", kept %d", report.filesKept);
     std::printf(".\n");
     return 0;

@@ -1,0 +1,53 @@
+#include "setup/engine/filetype.h"
+
+#include <fstream>
+
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "setup/engine/language.h"
+
+namespace engine {
+
+FileTypeFiles fileTypeFiles() {
+    const std::string data = platform::xdgDataHome() + "/";
+    const std::string icons = data + "icons/hicolor/scalable/";
+    return {data + "mime/", data + "mime/packages/trelmo-crossword.xml",
+            icons + "mimetypes/application-x-trelmo-crossword.svg",
+            icons + "apps/" + kDrawingProgramIcon + ".svg"};
+}
+
+std::string mimePackageText(wizard::LanguageCode language) {
+    const char* comment = byLanguage<const char*>(language, "Krydsord", "Kreuzwortr\xC3\xA4tsel",
+                                                  "Crucigrama", "Crossword");
+    // Globs match without regard to letter case unless marked case-sensitive, so "*.kzt"
+    // also finds the "*.KZT" files made on other systems.
+    return std::string(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"") +
+           kCrosswordMimeType + "\">\n    <comment>" + comment +
+           "</comment>\n"
+           "    <icon name=\"application-x-trelmo-crossword\"/>\n"
+           "    <glob pattern=\"*.kzt\"/>\n"
+           "  </mime-type>\n"
+           "</mime-info>\n";
+}
+
+bool entryOpensCrosswords(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("MimeType=", 0) == 0 &&
+            line.find(std::string(kCrosswordMimeType) + ";") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+void refreshDesktopDatabases(const std::string& applicationsFolder) {
+    auto& runner = platform::processes();
+    runner.run({"update-mime-database", {fileTypeFiles().mimeFolder}});
+    runner.run({"update-desktop-database", {applicationsFolder}});
+}
+
+}  // namespace engine

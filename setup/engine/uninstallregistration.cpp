@@ -1,0 +1,91 @@
+#include "setup/engine/uninstallregistration.h"
+
+#include <filesystem>
+
+#include "platform/registry.h"
+#include "setup/engine/registrystore.h"
+
+namespace engine {
+namespace {
+
+const KeyPath kSuite{"SOFTWARE", "CrossWord Fennix"};
+const KeyPath kUninstallInfo{"SOFTWARE", "CrossWord Fennix", "Quenzor", "UnInstallInfo"};
+const KeyPath kUninstallEntry{"SOFTWARE",       "Microsoft", "Windows",
+                              "CurrentVersion", "UnInstall", "CrossWord Fennix"};
+const char* const kGeneratorFolders[] = {"Dictionary", "Skabelon", "ModelOgVej", "Gemmested"};
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
+// Deletes `key` (with what is below it) when `name` holds a path of the installation.
+void removeIfOurs(Hive hive, const KeyPath& key, const std::string& name,
+                  const std::string& folder) {
+    if (belongsToInstallation(readRegistryString(hive, key, name), folder))
+        deleteRegistryTree(hive, key);
+}
+
+void removeIfEmpty(Hive hive, const std::string& key) {
+    platform::RegistryKey root(hive);
+    if (auto k = root.open(key); k && k->subkeys().empty() && k->values().empty())
+        root.deleteKey(key);
+}
+
+// Some installation still has values in the store.
+bool anyInstallationRegistered() {
+    if (!readRegistryString(Hive::LocalMachine, kUninstallInfo, "InstalledTo").empty() ||
+        !readRegistryString(Hive::LocalMachine, kUninstallEntry, "UninstallString").empty())
+        return true;
+    for (const char* subkey : kGeneratorFolders)
+        if (!readRegistryString(Hive::ClassesRoot, {"W7.Application", subkey}, "").empty())
+            return true;
+    return !readRegistryString(Hive::ClassesRoot, {"Trelmo.Application", "Tegninger"}, "").empty();
+}
+
+}  // namespace
+
+bool belongsToInstallation(const std::string& path, const std::string& productFolder) {
+    const std::string& folder = productFolder;
+    if (folder.empty() || path.empty()) return false;
+    if (path == folder || path + '/' == folder) return true;
+    if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0 ||
+        path.find("/../") != std::string::npos)
+        return false;
+    std::string below = path;
+    if (below.back() != '/') below += '/';
+    for (size_t at = below.find('/', folder.size()); at != std::string::npos;
+         at = below.find('/', at + 1))
+        if (exists(below.substr(0, at + 1) + "UnInst.inf")) return false;
+    return true;
+}
+
+void removeRegistration(const std::string& folder) {
+    removeIfOurs(Hive::LocalMachine, kUninstallInfo, "InstalledTo", folder);
+    removeIfOurs(Hive::LocalMachine, kUninstallEntry, "UninstallString", folder);
+    for (const char* subkey : kGeneratorFolders)
+        removeIfOurs(Hive::ClassesRoot, {"W7.Application", subkey}, "", folder);
+    bool generatorLeft = false;
+    for (const char* subkey : kGeneratorFolders)
+        generatorLeft =
+            generatorLeft ||
+            !readRegistryString(Hive::ClassesRoot, {"W7.Application", subkey}, "").empty();
+    if (!generatorLeft) deleteRegistryTree(Hive::ClassesRoot, {"W7.Application", "CDRom"});
+
+    // The picture folder, and the document type the drawing program registers at every start.
+    removeIfOurs(Hive::ClassesRoot, {"Trelmo.Application", "Tegninger"}, "", folder);
+    removeIfOurs(Hive::ClassesRoot, {"Trelmo.Application", "DefaultIcon"}, "", folder);
+    removeIfOurs(Hive::ClassesRoot, {"Trelmo.Document.1", "DefaultIcon"}, "", folder);
+    for (const char* key : {"W7.Application", "Trelmo.Application", "Trelmo.Document.1"})
+        removeIfEmpty(Hive::ClassesRoot, key);
+    if (!platform::RegistryKey(Hive::ClassesRoot).open("Trelmo.Document.1") &&
+        readRegistryString(Hive::ClassesRoot, {".KZT"}, "") == "Trelmo.Document.1")
+        deleteRegistryTree(Hive::ClassesRoot, {".KZT"});
+
+    if (!anyInstallationRegistered()) {
+        deleteRegistryTree(Hive::LocalMachine, kSuite);
+        deleteRegistryTree(Hive::ClassesRoot, {"W7.Application"});
+    }
+}
+
+}  // namespace engine
