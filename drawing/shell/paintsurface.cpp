@@ -5,10 +5,12 @@
 
 namespace shell {
 
-void PaintOnScreen(render::CrosswordView& view, QPainter& painter, const render::Rect& area,
-                   int clientHeight) {
+render::SquareSize PaintOnScreen(const render::CrosswordView& view,
+                                 const render::DrawSettings& settings,
+                                 render::PaintContext& context, QPainter& painter,
+                                 const render::Rect& area, int clientHeight) {
     output::QtSurface surface(painter, area);
-    render::PaintGrid(view, surface, area, clientHeight, render::PaintFlags{});
+    return render::PaintGrid(view, settings, context, surface, area, clientHeight);
 }
 
 }  // namespace shell

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <cstdio>
 
-#include "drawing/render/drawsettings.h"
 #include "drawing/resources/icons.h"
 #include "drawing/shell/aboutdialog.h"
 #include "drawing/shell/commandids.h"
@@ -50,8 +49,8 @@ TTrelmoApp::TTrelmoApp(const std::string& workDir) {
     platform::Profile profile;
     profile.load(settingsPath);
     pictureDir = ReadPictureFolder();
-    ReadSettings(profile, render::drawSettings(), pictureDir);
-    render::currentClueFont = render::drawSettings().clueFont;
+    ReadSettings(profile, settings, pictureDir);
+    paintContext.currentClueFont = settings.clueFont;
     warnIfNotInstalled(pictureDir);
 }
 
@@ -101,7 +100,6 @@ void TTrelmoApp::command(int id) {
 }
 
 void TTrelmoApp::GeneralZoom() {
-    render::DrawSettings& settings = render::drawSettings();
     char initial[64];
     std::snprintf(initial, sizeof initial, "%.2f", settings.zoomPercent);
     const auto answer = dialogs().prompt("Zoom in or out", "Write a general Zoom-%", initial, 7);
@@ -117,7 +115,7 @@ bool TTrelmoApp::SaveSetup() {
     }
     platform::Profile profile;
     profile.load(settingsPath);
-    WriteSettings(profile, render::drawSettings(), pictureDir, squeeze);
+    WriteSettings(profile, settings, pictureDir, squeeze);
     std::string error;
     if (profile.save(settingsPath, &error)) return true;
     platform::showMessage(settingsPath + "\n" + error, "Save setup", platform::Icon::Stop);
@@ -131,7 +129,7 @@ void TTrelmoApp::openHelp(const char* anchor) {
                               platform::Icon::Exclamation);
         return;
     }
-    if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
+    if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>(settings, paintContext);
     helpViewer_->showDocument(*path, anchor);
 }
 

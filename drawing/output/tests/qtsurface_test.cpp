@@ -44,19 +44,20 @@ protected:
 };
 
 TEST_F(QtSurfaceTest, GridLinesFrameSeparatorAndCursor) {
-    render::DrawSettings saved = render::drawSettings();
+    const render::DrawSettings settings;
+    render::PaintContext context;
     render::CrosswordView view;
     view.doc = document::Crossword(3, 2);
     view.zoom = 1.0;
     view.frameColour = render::Rgb{255, 0, 0};
     view.doc.grid.At(1, 2).lineRight = 0;
+    render::SquareSize used;
     {
         QPainter painter(&image_);
         QtSurface surface(painter, Rect{0, 0, 200, 150});
-        render::PaintGrid(view, surface, Rect{0, 0, 200, 150}, 200, render::PaintFlags{});
+        used = render::PaintGrid(view, settings, context, surface, Rect{0, 0, 200, 150}, 200);
     }
-    render::drawSettings() = saved;
-    ASSERT_EQ(view.squareHeight, 50);
+    ASSERT_EQ(used.height, 50);
     EXPECT_EQ(At(60, 35), 0x000000u);   // inner vertical line, row 1
     EXPECT_EQ(At(60, 85), 0xFFFFFFu);   // the separator gap in row 2
     EXPECT_EQ(At(110, 85), 0x000000u);  // the next line is whole
@@ -77,7 +78,9 @@ TEST_F(QtSurfaceTest, NoCursorWhileExporting) {
     view.zoom = 1.0;
     QPainter painter(&image_);
     QtSurface surface(painter, Rect{0, 0, 200, 150});
-    render::PaintGrid(view, surface, Rect{0, 0, 200, 150}, 200, render::PaintFlags{0, true});
+    render::PaintContext context;
+    context.exportingImage = true;
+    render::PaintGrid(view, render::DrawSettings{}, context, surface, Rect{0, 0, 200, 150}, 200);
     painter.end();
     EXPECT_EQ(At(35, 35), 0xFFFFFFu);
 }
