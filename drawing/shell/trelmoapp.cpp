@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <cstdio>
 
+#include "drawing/output/fontsubstitutes.h"
 #include "drawing/resources/icons.h"
 #include "drawing/shell/aboutdialog.h"
 #include "drawing/shell/commandids.h"
@@ -41,6 +42,8 @@ void warnIfNotInstalled(const std::string& pictureDir) {
 
 TTrelmoApp::TTrelmoApp(const std::string& workDir) {
     running = this;
+    // The same faces for the settings' font names as the command line's pictures.
+    output::InstallFontSubstitutes();
     startDir = workDir;
     handOverBlock = kHandOverBlock;
     handOverMessage = kHandOverMessage;
