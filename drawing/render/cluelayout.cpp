@@ -327,9 +327,9 @@ LineHit LineAt(const KPoint& square, int a, int y) {
         const char c = text[i];
         const Px r = RaisePx(square, a, line);
         if (IsLineBreak(c)) {
-            const int height = LineHeightPx(square, a, line);
+            const Px height = LineHeightPx(square, a, line);
             running += r + height;
-            if (running > y) return {line, height, ClampPx(running)};
+            if (running > y) return {line, ClampPx(height), ClampPx(running)};
             ++line;
             gathered = false;
             continue;
@@ -348,8 +348,8 @@ LineHit LineAt(const KPoint& square, int a, int y) {
         ++line;
         if (code == '_') i = SwallowAfterRule(text, i);
     }
-    const int height = LineHeightPx(square, a, line);
-    return {line, height, ClampPx(running + RaisePx(square, a, line) + height)};
+    const Px height = LineHeightPx(square, a, line);
+    return {line, ClampPx(height), ClampPx(running + RaisePx(square, a, line) + height)};
 }
 
 }  // namespace render

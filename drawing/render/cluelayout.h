@@ -27,7 +27,8 @@ struct LineHit {
 };
 
 // The line whose vertical step first passes y, for the square drawn with its top at 2 (the
-// clue editor's preview). Walks the text exactly as the layout does, without drawing.
+// clue editor's preview). Walks the text exactly as the layout does, without drawing;
+// heights and positions beyond the drawable range are cut to it.
 LineHit LineAt(const KPoint& square, int a, int y);
 
 }  // namespace render

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/render/metrics.h"
 #include "drawing/render/recordingsurface.h"
 
 namespace render {
@@ -305,6 +306,53 @@ INSTANTIATE_TEST_SUITE_P(
                       LineAtCase{"after_rule", "_|X", 10, {2, 19, 21}},
                       // Markup after text is text: one line.
                       LineAtCase{"markup_inside_text", "A>B", 10, {1, 19, 21}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Layout values from a file can be anything: every position the layout computes from them
+// stays in the drawable range (and no int overflows on the way, which UBSan would report).
+struct ExtremeCase {
+    const char* name;
+    std::array<double, document::kLayoutEntries> document::RelaFont::*field;  // every entry
+    double value;
+    int a;
+};
+
+class ExtremeLayout : public ClueLayoutTest, public ::testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(ExtremeLayout, PositionsStayInTheDrawableRange) {
+    KPoint square("", 38, 0, 100, 0);
+    for (int e = 0; e < document::kLayoutEntries; ++e)
+        (square.*GetParam().field)[e] = GetParam().value;
+    // Every element, text lines between them, and vertical text at the end.
+    square.MakeClue(
+        "AB|_|^|~|>|\xBD|<|@|[|]|{|}|\xA4|#|!|CD|\xA3"
+        "EF");
+    settings_.centreText = 1;
+    LayOutClue(square, surface_, settings_, clueFont_, GetParam().a, kX, kY0);
+    ASSERT_FALSE(surface_.lines().empty());
+    auto inRange = [](int v) { return v >= -kDrawableLimit && v <= kDrawableLimit; };
+    for (const Line& line : surface_.lines()) {
+        EXPECT_TRUE(inRange(line.x1) && inRange(line.y1) && inRange(line.x2) && inRange(line.y2))
+            << line.x1 << "," << line.y1 << " " << line.x2 << "," << line.y2;
+    }
+    for (const auto& text : surface_.texts()) {
+        EXPECT_TRUE(inRange(text.x) && inRange(text.y));
+        EXPECT_TRUE(inRange(text.font.height) && inRange(text.font.width));
+    }
+    EXPECT_EQ(surface_.problems(), std::vector<std::string>{});
+    const LineHit hit = LineAt(square, GetParam().a, kDrawableLimit);
+    EXPECT_TRUE(inRange(hit.height) && inRange(hit.bottom));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ExtremeLayout,
+    ::testing::Values(ExtremeCase{"raise", &document::RelaFont::lineRaise, 1e9, 50},
+                      ExtremeCase{"raiseUp", &document::RelaFont::lineRaise, -1e9, 50},
+                      ExtremeCase{"raiseHuge", &document::RelaFont::lineRaise, 1e300, 50},
+                      ExtremeCase{"lineHeight", &document::RelaFont::lineHeight, 1e9, 50},
+                      ExtremeCase{"lineHeightNegative", &document::RelaFont::lineHeight, -1e9, 50},
+                      ExtremeCase{"widthRatio", &document::RelaFont::widthRatio, 1e9, 50},
+                      ExtremeCase{"hugeSquare", &document::RelaFont::lineRaise, 0.5, 2147483647}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -104,5 +104,19 @@ TEST(Adjustments, LineZeroActsOnEveryEntry) {
     }
 }
 
+TEST(LineMetrics, ProductsInFloatingPointAndFontsCutToTheDrawableRange) {
+    RelaFont layout;
+    layout.ResetLines(1e9, 0, 100, 0);  // a line height of 1e9 percent
+    layout.widthRatio[0] = 1e9;
+    FontDescription base;  // height 20: the line height times 20 leaves the int range
+    const LineFontSize size = ClueFontSize(layout, base, 50, 1, 100);
+    EXPECT_EQ(size.height, kDrawableLimit);
+    EXPECT_EQ(size.width, kDrawableLimit);
+    base.height = -2147483647 - 1;
+    EXPECT_EQ(ClueFontSize(layout, base, 50, 1, 100).height, -kDrawableLimit);
+    layout.lineRaise[0] = 1e300;
+    EXPECT_EQ(RaisePx(layout, 50, 1), 2147483647);
+}
+
 }  // namespace
 }  // namespace render

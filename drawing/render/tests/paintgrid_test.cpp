@@ -219,5 +219,48 @@ TEST_F(PaintGridTest, PicturesDrawnLastWhenVisible) {
     EXPECT_LT(stretch - ops.rbegin(), lastLine - ops.rbegin());
 }
 
+// Zoom and squeeze take any number: a paint cuts the square size so that the grid stays in
+// the drawable range, and computes nothing that overflows on the way.
+struct ExtremeViewCase {
+    const char* name;
+    double zoom;
+    double squeeze;
+    int lineThickness;
+};
+
+class ExtremeView : public PaintGridTest, public ::testing::WithParamInterface<ExtremeViewCase> {};
+
+TEST_P(ExtremeView, GridStaysInTheDrawableRange) {
+    view_.zoom = GetParam().zoom;
+    view_.squeeze = GetParam().squeeze;
+    settings_.lineThickness = GetParam().lineThickness;
+    view_.doc.grid.At(2, 2).MakeClue("AB|_|}|CD");
+    view_.doc.grid.At(1, 1).MakeLetter('W');
+    Paint();
+    EXPECT_TRUE(FitsDrawableRange(used_, 13, 10, view_.margin));
+    auto inRange = [](long long v) { return v >= -kDrawableLimit && v <= kDrawableLimit; };
+    for (const Line& line : surface_.lines())
+        EXPECT_TRUE(inRange(line.x1) && inRange(line.y1) && inRange(line.x2) && inRange(line.y2));
+    for (const auto& text : surface_.texts()) EXPECT_TRUE(inRange(text.x) && inRange(text.y));
+    EXPECT_EQ(surface_.problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExtremeView,
+                         ::testing::Values(ExtremeViewCase{"zoom", 1e300, 1.0, 1},
+                                           ExtremeViewCase{"zoomNegative", -1e300, 1.0, 1},
+                                           ExtremeViewCase{"squeeze", 1.0, 6607642, 1},
+                                           ExtremeViewCase{"squeezeNegative", 1.0, -1e300, 1},
+                                           ExtremeViewCase{"lineThickness", 1.0, 1.0, 2147483647}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GridExtent, GivesTheTrueSizeBeyondTheIntRange) {
+    CrosswordView view;
+    view.doc = document::Crossword(13, 10);
+    view.zoom = 1e300;
+    const GridSize extent = GridExtent(view, 600);
+    EXPECT_EQ(extent.height, 10LL * 2147483647 + 2);
+    EXPECT_FALSE(FitsDrawableRange(extent.square, 13, 10, view.margin));
+}
+
 }  // namespace
 }  // namespace render

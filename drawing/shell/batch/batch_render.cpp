@@ -113,7 +113,8 @@ int runRender(int argc, char** argv) {
     if (args.squeeze) view.squeeze = *args.squeeze;
     if (args.noSolution) view.showSolution = 0;
 
-    const auto app = MakeApplication();
+    // An extreme zoom or squeeze gives its true size here, and is refused before anything
+    // is painted.
     const output::ImageSize size = output::PaintedImageSize(view, args.clientHeight);
     if (!output::ImageSizeAllowed(size)) {
         platform::showMessage("The picture would be " + std::to_string(size.width) + " x " +
@@ -121,6 +122,7 @@ int runRender(int argc, char** argv) {
                               "Render", platform::Icon::Exclamation);
         return kExitRefused;
     }
+    const auto app = MakeApplication();
     const QImage image = output::PaintToImage(view, settings, context, args.clientHeight);
     if (image.isNull()) {
         platform::showMessage("Not enough memory for the picture.", "Render",

@@ -281,6 +281,21 @@ TEST_F(Windows, ZoomPromptShowsAndTakesHundredthsOfAPercent) {
     EXPECT_FALSE(active()->view.doc.modified);
 }
 
+TEST_F(Windows, ZoomAndSqueezeBeyondTheDrawableRangeAreRefused) {
+    frame().dispatch(cmd::New);
+    QApplication::processEvents();
+    script.promptAnswers = {"1e300", "1e9"};
+    frame().dispatch(cmd::Zoom);
+    frame().dispatch(cmd::Squeeze);
+    EXPECT_DOUBLE_EQ(active()->view.zoom, 1.09);
+    EXPECT_DOUBLE_EQ(active()->view.squeeze, 1.0);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].caption, "Zoom in or out");
+    EXPECT_EQ(messages.shown[1].caption, "Sqeeze");
+    EXPECT_EQ(messages.shown[1].text,
+              "The crossword would be too large to draw; the value is not taken.");
+}
+
 TEST_F(Windows, SizeOfThisCrosswordCountsAsChangeEvenAfterCancel) {
     frame().dispatch(cmd::New);
     script.sizeAnswers = {std::pair{"10", "0"}, std::nullopt};
