@@ -1,12 +1,12 @@
 // The window and the command line paint the same crossword alike: a crossword window grabbed
 // from the screen and the picture of --render for the same client height and settings file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QImage>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "drawing/output/fontsubstitutes.h"
@@ -56,8 +56,8 @@ protected:
 
     QImage renderPicture(int clientHeight, std::vector<std::string> options = {}) {
         const std::string out = (dir_ / "out.png").string();
-        std::vector<std::string> args = {"Trelmo", "--render", kExample, out, "--client-height",
-                                         std::to_string(clientHeight)};
+        std::vector<std::string> args = {"Trelmo", "--render",        kExample,
+                                         out,      "--client-height", std::to_string(clientHeight)};
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
@@ -96,7 +96,8 @@ TEST_F(RenderPaths, WindowAndRenderPaintTheExampleAlike) {
         SCOPED_TRACE(c.name);
         fs::remove(dir_ / "Trelmo.ini");
         if (c.settings)
-            ASSERT_TRUE(platform::Profile::fromText(c.settings).save((dir_ / "Trelmo.ini").string()));
+            ASSERT_TRUE(
+                platform::Profile::fromText(c.settings).save((dir_ / "Trelmo.ini").string()));
         int clientHeight = 0;
         const QImage window = windowPicture(clientHeight);
         ExpectSamePixels(window, renderPicture(clientHeight));
