@@ -10,7 +10,7 @@ CrosswordView NewCrosswordView(const DrawSettings& settings) {
     view.zoom = settings.zoomPercent * 0.01;
     view.showSolution = settings.showSolution;
     view.squeeze = settings.squeeze;
-    view.margin = 10;
+    view.margin = kWindowMargin;
     view.cursorColumn = 1;
     view.cursorRow = 1;
     view.typeDown = 0;

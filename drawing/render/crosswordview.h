@@ -25,8 +25,9 @@ struct CrosswordView {
     Rgb frameColour = kBlack;
 };
 
-// The frame colour of every crossword window.
+// The frame colour of every crossword window, and its margin around the grid.
 constexpr Rgb kFrameRed{200, 0, 0};
+constexpr int kWindowMargin = 10;
 
 // A view as a new crossword window starts: the default document (the settings' default size),
 // the settings' fonts, zoom (percent x 0.01), squeeze and showSolution, margin 10, the cursor

@@ -14,6 +14,7 @@
 #include "drawing/shell/gridediting.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/helpviewer.h"
+#include "drawing/shell/paintsurface.h"
 #include "drawing/shell/registration.h"
 #include "drawing/shell/settingsfile.h"
 #include "drawing/shell/trelmoframe.h"
@@ -106,7 +107,14 @@ void TTrelmoApp::GeneralZoom() {
     char initial[64];
     std::snprintf(initial, sizeof initial, "%.2f", settings.zoomPercent);
     const auto answer = dialogs().prompt("Zoom in or out", "Write a general Zoom-%", initial, 7);
-    if (answer) settings.zoomPercent = ReadReal(*answer);
+    if (!answer) return;
+    const double zoomPercent = ReadReal(*answer);
+    // New windows open in the frame's client area with the default size of new crosswords.
+    const int clientHeight = frame_ ? frame_->client()->viewport()->height() : 0;
+    if (!DrawableOrSay(clientHeight, zoomPercent * 0.01, settings.squeeze, settings.defaultWidth,
+                       settings.defaultHeight, render::kWindowMargin, "Zoom in or out"))
+        return;
+    settings.zoomPercent = zoomPercent;
 }
 
 bool TTrelmoApp::SaveSetup() {

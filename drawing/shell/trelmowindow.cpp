@@ -181,14 +181,9 @@ void TTrelmoWindow::setScrollRange(int horizontal, int vertical) {
 void TTrelmoWindow::scrollContentsBy(int, int) { repaintAll(); }
 
 bool TTrelmoWindow::drawableAt(double zoom, double squeeze, const char* caption) const {
-    const int rows = view.doc.dimensions().height;
-    const int columns = view.doc.dimensions().width;
-    const render::SquareSize size =
-        render::SquareSizeFor(QAbstractScrollArea::viewport()->height(), zoom, squeeze, rows);
-    if (render::FitsDrawableRange(size, columns, rows, view.margin)) return true;
-    platform::showMessage("The crossword would be too large to draw; the value is not taken.",
-                          caption, platform::Icon::Exclamation);
-    return false;
+    const document::WKryds size = view.doc.dimensions();
+    return DrawableOrSay(QAbstractScrollArea::viewport()->height(), zoom, squeeze, size.width,
+                         size.height, view.margin, caption);
 }
 
 void TTrelmoWindow::resizeEvent(QResizeEvent* event) {

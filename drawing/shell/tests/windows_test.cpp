@@ -294,6 +294,11 @@ TEST_F(Windows, ZoomAndSqueezeBeyondTheDrawableRangeAreRefused) {
     EXPECT_EQ(messages.shown[1].caption, "Sqeeze");
     EXPECT_EQ(messages.shown[1].text,
               "The crossword would be too large to draw; the value is not taken.");
+
+    script.promptAnswers = {"1e300"};
+    frame().dispatch(cmd::GeneralZoom);
+    EXPECT_DOUBLE_EQ(app->settings.zoomPercent, 109.0);
+    EXPECT_EQ(messages.shown.size(), 3u);
 }
 
 TEST_F(Windows, SizeOfThisCrosswordCountsAsChangeEvenAfterCancel) {
