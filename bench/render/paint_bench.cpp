@@ -42,8 +42,9 @@ render::CrosswordView FullCrossword() {
     for (int c = 1; c <= kSquares; ++c)
         for (int r = 1; r <= kSquares; ++r)
             view.doc.grid.At(c, r) = document::KPoint("Frugt|Farve|^|Stor|by|]", 20, 0, 100, 0);
-    view.solutionFont = render::drawSettings().solutionFont;
-    view.clueFont = render::drawSettings().clueFont;
+    const render::DrawSettings settings;
+    view.solutionFont = settings.solutionFont;
+    view.clueFont = settings.clueFont;
     view.zoom = 1.0;
     view.squeeze = 1.0;
     return view;
@@ -67,6 +68,9 @@ void BM_PaintGrid(benchmark::State& state) {
     App();
     QImage& image = Image();
     render::CrosswordView view = FullCrossword();
+    const render::DrawSettings settings;
+    render::PaintContext context;
+    render::SquareSize used;
     const render::Rect area{0, 0, kSide, kSide};
     using Clock = std::chrono::steady_clock;
     // One fill timed beside the painting, for the ratio.
@@ -78,11 +82,11 @@ void BM_PaintGrid(benchmark::State& state) {
         const auto start = Clock::now();
         QPainter painter(&image);
         output::QtSurface surface(painter, area);
-        render::PaintGrid(view, surface, area, kClientHeight, render::PaintFlags{});
+        used = render::PaintGrid(view, settings, context, surface, area, kClientHeight);
         painter.end();
         paintSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     }
-    state.counters["square"] = view.squareHeight;
+    state.counters["square"] = used.height;
     state.counters["fill_ms"] = fillSeconds * 1000;
     state.counters["paint_per_fill"] =
         paintSeconds / static_cast<double>(state.iterations()) / fillSeconds;

@@ -73,7 +73,9 @@ BENCHMARK(BM_StartUpToFirstPaintedWindow)->Unit(benchmark::kMillisecond)->Iterat
 void BM_FullRepaint1920x1080(benchmark::State& state) {
     Fixture& f = fixture();
     platform::ScopedMessageService quiet(f.quiet);
-    shell::TTrelmoWindow window;
+    render::DrawSettings settings;
+    render::PaintContext context;
+    shell::TTrelmoWindow window(settings, context);
     window.Load(f.crossword);
     window.resize(1920, 1080);
     window.show();

@@ -21,7 +21,6 @@ struct FileData {
 };
 
 struct Crossword {
-    WKryds dimensions;
     Samling grid{13, 10};
     std::vector<KodeFelt> codeFields;  // in file order
     PictureList pictures;
@@ -30,7 +29,10 @@ struct Crossword {
     bool untitled = true;
 
     Crossword() = default;
-    Crossword(int width, int height) : dimensions{width, height}, grid(width, height) {}
+    Crossword(int width, int height) : grid(width, height) {}
+
+    // The grid's size, as the file stores it; the grid itself is the one record of it.
+    WKryds dimensions() const { return {grid.width(), grid.height()}; }
 };
 
 }  // namespace document

@@ -127,7 +127,6 @@ LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& 
             break;
         }
     }
-    doc.dimensions = {width, height};
     doc.grid = std::move(grid);
     doc.codeFields = std::move(codeFields);
     doc.pictures = std::move(pictures);

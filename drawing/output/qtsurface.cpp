@@ -26,6 +26,9 @@ namespace {
 constexpr std::size_t kFontCacheLimit = 512;
 // Size at which a face's cell height is measured to turn cell heights into pixel sizes.
 constexpr int kProbePixels = 256;
+// Larger fonts than this are made at this size: more than any page or picture can show, and
+// within what the font engines take.
+constexpr int kMaxFontPixels = 32767;
 // Shaped texts kept per font; beyond this the font's store starts over.
 constexpr qsizetype kShapedLimit = 20000;
 
@@ -61,17 +64,18 @@ std::shared_ptr<QtSurface::Font> MakeFont(const FontDescription& d) {
     // (ascent + descent), so scale by the face's own ratio.
     int pixels = 0;
     if (d.height < 0) {
-        pixels = -d.height;
+        pixels = d.height < -kMaxFontPixels ? kMaxFontPixels : -d.height;
     } else if (d.height > 0) {
         QFont probe(font);
         probe.setPixelSize(kProbePixels);
         const QFontMetrics metrics(probe);
         const int cell = std::max(1, metrics.ascent() + metrics.descent());
-        pixels = static_cast<int>(std::lround(d.height * double(kProbePixels) / cell));
+        pixels = static_cast<int>(
+            std::min(std::round(d.height * double(kProbePixels) / cell), double(kMaxFontPixels)));
     } else {
         pixels = 16;  // the device's default size
     }
-    font.setPixelSize(std::max(1, pixels));
+    font.setPixelSize(std::clamp(pixels, 1, kMaxFontPixels));
 
     if (d.width > 0) {
         // Stretch counts from the face's own width at 100, whatever its design width.

@@ -15,9 +15,13 @@ namespace {
 constexpr Rgb kArrowBlue{0, 0, 255};
 constexpr int kVerticalEscapement = 2700;
 
+// Positions are worked out in 64 bits and brought into the drawable range only where they
+// reach the surface: layout values from a file can make them as large as they like.
+using Px = long long;
+
 struct Point {
-    int x;
-    int y;
+    Px x;
+    Px y;
 };
 
 // A clue text as the layout reads it: up to the terminator, never past the buffer.
@@ -73,7 +77,7 @@ StepKind StepOf(unsigned char c) {
     }
 }
 
-int StepPx(StepKind kind, int r, int a) {
+Px StepPx(StepKind kind, Px r, Px a) {
     switch (kind) {
         case StepKind::Raise:
             return r;
@@ -96,17 +100,26 @@ std::size_t SwallowAfterRule(std::string_view text, std::size_t i) {
 
 class ClueLayout {
 public:
-    ClueLayout(const KPoint& square, DrawSurface& surface, int a, int x, int y0)
-        : square_(square), surface_(surface), a_(a), x_(x), y0_(y0), y_(y0) {}
+    ClueLayout(const KPoint& square, DrawSurface& surface, const DrawSettings& settings, int a,
+               int x, int y0)
+        : square_(square),
+          surface_(surface),
+          settings_(settings),
+          size_(a),
+          a_(a),
+          x_(x),
+          y0_(y0),
+          y_(y0) {}
 
-    void Run() {
-        const DrawSettings& settings = drawSettings();
+    void Run(const FontDescription& clueFont) {
+        const DrawSettings& settings = settings_;
         centre_ = (settings.centreText & 0xFF) != 0;
-        centring_ = Rect{centre_ ? x_ - a_ / 19 : x_, y_, x_ + a_, y0_ + a_};
-        working_ = currentClueFont;
+        centring_ = Rect{ClampPx(centre_ ? x_ - a_ / 19 : x_), ClampPx(y_), ClampPx(x_ + a_),
+                         ClampPx(y0_ + a_)};
+        working_ = clueFont;
         working_.weight = settings.letterWeight;
 
-        inUse_ = ClueFontOfLine(square_, working_, a_, 1);
+        inUse_ = ClueFontOfLine(square_, working_, size_, 1, settings.fontSqueeze);
         font_ = surface_.CreateFont(inUse_);
         previousFont_ = surface_.SelectFont(font_);
         linePen_ = surface_.CreatePen(kBlack, settings.lineThickness);
@@ -119,7 +132,7 @@ public:
                 y_ += R();
                 FontCheck();
                 DrawLine();
-                y_ += LineHeightPx(square_, a_, line_);
+                y_ += LineHeightPx(square_, size_, line_);
                 ++line_;
                 buffer_.clear();
             } else if (buffer_.empty() && IsMarkup(c)) {
@@ -143,39 +156,40 @@ public:
     }
 
 private:
-    int R() const { return RaisePx(square_, a_, line_); }
+    Px R() const { return RaisePx(square_, size_, line_); }
 
     // Keeps the font in use when it has the line's size; a font made before the text turned
     // vertical does not serve vertical text.
     void FontCheck() {
-        const LineFontSize wanted = ClueFontSize(square_, working_, a_, line_);
+        const LineFontSize wanted =
+            ClueFontSize(square_, working_, size_, line_, settings_.fontSqueeze);
         if (FontServes(inUse_, wanted) && inUse_.escapement == working_.escapement) return;
         surface_.SelectFont(previousFont_);
         surface_.DeleteFont(font_);
-        inUse_ = ClueFontOfLine(square_, working_, a_, line_);
+        inUse_ = ClueFontOfLine(square_, working_, size_, line_, settings_.fontSqueeze);
         font_ = surface_.CreateFont(inUse_);
         surface_.SelectFont(font_);
     }
 
     void DrawLine() {
         if (centre_ && indent_ < 1) {
-            centring_.top = y_;
+            centring_.top = ClampPx(y_);
             if (!buffer_.empty()) surface_.DrawCentredText(centring_, buffer_);
         } else {
-            if (!buffer_.empty()) surface_.TextOut(x_ + indent_, y_, buffer_);
+            if (!buffer_.empty()) surface_.TextOut(ClampPx(x_ + indent_), ClampPx(y_), buffer_);
             indent_ = 0;
         }
     }
 
     void Strokes(std::initializer_list<Point> points) {
         auto p = points.begin();
-        surface_.MoveTo(p->x, p->y);
-        for (++p; p != points.end(); ++p) surface_.LineTo(p->x, p->y);
+        surface_.MoveTo(ClampPx(p->x), ClampPx(p->y));
+        for (++p; p != points.end(); ++p) surface_.LineTo(ClampPx(p->x), ClampPx(p->y));
     }
 
     void DrawElement(unsigned char c, bool longRule) {
-        const int a = a_, x = x_, y0 = y0_;
-        const int r = R();
+        const Px a = a_, x = x_, y0 = y0_;
+        const Px r = R();
         if (c == 0xA3) {
             working_.escapement = kVerticalEscapement;
             working_.orientation = kVerticalEscapement;
@@ -183,11 +197,11 @@ private:
             return;
         }
         y_ += StepPx(StepOf(c), r, a);
-        const int y = y_;
+        const Px y = y_;
         const bool blue = c == '[' || c == ']' || c == '{' || c == '}' || c == 0xA4;
         PenHandle arrowPen = 0;
         if (blue) {
-            arrowPen = surface_.CreatePen(kArrowBlue, drawSettings().arrowThickness);
+            arrowPen = surface_.CreatePen(kArrowBlue, settings_.arrowThickness);
             surface_.SelectPen(arrowPen);
         }
         switch (c) {
@@ -196,7 +210,7 @@ private:
                 break;
             case '^':
             case '~': {
-                const int d = c == '^' ? a / 3 : -(a / 3);
+                const Px d = c == '^' ? a / 3 : -(a / 3);
                 Strokes({{x + a / 6, y},
                          {x + a / 6, y + d},
                          {x + a / 2, y + d},
@@ -205,7 +219,7 @@ private:
                 break;
             }
             case '>': {
-                const int tip = x + 8 * (a / 6);
+                const Px tip = x + 8 * (a / 6);
                 Strokes(
                     {{x + 5 * (a / 6), y}, {tip, y}, {tip, y + a / 3}, {tip - a / 16, y + a / 6}});
                 Strokes({{tip, y + a / 3}, {tip + a / 16, y + a / 6}});
@@ -213,7 +227,7 @@ private:
             }
             case 0xBD:
             case '<': {
-                const int tip = c == '<' ? x - a / 3 : x - 2 * (a / 6);
+                const Px tip = c == '<' ? x - a / 3 : x - 2 * (a / 6);
                 Strokes({{x + a / 6, y}, {tip, y}, {tip, y + a / 3}, {tip - a / 16, y + a / 6}});
                 Strokes({{tip, y + a / 3}, {tip + a / 16, y + a / 6}});
                 break;
@@ -239,10 +253,10 @@ private:
                 Strokes({{x + (8 * a) / 10, y}, {x + (6 * a) / 10, y - a / 16}});
                 break;
             case '}': {
-                int w = FontWidthPx(square_, a, line_);
+                Px w = FontWidthPx(square_, size_, line_);
                 if (w == 0) w = 1;
-                const int ys = y0 + (a * w) / 4;
-                const int yb = ys >= y0 + (6 * a) / 10 ? ys : y0 + (6 * a) / 10 + 1;
+                const Px ys = y0 + (a * w) / 4;
+                const Px yb = ys >= y0 + (6 * a) / 10 ? ys : y0 + (6 * a) / 10 + 1;
                 Strokes({{x + a / 10, ys},
                          {x + r, ys},
                          {x + r, y0 + (9 * a) / 10},
@@ -258,14 +272,14 @@ private:
                 Strokes({{x + r, y0 + (8 * a) / 10}, {x + r + a / 16, y0 + (6 * a) / 10}});
                 break;
             case '#': {
-                const int tip = x + 8 * (a / 6);
+                const Px tip = x + 8 * (a / 6);
                 Strokes({{x + 5 * (a / 6), y}, {tip, y}, {x + 7 * (a / 6), y + a / 16}});
                 Strokes({{tip, y}, {x + 7 * (a / 6), y - a / 16}});
                 break;
             }
             case '!': {
-                const int sx = x + 2 * (a / 3);
-                const int t = y + a / 3 + a / 16;
+                const Px sx = x + 2 * (a / 3);
+                const Px t = y + a / 3 + a / 16;
                 Strokes({{sx, y}, {sx, t}, {sx + a / 16, t - a / 6}});
                 Strokes({{sx, t}, {sx - a / 16, t - a / 6}});
                 break;
@@ -279,10 +293,12 @@ private:
 
     const KPoint& square_;
     DrawSurface& surface_;
-    const int a_, x_, y0_;
-    int y_;
+    const DrawSettings& settings_;
+    const int size_;  // the square size the metrics take
+    const Px a_, x_, y0_;
+    Px y_;
     int line_ = 1;
-    int indent_ = 0;
+    Px indent_ = 0;
     bool centre_ = false;
     Rect centring_;
     std::string buffer_;
@@ -294,24 +310,26 @@ private:
 
 }  // namespace
 
-void LayOutClue(const KPoint& square, DrawSurface& surface, int a, int x, int y0) {
+void LayOutClue(const KPoint& square, DrawSurface& surface, const DrawSettings& settings,
+                const FontDescription& clueFont, int a, int x, int y0) {
     if (a < 1) return;
-    if (!surface.RectVisible(Rect{x, y0, x + a, y0 + a})) return;
-    ClueLayout(square, surface, a, x, y0).Run();
+    const Rect box{x, y0, ClampPx(Px{x} + a), ClampPx(Px{y0} + a)};
+    if (!surface.RectVisible(box)) return;
+    ClueLayout(square, surface, settings, a, x, y0).Run(clueFont);
 }
 
 LineHit LineAt(const KPoint& square, int a, int y) {
     const std::string_view text = ClueText(square);
-    int running = 2;
+    Px running = 2;
     int line = 1;
     bool gathered = false;  // text gathered since the last break or element
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        const int r = RaisePx(square, a, line);
+        const Px r = RaisePx(square, a, line);
         if (IsLineBreak(c)) {
-            const int height = LineHeightPx(square, a, line);
+            const Px height = LineHeightPx(square, a, line);
             running += r + height;
-            if (running > y) return {line, height, running};
+            if (running > y) return {line, ClampPx(height), ClampPx(running)};
             ++line;
             gathered = false;
             continue;
@@ -323,14 +341,15 @@ LineHit LineAt(const KPoint& square, int a, int y) {
         }
         if (code == 0xA3) continue;  // turns the text, takes no line and no step
         const StepKind kind = StepOf(code);
-        const int step = StepPx(kind, r, a);
+        const Px step = StepPx(kind, r, a);
         running += step;
-        if (running > y) return {line, kind == StepKind::RaiseUp ? step : r, running};
+        if (running > y)
+            return {line, ClampPx(kind == StepKind::RaiseUp ? step : r), ClampPx(running)};
         ++line;
         if (code == '_') i = SwallowAfterRule(text, i);
     }
-    const int height = LineHeightPx(square, a, line);
-    return {line, height, running + RaisePx(square, a, line) + height};
+    const Px height = LineHeightPx(square, a, line);
+    return {line, ClampPx(height), ClampPx(running + RaisePx(square, a, line) + height)};
 }
 
 }  // namespace render

@@ -4,6 +4,7 @@
 // Every text line and every drawn element takes the next line number; line L is drawn with
 // the metrics of line L of the square's layout (metrics.h).
 #include "drawing/document/kpoint.h"
+#include "drawsettings.h"
 #include "drawsurface.h"
 
 namespace render {
@@ -11,10 +12,12 @@ namespace render {
 using document::KPoint;
 
 // Draws the clue text of `square` for a square of a x a pixels whose text starts at (x, y0).
-// Uses the caller's text colour and background mode, currentClueFont (weight replaced by
-// letterWeight) and the drawing settings; leaves the surface's pen and font as it found
-// them. Draws nothing, and makes no font, when a < 1 or the square is not visible.
-void LayOutClue(const KPoint& square, DrawSurface& surface, int a, int x, int y0);
+// Uses the caller's text colour and background mode, `clueFont` (the paint context's
+// currentClueFont; its weight is replaced by letterWeight) and the drawing settings; leaves
+// the surface's pen and font as it found them. Draws nothing, and makes no font, when a < 1
+// or the square is not visible. Positions beyond the drawable range are cut to it.
+void LayOutClue(const KPoint& square, DrawSurface& surface, const DrawSettings& settings,
+                const FontDescription& clueFont, int a, int x, int y0);
 
 struct LineHit {
     int line = 0;    // 1-based line number
@@ -24,7 +27,8 @@ struct LineHit {
 };
 
 // The line whose vertical step first passes y, for the square drawn with its top at 2 (the
-// clue editor's preview). Walks the text exactly as the layout does, without drawing.
+// clue editor's preview). Walks the text exactly as the layout does, without drawing;
+// heights and positions beyond the drawable range are cut to it.
 LineHit LineAt(const KPoint& square, int a, int y);
 
 }  // namespace render

@@ -2,6 +2,7 @@
 // A crossword as its window shows it: the document plus the view state the painting reads.
 // The shell's crossword window owns one; image export and printing paint through it too.
 #include "drawing/document/crossword.h"
+#include "drawsettings.h"
 #include "fontdescription.h"
 
 namespace render {
@@ -14,7 +15,8 @@ struct CrosswordView {
     int showSolution = 1;
     double squeeze = 1.0;
     int margin = 10;
-    int squareHeight = 0;  // recomputed by every paint
+    // The square size of the window's last paint, kept for its mouse and key handling.
+    int squareHeight = 0;
     int squareWidth = 0;
     int cursorColumn = 1;  // 1-based
     int cursorRow = 1;
@@ -22,5 +24,15 @@ struct CrosswordView {
     int autoAdvance = 1;
     Rgb frameColour = kBlack;
 };
+
+// The frame colour of every crossword window, and its margin around the grid.
+constexpr Rgb kFrameRed{200, 0, 0};
+constexpr int kWindowMargin = 10;
+
+// A view as a new crossword window starts: the default document (the settings' default size),
+// the settings' fonts, zoom (percent x 0.01), squeeze and showSolution, margin 10, the cursor
+// on square 1,1 and the red frame. Every window, the command line and the help pictures
+// start their views here.
+CrosswordView NewCrosswordView(const DrawSettings& settings);
 
 }  // namespace render

@@ -8,11 +8,4 @@ DrawSettings::DrawSettings() {
     solutionFont.setFace("Arial");
 }
 
-DrawSettings& drawSettings() {
-    static DrawSettings settings;
-    return settings;
-}
-
-FontDescription currentClueFont;
-
 }  // namespace render

@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide drawing settings, read from and saved to the "Opsat" section of the
-// settings file by the shell; every paint reads them directly.
+// The drawing settings, read from and saved to the "Opsat" section of the settings file by
+// the shell. The application owns one record and hands it to every paint.
 #include "fontdescription.h"
 
 namespace render {
@@ -23,11 +23,5 @@ struct DrawSettings {
 
     DrawSettings();  // the defaults above, fonts included
 };
-
-// The one instance of the program (and of each test that changes it).
-DrawSettings& drawSettings();
-
-// Set by every window paint; read by the clue layout.
-extern FontDescription currentClueFont;
 
 }  // namespace render

@@ -4,8 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "drawsettings.h"
-
 namespace render {
 
 namespace {
@@ -29,11 +27,41 @@ int TruncPx(double value) {
     return static_cast<int>(value);
 }
 
+int RoundPx(double value) { return TruncPx(std::round(value)); }
+
+int ClampPx(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, -kDrawableLimit, kDrawableLimit));
+}
+
 int SquareHeightFor(int clientHeight, double zoom, int rows) {
     return TruncPx(clientHeight * zoom / (rows + 2));
 }
 
 int SquareWidthFor(int squareHeight, double squeeze) { return TruncPx(squareHeight * squeeze); }
+
+SquareSize SquareSizeFor(int clientHeight, double zoom, double squeeze, int rows) {
+    const int height = SquareHeightFor(clientHeight, zoom, rows);
+    return {height, SquareWidthFor(height, squeeze)};
+}
+
+namespace {
+// The largest magnitude of a square size whose `count` squares stay in the drawable range.
+long long MaxSquare(int count, int margin) {
+    const long long room = kDrawableLimit - std::llabs(static_cast<long long>(margin)) - 2;
+    return std::max(0LL, room / std::max(1, count));
+}
+}  // namespace
+
+bool FitsDrawableRange(const SquareSize& size, int columns, int rows, int margin) {
+    return std::llabs(size.width) <= MaxSquare(columns, margin) &&
+           std::llabs(size.height) <= MaxSquare(rows, margin);
+}
+
+SquareSize ClampedToDrawableRange(const SquareSize& size, int columns, int rows, int margin) {
+    const long long w = MaxSquare(columns, margin), h = MaxSquare(rows, margin);
+    return {static_cast<int>(std::clamp<long long>(size.height, -h, h)),
+            static_cast<int>(std::clamp<long long>(size.width, -w, w))};
+}
 
 int LayoutEntry(int line) { return std::clamp(line - 1, 0, kLastEntry); }
 int HeightEntry(int line) { return std::clamp(line, 0, kLastEntry); }
@@ -51,17 +79,20 @@ int FontWidthPx(const RelaFont& layout, int size, int line) {
     return TruncPx(size * layout.lineHeight[e] * 0.01 * layout.widthRatio[e] + 0.5);
 }
 
-LineFontSize ClueFontSize(const RelaFont& layout, const FontDescription& base, int size, int line) {
+LineFontSize ClueFontSize(const RelaFont& layout, const FontDescription& base, int size, int line,
+                          double fontSqueeze) {
     LineFontSize result;
-    result.height = TruncPx(LineHeightPx(layout, size, line) * base.height * 0.05);
-    result.widthProduct = FontWidthPx(layout, size, line) * drawSettings().fontSqueeze * 0.01;
-    result.width = TruncPx(result.widthProduct);
+    const double height =
+        static_cast<double>(LineHeightPx(layout, size, line)) * base.height * 0.05;
+    result.height = ClampPx(TruncPx(height));
+    result.widthProduct = static_cast<double>(FontWidthPx(layout, size, line)) * fontSqueeze * 0.01;
+    result.width = ClampPx(TruncPx(result.widthProduct));
     return result;
 }
 
 FontDescription ClueFontOfLine(const RelaFont& layout, const FontDescription& base, int size,
-                               int line) {
-    const LineFontSize wanted = ClueFontSize(layout, base, size, line);
+                               int line, double fontSqueeze) {
+    const LineFontSize wanted = ClueFontSize(layout, base, size, line, fontSqueeze);
     FontDescription font = base;
     font.height = wanted.height;
     font.width = wanted.width;

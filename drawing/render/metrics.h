@@ -14,13 +14,35 @@ namespace render {
 
 using document::RelaFont;
 
+// Pixel positions the painting hands to a surface stay within this distance of the origin:
+// far beyond any screen, page or image, and far enough from the int range that the markup's
+// multiples of a square size cannot overflow.
+constexpr int kDrawableLimit = 1 << 24;
+
 // Cuts toward zero, as every pixel value derived from a real; saturates at the int range.
 int TruncPx(double value);
+// Rounds halves away from zero; saturates at the int range.
+int RoundPx(double value);
+// A position computed in 64 bits, brought into the drawable range.
+int ClampPx(long long value);
 
 // Square size of a window: trunc(clientHeight x zoom / (rows + 2)), and its width after the
 // horizontal squeeze. A zero or negative squeeze gives a zero or negative width.
 int SquareHeightFor(int clientHeight, double zoom, int rows);
 int SquareWidthFor(int squareHeight, double squeeze);
+
+// The square size a paint uses (the window keeps it for its mouse and key handling).
+struct SquareSize {
+    int height = 0;
+    int width = 0;
+    bool operator==(const SquareSize&) const = default;
+};
+// SquareHeightFor and SquareWidthFor of a grid of `rows` rows.
+SquareSize SquareSizeFor(int clientHeight, double zoom, double squeeze, int rows);
+// Whether a grid of that square size lies within the drawable range.
+bool FitsDrawableRange(const SquareSize& size, int columns, int rows, int margin);
+// The largest square size of the same signs that keeps the grid within the drawable range.
+SquareSize ClampedToDrawableRange(const SquareSize& size, int columns, int rows, int margin);
 
 // Entry of line L for the raise and the width; entry of line L for the text height.
 int LayoutEntry(int line);
@@ -33,16 +55,18 @@ int LineHeightPx(const RelaFont& layout, int size, int line);
 // The character width of line L.
 int FontWidthPx(const RelaFont& layout, int size, int line);
 
-// The clue font size of line L from `base` (the working clue font) and fontSqueeze.
+// The clue font size of line L from `base` (the working clue font) and the drawing
+// settings' fontSqueeze (percent). Sizes beyond the drawable range are cut to it.
 struct LineFontSize {
     int height = 0;
     int width = 0;
     double widthProduct = 0;  // the width before truncation, for the font check
 };
-LineFontSize ClueFontSize(const RelaFont& layout, const FontDescription& base, int size, int line);
+LineFontSize ClueFontSize(const RelaFont& layout, const FontDescription& base, int size, int line,
+                          double fontSqueeze);
 // `base` with the height and width of line L.
 FontDescription ClueFontOfLine(const RelaFont& layout, const FontDescription& base, int size,
-                               int line);
+                               int line, double fontSqueeze);
 // Whether the font in use serves a line of the given size: the same height and a width that
 // equals the unrounded product exactly.
 bool FontServes(const FontDescription& inUse, const LineFontSize& wanted);

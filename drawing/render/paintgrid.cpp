@@ -1,11 +1,10 @@
 #include "paintgrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cluelayout.h"
 #include "drawpictures.h"
-#include "drawsettings.h"
-#include "metrics.h"
 
 namespace render {
 
@@ -26,22 +25,21 @@ struct LetterWidths {
     }
 };
 
-void ComputeSquareSize(CrosswordView& view, int clientHeight) {
-    view.squareHeight = SquareHeightFor(clientHeight, view.zoom, view.doc.grid.height());
-    view.squareWidth = SquareWidthFor(view.squareHeight, view.squeeze);
+SquareSize SquareSizeOf(const CrosswordView& view, int clientHeight) {
+    return SquareSizeFor(clientHeight, view.zoom, view.squeeze, view.doc.grid.height());
 }
 
-void DrawLetters(CrosswordView& view, DrawSurface& surface, const LetterWidths& letterWidths,
-                 FontHandle solutionFont) {
-    const DrawSettings& settings = drawSettings();
+void DrawLetters(const CrosswordView& view, const DrawSettings& settings,
+                 const FontDescription& clueFont, const SquareSize& size, DrawSurface& surface,
+                 const LetterWidths& letterWidths, FontHandle solutionFont) {
     const document::Samling& grid = view.doc.grid;
-    const int sw = view.squareWidth, sh = view.squareHeight, margin = view.margin;
+    const int sw = size.width, sh = size.height, margin = view.margin;
     for (int c = 1; c <= grid.width(); ++c) {
         for (int r = 1; r <= grid.height(); ++r) {
             const document::KPoint& square = grid.At(c, r);
             if (square.isClue) {
                 surface.SetTextColor(settings.clueColour);
-                LayOutClue(square, surface, sh, sh / 20 + (c - 1) * sw + margin,
+                LayOutClue(square, surface, settings, clueFont, sh, sh / 20 + (c - 1) * sw + margin,
                            (r - 1) * sh + margin);
                 continue;
             }
@@ -60,10 +58,13 @@ void DrawLetters(CrosswordView& view, DrawSurface& surface, const LetterWidths& 
 
 // Square lines: the outer sides with the frame pen, inner segments with the line pen where
 // the square before them keeps its separator line.
-void DrawLines(const CrosswordView& view, DrawSurface& surface, int lineThickness) {
+void DrawLines(const CrosswordView& view, const SquareSize& square, DrawSurface& surface,
+               int lineThickness) {
     const document::Samling& grid = view.doc.grid;
     const int columns = grid.width(), rows = grid.height();
-    const int sw = view.squareWidth, sh = view.squareHeight, margin = view.margin;
+    const int sw = square.width, sh = square.height, margin = view.margin;
+    // A thickness from the settings file may be anything; no pen is wider than the range.
+    lineThickness = std::min(lineThickness, kDrawableLimit);
     const PenHandle linePen = surface.CreatePen(kBlack, lineThickness);
     const PenHandle framePen = surface.CreatePen(view.frameColour, lineThickness + 2);
     const PenHandle previous = surface.SelectPen(framePen);
@@ -112,19 +113,17 @@ void DrawLines(const CrosswordView& view, DrawSurface& surface, int lineThicknes
 
 }  // namespace
 
-void PaintGrid(CrosswordView& view, DrawSurface& surface, const Rect& area, int clientHeight,
-               const PaintFlags& flags) {
-    const DrawSettings& settings = drawSettings();
-    if (flags.printDepth > 0 && flags.printer && !area.empty()) {
-        flags.printer->minPage = 1;
-        flags.printer->maxPage = 1;
-    }
-    currentClueFont = view.clueFont;
-    currentClueFont.weight = settings.letterWeight;
+SquareSize PaintGrid(const CrosswordView& view, const DrawSettings& settings, PaintContext& context,
+                     DrawSurface& surface, const Rect& area, int clientHeight) {
+    (void)area;  // everything is drawn; the surface clips and clue squares test visibility
+    context.currentClueFont = view.clueFont;
+    context.currentClueFont.weight = settings.letterWeight;
 
-    ComputeSquareSize(view, clientHeight);
+    const document::Samling& grid = view.doc.grid;
+    const SquareSize square = ClampedToDrawableRange(SquareSizeOf(view, clientHeight), grid.width(),
+                                                     grid.height(), view.margin);
     FontDescription solution = view.solutionFont;
-    solution.height = view.squareHeight;
+    solution.height = square.height;
     solution.width = 0;
     const FontHandle solutionFont = surface.CreateFont(solution);
     const FontHandle previousFont = surface.SelectFont(solutionFont);
@@ -132,30 +131,32 @@ void PaintGrid(CrosswordView& view, DrawSurface& surface, const Rect& area, int 
     surface.GetCharABCWidths(kFirstMeasured, kLastMeasured, letterWidths.widths);
     surface.SetTransparentText();
 
-    if (flags.printDepth <= 0 && !flags.exportingImage) {
-        const int sw = view.squareWidth, sh = view.squareHeight, margin = view.margin;
+    if (context.marksCursor()) {
+        const int sw = square.width, sh = square.height, margin = view.margin;
         surface.FillRect(
             Rect{(view.cursorColumn - 1) * sw + margin + 1, (view.cursorRow - 1) * sh + margin,
                  view.cursorColumn * sw + margin, view.cursorRow * sh + margin},
             kLtYellow);
     }
 
-    DrawLetters(view, surface, letterWidths, solutionFont);
+    DrawLetters(view, settings, context.currentClueFont, square, surface, letterWidths,
+                solutionFont);
 
     surface.SelectFont(previousFont);
     surface.DeleteFont(solutionFont);
     surface.SelectWhiteBrush();
 
-    if (settings.lineThickness > 0) DrawLines(view, surface, settings.lineThickness);
+    if (settings.lineThickness > 0) DrawLines(view, square, surface, settings.lineThickness);
 
     if (!view.doc.pictures.empty())
-        DrawPictures(view.doc.pictures, surface, view.margin, view.squareWidth, view.squareHeight);
+        DrawPictures(view.doc.pictures, surface, view.margin, square.width, square.height);
+    return square;
 }
 
-GridSize GridExtent(CrosswordView& view, int clientHeight) {
-    ComputeSquareSize(view, clientHeight);
-    return {view.doc.grid.width() * view.squareWidth + 2,
-            view.doc.grid.height() * view.squareHeight + 2};
+GridSize GridExtent(const CrosswordView& view, int clientHeight) {
+    const SquareSize square = SquareSizeOf(view, clientHeight);
+    return {view.doc.grid.width() * static_cast<long long>(square.width) + 2,
+            view.doc.grid.height() * static_cast<long long>(square.height) + 2, square};
 }
 
 }  // namespace render

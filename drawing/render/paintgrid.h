@@ -3,37 +3,28 @@
 // squares, solution letters, square lines with separators and frame, then the pictures.
 // The screen, image export, series output and printing all paint through PaintGrid.
 #include "crosswordview.h"
+#include "drawsettings.h"
 #include "drawsurface.h"
+#include "metrics.h"
+#include "paintcontext.h"
 
 namespace render {
 
-// The printer's page range in its settings, which printing resets to one page.
-struct PrinterPageRange {
-    int minPage = 0;
-    int maxPage = 0;
-};
+// Paints the crossword of `view` with `settings` on `surface`. `area` is the rectangle the
+// surface asks to have painted; `clientHeight` (pixels of the window's drawing area) sets the
+// square size, cut to the drawable range when the zoom or squeeze would carry the grid beyond
+// it. Sets context.currentClueFont; the cursor square is marked unless the context says an
+// image is being written or a printout is running. Returns the square size it painted with.
+SquareSize PaintGrid(const CrosswordView& view, const DrawSettings& settings, PaintContext& context,
+                     DrawSurface& surface, const Rect& area, int clientHeight);
 
-struct PaintFlags {
-    int printDepth = 0;           // > 0 while printing: no cursor highlight
-    bool exportingImage = false;  // set while writing an image: no cursor highlight
-    // The application's printer, or nullptr when it has none. While printing, a paint of a
-    // non-empty area sets its page range to 1..1.
-    PrinterPageRange* printer = nullptr;
-};
-
-// Paints the crossword of `view` on `surface`. `area` is the rectangle the surface asks to
-// have painted; `clientHeight` (pixels of the window's drawing area) sets the square size.
-// Recomputes view.squareHeight and view.squareWidth and sets currentClueFont.
-void PaintGrid(CrosswordView& view, DrawSurface& surface, const Rect& area, int clientHeight,
-               const PaintFlags& flags);
-
+// The grid's size in pixels for `clientHeight`: columns x squareWidth + 2 by
+// rows x squareHeight + 2, in 64 bits, with the square size it follows from.
 struct GridSize {
-    int width = 0;
-    int height = 0;
+    long long width = 0;
+    long long height = 0;
+    SquareSize square;
 };
-
-// Recomputes view.squareHeight and view.squareWidth for `clientHeight`, then gives the
-// grid's size in pixels: columns x squareWidth + 2 by rows x squareHeight + 2.
-GridSize GridExtent(CrosswordView& view, int clientHeight);
+GridSize GridExtent(const CrosswordView& view, int clientHeight);
 
 }  // namespace render

@@ -16,8 +16,8 @@ namespace {
 
 using render::CrosswordView;
 
-int columns(const CrosswordView& v) { return v.doc.dimensions.width; }
-int rows(const CrosswordView& v) { return v.doc.dimensions.height; }
+int columns(const CrosswordView& v) { return v.doc.dimensions().width; }
+int rows(const CrosswordView& v) { return v.doc.dimensions().height; }
 
 // Scrolls one step back when the cursor column's left edge went out of view on the left.
 int scrollLeftIfHidden(const CrosswordView& v, const Viewport& port) {
@@ -150,14 +150,12 @@ void TurnGrid(CrosswordView& v) {
         for (int r = 1; r <= oldRows; ++r) turned.At(r, c) = v.doc.grid.At(c, r);
     }
     v.doc.grid = std::move(turned);
-    v.doc.dimensions = {oldRows, oldColumns};
     v.doc.modified = true;
     KeepCursorInside(v);
 }
 
 void ResizeGrid(CrosswordView& v, int width, int height) {
     v.doc.grid.Resize(width, height);
-    v.doc.dimensions = {width, height};
     v.doc.modified = true;
     KeepCursorInside(v);
 }

@@ -7,7 +7,8 @@
 
 namespace shell {
 
-HelpViewer::HelpViewer() {
+HelpViewer::HelpViewer(const render::DrawSettings& settings, render::PaintContext& context)
+    : settings_(settings), context_(context) {
     setWindowTitle("Pellomir Help");
     setOpenExternalLinks(false);
     resize(760, 640);
@@ -17,7 +18,7 @@ QVariant HelpViewer::loadResource(int type, const QUrl& name) {
     if (type == QTextDocument::ImageResource && name.scheme() == "markup") {
         // The text is percent-encoded code page 1252 bytes.
         const QByteArray bytes = QByteArray::fromPercentEncoding(name.path(QUrl::FullyEncoded).toLatin1());
-        return MarkupPicture(bytes.toStdString());
+        return MarkupPicture(bytes.toStdString(), settings_, context_);
     }
     return QTextBrowser::loadResource(type, name);
 }

@@ -3,6 +3,9 @@
 #include <QTextBrowser>
 #include <string>
 
+#include "drawing/render/drawsettings.h"
+#include "drawing/render/paintcontext.h"
+
 namespace shell {
 
 class HelpViewer : public QTextBrowser {
@@ -11,7 +14,8 @@ public:
     static constexpr const char* kContents = "contents";  // the table of contents
     static constexpr const char* kDefaultTopic = "start";  // the default topic
 
-    HelpViewer();
+    // The markup pictures are painted with the program's `settings` and `context`.
+    HelpViewer(const render::DrawSettings& settings, render::PaintContext& context);
     // Loads the document at `path` (when not loaded yet) and scrolls to `anchor`.
     void showDocument(const std::string& path, const char* anchor);
     const std::string& documentPath() const { return path_; }
@@ -22,6 +26,8 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    const render::DrawSettings& settings_;
+    render::PaintContext& context_;
     std::string path_;
     QString anchor_;
 };

@@ -3,13 +3,23 @@
 #include <QPainter>
 
 #include "drawing/render/crosswordview.h"
+#include "drawing/render/drawsettings.h"
 #include "drawing/render/drawsurface.h"
+#include "drawing/render/metrics.h"
+#include "drawing/render/paintcontext.h"
 
 namespace shell {
 
 // Paints `area` (grid coordinates; the painter is already translated by the scroll offset)
-// for a drawing area `clientHeight` pixels high.
-void PaintOnScreen(render::CrosswordView& view, QPainter& painter, const render::Rect& area,
-                   int clientHeight);
+// for a drawing area `clientHeight` pixels high. Returns the square size painted with.
+render::SquareSize PaintOnScreen(const render::CrosswordView& view,
+                                 const render::DrawSettings& settings,
+                                 render::PaintContext& context, QPainter& painter,
+                                 const render::Rect& area, int clientHeight);
+
+// Whether a grid of `columns` x `rows` lies in the drawable range at this zoom and squeeze in
+// a drawing area `clientHeight` pixels high; if not, says so in a message under `caption`.
+bool DrawableOrSay(int clientHeight, double zoom, double squeeze, int columns, int rows, int margin,
+                   const char* caption);
 
 }  // namespace shell

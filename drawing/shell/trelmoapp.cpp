@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <cstdio>
 
-#include "drawing/render/drawsettings.h"
+#include "drawing/output/fontsubstitutes.h"
 #include "drawing/resources/icons.h"
 #include "drawing/shell/aboutdialog.h"
 #include "drawing/shell/commandids.h"
@@ -14,6 +14,7 @@
 #include "drawing/shell/gridediting.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/helpviewer.h"
+#include "drawing/shell/paintsurface.h"
 #include "drawing/shell/registration.h"
 #include "drawing/shell/settingsfile.h"
 #include "drawing/shell/trelmoframe.h"
@@ -42,6 +43,8 @@ void warnIfNotInstalled(const std::string& pictureDir) {
 
 TTrelmoApp::TTrelmoApp(const std::string& workDir) {
     running = this;
+    // The same faces for the settings' font names as the command line's pictures.
+    output::InstallFontSubstitutes();
     startDir = workDir;
     handOverBlock = kHandOverBlock;
     handOverMessage = kHandOverMessage;
@@ -50,8 +53,8 @@ TTrelmoApp::TTrelmoApp(const std::string& workDir) {
     platform::Profile profile;
     profile.load(settingsPath);
     pictureDir = ReadPictureFolder();
-    ReadSettings(profile, render::drawSettings(), pictureDir);
-    render::currentClueFont = render::drawSettings().clueFont;
+    ReadSettings(profile, settings, pictureDir);
+    paintContext.currentClueFont = settings.clueFont;
     warnIfNotInstalled(pictureDir);
 }
 
@@ -101,11 +104,17 @@ void TTrelmoApp::command(int id) {
 }
 
 void TTrelmoApp::GeneralZoom() {
-    render::DrawSettings& settings = render::drawSettings();
     char initial[64];
     std::snprintf(initial, sizeof initial, "%.2f", settings.zoomPercent);
     const auto answer = dialogs().prompt("Zoom in or out", "Write a general Zoom-%", initial, 7);
-    if (answer) settings.zoomPercent = ReadReal(*answer);
+    if (!answer) return;
+    const double zoomPercent = ReadReal(*answer);
+    // New windows open in the frame's client area with the default size of new crosswords.
+    const int clientHeight = frame_ ? frame_->client()->viewport()->height() : 0;
+    if (!DrawableOrSay(clientHeight, zoomPercent * 0.01, settings.squeeze, settings.defaultWidth,
+                       settings.defaultHeight, render::kWindowMargin, "Zoom in or out"))
+        return;
+    settings.zoomPercent = zoomPercent;
 }
 
 bool TTrelmoApp::SaveSetup() {
@@ -117,7 +126,7 @@ bool TTrelmoApp::SaveSetup() {
     }
     platform::Profile profile;
     profile.load(settingsPath);
-    WriteSettings(profile, render::drawSettings(), pictureDir, squeeze);
+    WriteSettings(profile, settings, pictureDir, squeeze);
     std::string error;
     if (profile.save(settingsPath, &error)) return true;
     platform::showMessage(settingsPath + "\n" + error, "Save setup", platform::Icon::Stop);
@@ -131,7 +140,7 @@ void TTrelmoApp::openHelp(const char* anchor) {
                               platform::Icon::Exclamation);
         return;
     }
-    if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
+    if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>(settings, paintContext);
     helpViewer_->showDocument(*path, anchor);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "drawing/document/crossword.h"
+#include "drawing/render/drawsettings.h"
+#include "drawing/render/paintcontext.h"
 #include "drawing/shell/recentfiles.h"
 
 namespace shell {
@@ -24,8 +26,8 @@ struct DialogFileData {
 class TTrelmoApp : public QObject {
     Q_OBJECT
 public:
-    // Reads the settings file of `workDir` (the working directory at start) into
-    // render::drawSettings() and the picture folder from the registry and the settings.
+    // Reads the settings file of `workDir` (the working directory at start) into `settings`
+    // and the picture folder from the registry and the settings.
     explicit TTrelmoApp(const std::string& workDir);
     ~TTrelmoApp() override;
     TTrelmoApp(const TTrelmoApp&) = delete;
@@ -54,6 +56,11 @@ public:
     void setHelpMode(bool on);
     // True when a command chosen now must open the help instead (help mode or F1 held).
     bool takeHelpRequest();
+
+    // The program's one set of drawing settings and the one paint context; every window, the
+    // help's pictures and later outputs get them from here.
+    render::DrawSettings settings;
+    render::PaintContext paintContext;
 
     std::string startDir;    // working directory at start
     std::string settingsPath;  // the settings file in startDir

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "drawing/render/drawsettings.h"
 #include "drawing/resources/icons.h"
 #include "drawing/shell/commandids.h"
 #include "drawing/shell/commandtable.h"
@@ -146,7 +145,7 @@ void TTrelmoFrame::updateActions() {
                 break;
         }
     }
-    actions_[cmd::CenterText]->setChecked(render::drawSettings().centreText != 0);
+    actions_[cmd::CenterText]->setChecked(app_.settings.centreText != 0);
 }
 
 void TTrelmoFrame::dispatch(int id) {

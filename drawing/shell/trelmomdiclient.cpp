@@ -102,12 +102,12 @@ TTrelmoMDIChild* TTrelmoMDIClient::addChild(TTrelmoWindow* window, const std::st
 TTrelmoMDIChild* TTrelmoMDIClient::NewCrossword() {
     char title[64];
     std::snprintf(title, sizeof title, "%s - %d", kDocumentString, ++newCount_);
-    return addChild(new TTrelmoWindow, title);
+    return addChild(new TTrelmoWindow(app_.settings, app_.paintContext), title);
 }
 
 TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& path) {
     app_.kztFileData.fileName = path;
-    auto* window = new TTrelmoWindow;
+    auto* window = new TTrelmoWindow(app_.settings, app_.paintContext);
     // A refused file still opens its window, with the default document and the path as title.
     window->Load(path);
     TTrelmoMDIChild* child = addChild(window, path);
@@ -178,22 +178,22 @@ void TTrelmoMDIClient::repaintActiveAndFrame() {
 }
 
 void TTrelmoMDIClient::SetClueFont() {
-    render::DrawSettings& settings = render::drawSettings();
+    render::DrawSettings& settings = app_.settings;
     if (!chooseFontAndColour(settings.clueFont, settings.clueColour)) return;
-    render::currentClueFont = settings.clueFont;
+    app_.paintContext.currentClueFont = settings.clueFont;
     if (TTrelmoWindow* w = activeCrosswordWindow()) w->view.clueFont = settings.clueFont;
     repaintActiveAndFrame();
 }
 
 void TTrelmoMDIClient::SetSolutionFont() {
-    render::DrawSettings& settings = render::drawSettings();
+    render::DrawSettings& settings = app_.settings;
     if (!chooseFontAndColour(settings.solutionFont, settings.solutionColour)) return;
     if (TTrelmoWindow* w = activeCrosswordWindow()) w->view.solutionFont = settings.solutionFont;
     repaintActiveAndFrame();
 }
 
 void TTrelmoMDIClient::SqueezeFont() {
-    render::DrawSettings& settings = render::drawSettings();
+    render::DrawSettings& settings = app_.settings;
     char initial[32];
     std::snprintf(initial, sizeof initial, "%.1d", static_cast<int>(settings.fontSqueeze));
     const auto answer = dialogs().prompt("Squezze the font",
@@ -205,7 +205,7 @@ void TTrelmoMDIClient::SqueezeFont() {
 }
 
 void TTrelmoMDIClient::DefaultSize() {
-    render::DrawSettings& settings = render::drawSettings();
+    render::DrawSettings& settings = app_.settings;
     const auto size = AskSize(dialogs(), settings.defaultWidth, settings.defaultHeight, [] {});
     if (!size) return;
     settings.defaultWidth = size->width;

@@ -9,8 +9,7 @@
 #include <cstdio>
 
 #include "drawing/document/kztfile.h"
-#include "drawing/render/drawsettings.h"
-#include "drawing/render/paintgrid.h"
+#include "drawing/render/metrics.h"
 #include "drawing/shell/commandids.h"
 #include "drawing/shell/dialogs.h"
 #include "drawing/shell/paintsurface.h"
@@ -59,17 +58,12 @@ void askThickness(const char* title, const char* text, int& setting, int low, in
 
 }  // namespace
 
-TTrelmoWindow::TTrelmoWindow(QWidget* parent) : QAbstractScrollArea(parent) {
-    const render::DrawSettings& settings = render::drawSettings();
-    view.doc = document::Crossword(settings.defaultWidth, settings.defaultHeight);
-    view.solutionFont = settings.solutionFont;
-    view.clueFont = settings.clueFont;
-    view.zoom = settings.zoomPercent * 0.01;
-    view.showSolution = settings.showSolution;
-    view.squeeze = settings.squeeze;
-    view.margin = 10;
-    view.frameColour = {200, 0, 0};
-
+TTrelmoWindow::TTrelmoWindow(render::DrawSettings& settings, render::PaintContext& context,
+                             QWidget* parent)
+    : QAbstractScrollArea(parent),
+      view(render::NewCrosswordView(settings)),
+      settings_(settings),
+      context_(context) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_DeleteOnClose, false);
     viewport()->setAutoFillBackground(false);
@@ -92,7 +86,7 @@ void TTrelmoWindow::command(int id) {
     }
     if (id == cmd::ViewAllSolutions) {
         // The general flag and every open window, each inverting its own state.
-        render::drawSettings().showSolution = !render::drawSettings().showSolution;
+        settings_.showSolution = !settings_.showSolution;
         if (auto* client = child() ? qobject_cast<TTrelmoMDIClient*>(child()->mdiArea())
                                    : nullptr) {
             for (TTrelmoWindow* w : client->crosswordWindows()) w->ToggleSolution();
@@ -186,6 +180,12 @@ void TTrelmoWindow::setScrollRange(int horizontal, int vertical) {
 
 void TTrelmoWindow::scrollContentsBy(int, int) { repaintAll(); }
 
+bool TTrelmoWindow::drawableAt(double zoom, double squeeze, const char* caption) const {
+    const document::WKryds size = view.doc.dimensions();
+    return DrawableOrSay(QAbstractScrollArea::viewport()->height(), zoom, squeeze, size.width,
+                         size.height, view.margin, caption);
+}
+
 void TTrelmoWindow::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     repaintAll();
@@ -201,7 +201,10 @@ void TTrelmoWindow::paintEvent(QPaintEvent* event) {
     painter.translate(-offsetX, -offsetY);
     const QRect inGrid = dirty.translated(offsetX, offsetY);
     const render::Rect rect{inGrid.left(), inGrid.top(), inGrid.right() + 1, inGrid.bottom() + 1};
-    PaintOnScreen(view, painter, rect, area->height());
+    const render::SquareSize used =
+        PaintOnScreen(view, settings_, context_, painter, rect, area->height());
+    view.squareHeight = used.height;
+    view.squareWidth = used.width;
 }
 
 void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
@@ -289,11 +292,13 @@ void TTrelmoWindow::ToggleSolution() {
 void TTrelmoWindow::Zoom() {
     const auto answer = dialogs().prompt("Zoom in or out", "Set Zoom-%", ZoomText(view.zoom), 7);
     if (!answer) return;
-    view.zoom = ReadReal(*answer) * 0.01;
-    const int rows = view.doc.dimensions.height;
-    const int columns = view.doc.dimensions.width;
-    view.squareHeight = static_cast<int>(
-        std::trunc(QAbstractScrollArea::viewport()->height() * view.zoom / (rows + 2)));
+    const double zoom = ReadReal(*answer) * 0.01;
+    if (!drawableAt(zoom, view.squeeze, "Zoom in or out")) return;
+    view.zoom = zoom;
+    const int rows = view.doc.dimensions().height;
+    const int columns = view.doc.dimensions().width;
+    view.squareHeight =
+        render::SquareHeightFor(QAbstractScrollArea::viewport()->height(), view.zoom, rows);
     const int horizontal =
         static_cast<int>(std::trunc(columns * view.squeeze * view.squareHeight + view.margin)) /
             kScrollUnit + 1;
@@ -306,12 +311,14 @@ void TTrelmoWindow::Squeeze() {
     const auto answer = dialogs().prompt("Sqeeze", "Set ratio for horizontal sqeezing of the crossword",
                                          format("%3.3f", view.squeeze * 100), 7);
     if (!answer) return;
-    view.squeeze = ReadReal(*answer) * 0.01;
+    const double squeeze = ReadReal(*answer) * 0.01;
+    if (!drawableAt(view.zoom, squeeze, "Sqeeze")) return;
+    view.squeeze = squeeze;
     repaintAll();
 }
 
 void TTrelmoWindow::Size() {
-    const auto size = AskSize(dialogs(), view.doc.dimensions.width, view.doc.dimensions.height,
+    const auto size = AskSize(dialogs(), view.doc.dimensions().width, view.doc.dimensions().height,
                               [this] { view.doc.modified = true; });
     if (!size) return;
     ResizeGrid(view, size->width, size->height);
@@ -324,31 +331,27 @@ void TTrelmoWindow::Turn90() {
 }
 
 void TTrelmoWindow::ToggleCentreText() {
-    render::DrawSettings& settings = render::drawSettings();
-    settings.centreText = settings.centreText ? 0 : 1;
+    settings_.centreText = settings_.centreText ? 0 : 1;
     repaintAll();
 }
 
 void TTrelmoWindow::ArrowThickness() {
-    render::DrawSettings& settings = render::drawSettings();
-    if (lastArrowThickness == 0) lastArrowThickness = settings.arrowThickness;
+    if (lastArrowThickness == 0) lastArrowThickness = settings_.arrowThickness;
     askThickness("Tykkelse p\xE5 Pile", "Angiv ny piltykkelse", lastArrowThickness, 1, 30);
-    settings.arrowThickness = lastArrowThickness;
+    settings_.arrowThickness = lastArrowThickness;
     repaintAll();
 }
 
 void TTrelmoWindow::LineThickness() {
-    render::DrawSettings& settings = render::drawSettings();
-    if (settings.lineThickness < 0) settings.lineThickness = 4;
-    askThickness("Tykkelse p\xE5 Streger", "Angiv ny stregtykkelse", settings.lineThickness, 0,
+    if (settings_.lineThickness < 0) settings_.lineThickness = 4;
+    askThickness("Tykkelse p\xE5 Streger", "Angiv ny stregtykkelse", settings_.lineThickness, 0,
                  10);
     repaintAll();
 }
 
 void TTrelmoWindow::LetterThickness() {
-    render::DrawSettings& settings = render::drawSettings();
-    if (settings.letterWeight < 0) settings.letterWeight = 0;
-    askThickness("Hvor fede skal bogstaverne v\xE6re", "Angiv ny tykkelse", settings.letterWeight,
+    if (settings_.letterWeight < 0) settings_.letterWeight = 0;
+    askThickness("Hvor fede skal bogstaverne v\xE6re", "Angiv ny tykkelse", settings_.letterWeight,
                  0, 1000);
     repaintAll();
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "drawing/render/crosswordview.h"
+#include "drawing/render/drawsettings.h"
+#include "drawing/render/paintcontext.h"
 #include "drawing/shell/gridediting.h"
 
 namespace shell {
@@ -15,8 +17,10 @@ class TTrelmoWindow : public QAbstractScrollArea {
     Q_OBJECT
 public:
     // A window with the default document (the default size of new crosswords) and the view
-    // values taken from the drawing settings.
-    explicit TTrelmoWindow(QWidget* parent = nullptr);
+    // values taken from the drawing settings. `settings` and `context` are the application's;
+    // the window paints with them and its commands change the settings.
+    TTrelmoWindow(render::DrawSettings& settings, render::PaintContext& context,
+                  QWidget* parent = nullptr);
 
     render::CrosswordView view;
     int lastArrowThickness = 0;  // 0: the prompt starts from the general arrow thickness
@@ -61,7 +65,12 @@ protected:
 
 private:
     void setScrollRange(int horizontal, int vertical);
+    // Whether the grid still lies in the drawable range at this zoom and squeeze; says why not.
+    bool drawableAt(double zoom, double squeeze, const char* caption) const;
     void typeText(const QString& text);
+
+    render::DrawSettings& settings_;
+    render::PaintContext& context_;
 };
 
 }  // namespace shell

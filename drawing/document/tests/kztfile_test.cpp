@@ -70,8 +70,8 @@ TEST_F(KztFile, EveryExampleKeepsEveryByteThroughLoadAndSave) {
 TEST_F(KztFile, SampleHoldsPictureCodeFieldsAndClearedSeparators) {
     Crossword doc;
     ASSERT_EQ(Load(doc, kExamples + "/sample13x10.kzt"), LoadResult::Loaded);
-    EXPECT_EQ(doc.dimensions.width, 13);
-    EXPECT_EQ(doc.dimensions.height, 10);
+    EXPECT_EQ(doc.dimensions().width, 13);
+    EXPECT_EQ(doc.dimensions().height, 10);
     ASSERT_EQ(doc.pictures.size(), 1u);
     EXPECT_TRUE(doc.pictures[0].hasBitmap()) << "found beside the crossword";
     EXPECT_EQ(doc.pictures[0].path, "heart.bmp");
@@ -358,7 +358,7 @@ TEST_F(KztFile, LoadReportsAFileThatCannotBeOpened) {
     EXPECT_EQ(recorder_.shown[0].text, path);
     EXPECT_EQ(recorder_.shown[0].caption, "Error - Cannot open");
     EXPECT_EQ(recorder_.shown[0].icon, Icon::Stop);
-    EXPECT_EQ(doc.dimensions.width, 2);
+    EXPECT_EQ(doc.dimensions().width, 2);
 }
 
 TEST_F(KztFile, SaveIntoAMissingFolderReportsThatTheFileCannotBeOpened) {

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "drawing/output/fontsubstitutes.h"
+#include "drawing/output/paintimage.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintgrid.h"
 #include "platform/cp1252.h"
@@ -44,19 +45,20 @@ protected:
 };
 
 TEST_F(QtSurfaceTest, GridLinesFrameSeparatorAndCursor) {
-    render::DrawSettings saved = render::drawSettings();
+    const render::DrawSettings settings;
+    render::PaintContext context;
     render::CrosswordView view;
     view.doc = document::Crossword(3, 2);
     view.zoom = 1.0;
     view.frameColour = render::Rgb{255, 0, 0};
     view.doc.grid.At(1, 2).lineRight = 0;
+    render::SquareSize used;
     {
         QPainter painter(&image_);
         QtSurface surface(painter, Rect{0, 0, 200, 150});
-        render::PaintGrid(view, surface, Rect{0, 0, 200, 150}, 200, render::PaintFlags{});
+        used = render::PaintGrid(view, settings, context, surface, Rect{0, 0, 200, 150}, 200);
     }
-    render::drawSettings() = saved;
-    ASSERT_EQ(view.squareHeight, 50);
+    ASSERT_EQ(used.height, 50);
     EXPECT_EQ(At(60, 35), 0x000000u);   // inner vertical line, row 1
     EXPECT_EQ(At(60, 85), 0xFFFFFFu);   // the separator gap in row 2
     EXPECT_EQ(At(110, 85), 0x000000u);  // the next line is whole
@@ -77,9 +79,48 @@ TEST_F(QtSurfaceTest, NoCursorWhileExporting) {
     view.zoom = 1.0;
     QPainter painter(&image_);
     QtSurface surface(painter, Rect{0, 0, 200, 150});
-    render::PaintGrid(view, surface, Rect{0, 0, 200, 150}, 200, render::PaintFlags{0, true});
+    render::PaintContext context;
+    context.exportingImage = true;
+    render::PaintGrid(view, render::DrawSettings{}, context, surface, Rect{0, 0, 200, 150}, 200);
     painter.end();
     EXPECT_EQ(At(35, 35), 0xFFFFFFu);
+}
+
+TEST_F(QtSurfaceTest, PaintToImageHoldsTheWholeGrid) {
+    render::DrawSettings settings;
+    render::CrosswordView view = render::NewCrosswordView(settings);
+    view.zoom = 1.0;
+    render::PaintContext context;
+    const QImage image = PaintToImage(view, settings, context, 600);
+    // Squares of 50: 13 x 50 + 2 and 10 x 50 + 2, a margin of 10 on each side and one pixel.
+    ASSERT_EQ(image.size(), QSize(673, 523));
+    EXPECT_EQ(image.pixel(660, 300) & 0xFFFFFF, 0xC80000u);  // the red frame's right side
+    EXPECT_EQ(image.pixel(35, 35) & 0xFFFFFF, 0xFFFF00u);    // the cursor square
+    {
+        const render::ExportingImage exporting(context);
+        EXPECT_EQ(PaintToImage(view, settings, context, 600).pixel(35, 35) & 0xFFFFFF, 0xFFFFFFu);
+    }
+    EXPECT_FALSE(context.exportingImage);
+
+    view.zoom = 1e300;
+    EXPECT_FALSE(ImageSizeAllowed(PaintedImageSize(view, 600)));
+    EXPECT_TRUE(PaintToImage(view, settings, context, 600).isNull());
+}
+
+TEST_F(QtSurfaceTest, ExtremeLayoutValuesPaintThroughTheSurface) {
+    render::DrawSettings settings;
+    settings.lineThickness = 2147483647;
+    settings.arrowThickness = 2147483647;
+    render::CrosswordView view = render::NewCrosswordView(settings);
+    view.zoom = 1.0;
+    for (double value : {1e9, -1e9}) {
+        document::KPoint square("HUGE|^|]|}|TEXT", 38, 0, 100, 0);
+        square.lineHeight.fill(value);
+        square.lineRaise.fill(value);
+        view.doc.grid.At(2, 2) = square;
+        render::PaintContext context;
+        EXPECT_FALSE(PaintToImage(view, settings, context, 600).isNull()) << value;
+    }
 }
 
 TEST_F(QtSurfaceTest, LinesLeaveTheEndPointAndThinPensDrawOnePixel) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "drawing/render/metrics.h"
 #include "drawing/render/recordingsurface.h"
-#include "settingsguard.h"
 
 namespace render {
 namespace {
@@ -21,16 +21,17 @@ constexpr int kY0 = 100;
 class ClueLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        drawSettings().lineThickness = 2;
-        drawSettings().arrowThickness = 3;
-        currentClueFont = FontDescription{};
+        settings_.lineThickness = 2;
+        settings_.arrowThickness = 3;
+        clueFont_ = FontDescription{};
     }
     // Every entry 38 percent high and not raised: lines of 19 pixels at a = 50.
     static KPoint Flat(const std::string& text) {
         KPoint square(text, 38, 0, 100, 0);
         return square;
     }
-    SettingsGuard guard_;
+    DrawSettings settings_;
+    FontDescription clueFont_;
     RecordingSurface surface_;
 };
 
@@ -52,7 +53,7 @@ TEST_P(MarkupElements, DrawsTheTabledStrokes) {
     square.lineRaise[0] = 0.2;
     square.lineHeight[0] = 1;
     square.MakeClue(GetParam().text);
-    LayOutClue(square, surface_, 52, kX, kY0);
+    LayOutClue(square, surface_, settings_, clueFont_, 52, kX, kY0);
     EXPECT_EQ(surface_.lines(), GetParam().lines);
     EXPECT_TRUE(surface_.texts().empty());
     EXPECT_EQ(surface_.problems(), std::vector<std::string>{});
@@ -119,14 +120,14 @@ TEST_F(ClueLayoutTest, RightThenDownUsesTheFontWidthForItsHeight) {
     // Entry 0 at 45 percent: w = 8, so the stroke starts (52·8)/4 = 104 below the top.
     KPoint square("}", 45, 0, 100, 0);
     square.lineRaise[0] = 0.2;
-    LayOutClue(square, surface_, 52, kX, kY0);
+    LayOutClue(square, surface_, settings_, clueFont_, 52, kX, kY0);
     const std::vector<Line> expected{U(205, 204, 210, 204), U(210, 204, 210, 146),
                                      U(210, 146, 207, 204), U(210, 146, 213, 204)};
     EXPECT_EQ(surface_.lines(), expected);
 }
 
 TEST_F(ClueLayoutTest, LinesStackByTheirHeights) {
-    LayOutClue(Flat("ABC|DEF"), surface_, 50, kX, kY0);
+    LayOutClue(Flat("ABC|DEF"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 2u);
     EXPECT_EQ(surface_.texts()[0].text, "ABC");
     EXPECT_EQ(surface_.texts()[0].y, kY0);
@@ -138,13 +139,13 @@ TEST_F(ClueLayoutTest, LinesStackByTheirHeights) {
 }
 
 TEST_F(ClueLayoutTest, MarkupCountsOnlyAtTheStartOfALine) {
-    LayOutClue(Flat("ABC>"), surface_, 50, kX, kY0);
+    LayOutClue(Flat("ABC>"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 1u);
     EXPECT_EQ(surface_.texts()[0].text, "ABC>");
     EXPECT_TRUE(surface_.lines().empty());
 
     surface_.clear();
-    LayOutClue(Flat("ABC|>"), surface_, 50, kX, kY0);
+    LayOutClue(Flat("ABC|>"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 1u);
     EXPECT_EQ(surface_.texts()[0].text, "ABC");
     EXPECT_EQ(surface_.lines().size(), 4u);
@@ -154,7 +155,7 @@ TEST_F(ClueLayoutTest, RuleSwallowsOneBreakAndLiesOnTheNextLine) {
     // An empty first line, the rule as line 2, X as line 3 directly under it.
     KPoint square = Flat("|_|X");
     square.lineHeight[3] = 60;  // X takes line 3's height: 30 pixels
-    LayOutClue(square, surface_, 50, kX, kY0);
+    LayOutClue(square, surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 1u);
     EXPECT_EQ(surface_.texts()[0].text, "X");
     EXPECT_EQ(surface_.texts()[0].y, kY0 + 19);
@@ -164,22 +165,24 @@ TEST_F(ClueLayoutTest, RuleSwallowsOneBreakAndLiesOnTheNextLine) {
 
     // Other elements keep the break: '>' then an empty line, then X on line 3 as well.
     surface_.clear();
-    LayOutClue(Flat(">|X"), surface_, 50, kX, kY0);
+    LayOutClue(Flat(">|X"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 1u);
     EXPECT_EQ(surface_.texts()[0].y, kY0 - 33 + 19);
 }
 
 TEST_F(ClueLayoutTest, TrailingBreakDrawsNoFurtherLine) {
-    LayOutClue(Flat("AB|"), surface_, 50, kX, kY0);
+    LayOutClue(Flat("AB|"), surface_, settings_, clueFont_, 50, kX, kY0);
     EXPECT_EQ(surface_.texts().size(), 1u);
     surface_.clear();
-    LayOutClue(Flat("AB|CD"), surface_, 50, kX, kY0);
+    LayOutClue(Flat("AB|CD"), surface_, settings_, clueFont_, 50, kX, kY0);
     EXPECT_EQ(surface_.texts().size(), 2u);
 }
 
 TEST_F(ClueLayoutTest, CentredLinesAndVerticalTextAfterPound) {
-    drawSettings().centreText = 1;
-    LayOutClue(Flat("AB|\xA3" "CD|EF"), surface_, 50, kX, kY0);
+    settings_.centreText = 1;
+    LayOutClue(Flat("AB|\xA3"
+                    "CD|EF"),
+               surface_, settings_, clueFont_, 50, kX, kY0);
     const auto& texts = surface_.texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_TRUE(texts[0].centred);
@@ -200,18 +203,20 @@ TEST_F(ClueLayoutTest, CentredLinesAndVerticalTextAfterPound) {
 }
 
 TEST_F(ClueLayoutTest, IndentAfterPoundAppliesWithoutCentring) {
-    LayOutClue(Flat("\xA3" "CD|EF"), surface_, 50, kX, kY0);
+    LayOutClue(Flat("\xA3"
+                    "CD|EF"),
+               surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 2u);
     EXPECT_EQ(surface_.texts()[0].x, kX + 45);
     EXPECT_EQ(surface_.texts()[1].x, kX);
 }
 
 TEST_F(ClueLayoutTest, NothingWhenTooSmallOrNotVisible) {
-    LayOutClue(Flat("AB|^"), surface_, 0, kX, kY0);
+    LayOutClue(Flat("AB|^"), surface_, settings_, clueFont_, 0, kX, kY0);
     EXPECT_TRUE(surface_.ops().empty());
 
     surface_.visibleArea = Rect{0, 0, 100, 100};
-    LayOutClue(Flat("AB|^"), surface_, 50, kX, kY0);
+    LayOutClue(Flat("AB|^"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.ops().size(), 1u);
     EXPECT_EQ(surface_.ops()[0].kind, Kind::RectVisible);
 }
@@ -219,7 +224,7 @@ TEST_F(ClueLayoutTest, NothingWhenTooSmallOrNotVisible) {
 TEST_F(ClueLayoutTest, OneFontServesLinesOfEqualLayout) {
     KPoint square;  // default layout: every entry alike apart from the raises
     square.MakeClue("ONE|TWO|^|THREE|FOUR");
-    LayOutClue(square, surface_, 50, kX, kY0);
+    LayOutClue(square, surface_, settings_, clueFont_, 50, kX, kY0);
     EXPECT_EQ(surface_.opsOf(Kind::CreateFont).size(), 1u);
     EXPECT_EQ(surface_.texts().size(), 4u);
     EXPECT_EQ(surface_.problems(), std::vector<std::string>{});
@@ -230,7 +235,7 @@ TEST_F(ClueLayoutTest, ChangedLineSizeMakesANewFontAndRestoresTheCallers) {
     square.lineHeight[2] = 60;  // line 2 is 30 pixels high, lines 1 and 3 are 19
     const FontHandle callers = surface_.CreateFont(FontDescription{});
     surface_.SelectFont(callers);
-    LayOutClue(square, surface_, 50, kX, kY0);
+    LayOutClue(square, surface_, settings_, clueFont_, 50, kX, kY0);
 
     const auto& texts = surface_.texts();
     ASSERT_EQ(texts.size(), 3u);
@@ -245,11 +250,11 @@ TEST_F(ClueLayoutTest, ChangedLineSizeMakesANewFontAndRestoresTheCallers) {
 }
 
 TEST_F(ClueLayoutTest, FontFollowsClueFontHeightAndSqueeze) {
-    currentClueFont.height = -10;  // character height half the line height
-    drawSettings().fontSqueeze = 50;
-    drawSettings().letterWeight = 700;
-    currentClueFont.weight = 100;
-    LayOutClue(Flat("A"), surface_, 50, kX, kY0);
+    clueFont_.height = -10;  // character height half the line height
+    settings_.fontSqueeze = 50;
+    settings_.letterWeight = 700;
+    clueFont_.weight = 100;
+    LayOutClue(Flat("A"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 1u);
     EXPECT_EQ(surface_.texts()[0].font.height, -9);  // trunc(19 · −10 · 0.05)
     EXPECT_EQ(surface_.texts()[0].font.width, 3);    // trunc(7 · 0.5)
@@ -259,7 +264,7 @@ TEST_F(ClueLayoutTest, FontFollowsClueFontHeightAndSqueeze) {
 TEST_F(ClueLayoutTest, LinesBeyondTheTenEntriesUseTheLast) {
     KPoint square = Flat("1|2|3|4|5|6|7|8|9|10|11|12");
     square.lineHeight[9] = 60;
-    LayOutClue(square, surface_, 50, kX, kY0);
+    LayOutClue(square, surface_, settings_, clueFont_, 50, kX, kY0);
     const auto& texts = surface_.texts();
     ASSERT_EQ(texts.size(), 12u);
     // Lines 1 to 8 are 19 high; lines 9 to 12 take entry 9's 30 pixels.
@@ -301,6 +306,53 @@ INSTANTIATE_TEST_SUITE_P(
                       LineAtCase{"after_rule", "_|X", 10, {2, 19, 21}},
                       // Markup after text is text: one line.
                       LineAtCase{"markup_inside_text", "A>B", 10, {1, 19, 21}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Layout values from a file can be anything: every position the layout computes from them
+// stays in the drawable range (and no int overflows on the way, which UBSan would report).
+struct ExtremeCase {
+    const char* name;
+    std::array<double, document::kLayoutEntries> document::RelaFont::*field;  // every entry
+    double value;
+    int a;
+};
+
+class ExtremeLayout : public ClueLayoutTest, public ::testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(ExtremeLayout, PositionsStayInTheDrawableRange) {
+    KPoint square("", 38, 0, 100, 0);
+    for (int e = 0; e < document::kLayoutEntries; ++e)
+        (square.*GetParam().field)[e] = GetParam().value;
+    // Every element, text lines between them, and vertical text at the end.
+    square.MakeClue(
+        "AB|_|^|~|>|\xBD|<|@|[|]|{|}|\xA4|#|!|CD|\xA3"
+        "EF");
+    settings_.centreText = 1;
+    LayOutClue(square, surface_, settings_, clueFont_, GetParam().a, kX, kY0);
+    ASSERT_FALSE(surface_.lines().empty());
+    auto inRange = [](int v) { return v >= -kDrawableLimit && v <= kDrawableLimit; };
+    for (const Line& line : surface_.lines()) {
+        EXPECT_TRUE(inRange(line.x1) && inRange(line.y1) && inRange(line.x2) && inRange(line.y2))
+            << line.x1 << "," << line.y1 << " " << line.x2 << "," << line.y2;
+    }
+    for (const auto& text : surface_.texts()) {
+        EXPECT_TRUE(inRange(text.x) && inRange(text.y));
+        EXPECT_TRUE(inRange(text.font.height) && inRange(text.font.width));
+    }
+    EXPECT_EQ(surface_.problems(), std::vector<std::string>{});
+    const LineHit hit = LineAt(square, GetParam().a, kDrawableLimit);
+    EXPECT_TRUE(inRange(hit.height) && inRange(hit.bottom));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ExtremeLayout,
+    ::testing::Values(ExtremeCase{"raise", &document::RelaFont::lineRaise, 1e9, 50},
+                      ExtremeCase{"raiseUp", &document::RelaFont::lineRaise, -1e9, 50},
+                      ExtremeCase{"raiseHuge", &document::RelaFont::lineRaise, 1e300, 50},
+                      ExtremeCase{"lineHeight", &document::RelaFont::lineHeight, 1e9, 50},
+                      ExtremeCase{"lineHeightNegative", &document::RelaFont::lineHeight, -1e9, 50},
+                      ExtremeCase{"widthRatio", &document::RelaFont::widthRatio, 1e9, 50},
+                      ExtremeCase{"hugeSquare", &document::RelaFont::lineRaise, 0.5, 2147483647}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "drawing/render/paintgrid.h"
-#include "settingsguard.h"
 
 namespace render {
 namespace {
@@ -21,18 +20,17 @@ TEST(SquareSize, FollowsClientHeightZoomAndSqueeze) {
     const GridSize extent = GridExtent(view, 600);
     EXPECT_EQ(extent.width, 522);
     EXPECT_EQ(extent.height, 502);
-    EXPECT_EQ(view.squareHeight, 50);
-    EXPECT_EQ(view.squareWidth, 40);
+    EXPECT_EQ(extent.square.height, 50);
+    EXPECT_EQ(extent.square.width, 40);
 }
 
 TEST(LineMetrics, PixelsOfALine) {
-    SettingsGuard guard;
     RelaFont layout;
     layout.ResetLines(38, 0, 100, 0);
     EXPECT_EQ(LineHeightPx(layout, 50, 1), 19);
     EXPECT_EQ(FontWidthPx(layout, 50, 1), 7);  // 6.84 rounded
     FontDescription base;
-    const FontDescription font = ClueFontOfLine(layout, base, 50, 1);
+    const FontDescription font = ClueFontOfLine(layout, base, 50, 1, 100);
     EXPECT_EQ(font.height, 19);
     EXPECT_EQ(font.width, 7);
 
@@ -61,18 +59,16 @@ TEST(LineMetrics, HeightFromEntryLWidthAndRaiseFromEntryLMinusOne) {
 }
 
 TEST(LineMetrics, FontCheckComparesTheUnroundedWidth) {
-    SettingsGuard guard;
-    drawSettings().fontSqueeze = 90;
     RelaFont layout;
     layout.ResetLines(38, 0, 100, 0);
     FontDescription base;
-    const LineFontSize size = ClueFontSize(layout, base, 50, 1);
+    const LineFontSize size = ClueFontSize(layout, base, 50, 1, 90);
     EXPECT_EQ(size.width, 6);  // 7 · 0.9 = 6.3
-    const FontDescription made = ClueFontOfLine(layout, base, 50, 1);
+    const FontDescription made = ClueFontOfLine(layout, base, 50, 1, 90);
     // A font of width 6 never serves a product of 6.3: the check makes a new font each time.
     EXPECT_FALSE(FontServes(made, size));
-    drawSettings().fontSqueeze = 100;
-    EXPECT_TRUE(FontServes(ClueFontOfLine(layout, base, 50, 1), ClueFontSize(layout, base, 50, 1)));
+    EXPECT_TRUE(FontServes(ClueFontOfLine(layout, base, 50, 1, 100),
+                           ClueFontSize(layout, base, 50, 1, 100)));
 }
 
 TEST(Adjustments, StepsActOnTheirEntries) {
@@ -106,6 +102,20 @@ TEST(Adjustments, LineZeroActsOnEveryEntry) {
         EXPECT_DOUBLE_EQ(layout.lineHeight[e], 45.0 * 0.98) << e;
         EXPECT_DOUBLE_EQ(layout.lineRaise[e], 0.1) << e;
     }
+}
+
+TEST(LineMetrics, ProductsInFloatingPointAndFontsCutToTheDrawableRange) {
+    RelaFont layout;
+    layout.ResetLines(1e9, 0, 100, 0);  // a line height of 1e9 percent
+    layout.widthRatio[0] = 1e9;
+    FontDescription base;  // height 20: the line height times 20 leaves the int range
+    const LineFontSize size = ClueFontSize(layout, base, 50, 1, 100);
+    EXPECT_EQ(size.height, kDrawableLimit);
+    EXPECT_EQ(size.width, kDrawableLimit);
+    base.height = -2147483647 - 1;
+    EXPECT_EQ(ClueFontSize(layout, base, 50, 1, 100).height, -kDrawableLimit);
+    layout.lineRaise[0] = 1e300;
+    EXPECT_EQ(RaisePx(layout, 50, 1), 2147483647);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "drawing/render/drawpictures.h"
 #include "drawing/render/recordingsurface.h"
-#include "settingsguard.h"
 
 namespace render {
 namespace {
@@ -26,8 +25,9 @@ protected:
         view_.squeeze = 1.0;
         view_.margin = 10;
     }
-    void Paint(const PaintFlags& flags = {}) {
-        PaintGrid(view_, surface_, kScreen, 600, flags);
+    void Paint(const PaintContext& context = {}) {
+        context_ = context;
+        used_ = PaintGrid(view_, settings_, context_, surface_, kScreen, 600);
     }
     std::vector<Line> LinesAt(int x1, int y1, int x2, int y2) const {
         std::vector<Line> found;
@@ -36,17 +36,19 @@ protected:
                 found.push_back(line);
         return found;
     }
-    SettingsGuard guard_;
+    DrawSettings settings_;
+    PaintContext context_;
+    SquareSize used_;
     CrosswordView view_;
     RecordingSurface surface_;
 };
 
 TEST_F(PaintGridTest, FrameAndSquareLinesAtTheirCoordinates) {
     view_.frameColour = Rgb{200, 0, 0};
-    drawSettings().lineThickness = 2;
+    settings_.lineThickness = 2;
     Paint();
-    EXPECT_EQ(view_.squareHeight, 50);
-    EXPECT_EQ(view_.squareWidth, 50);
+    EXPECT_EQ(used_.height, 50);
+    EXPECT_EQ(used_.width, 50);
     const Rgb frame{200, 0, 0};
     EXPECT_EQ(LinesAt(10, 10, 10, 510), (std::vector<Line>{{10, 10, 10, 510, frame, 4}}));
     EXPECT_EQ(LinesAt(660, 10, 660, 510), (std::vector<Line>{{660, 10, 660, 510, frame, 4}}));
@@ -76,7 +78,7 @@ TEST_F(PaintGridTest, SeparatorsLeaveExactlyTheirSegmentOut) {
 }
 
 TEST_F(PaintGridTest, NoLinesAtThicknessZeroButMarkupStays) {
-    drawSettings().lineThickness = 0;
+    settings_.lineThickness = 0;
     view_.doc.grid.At(2, 2).MakeClue("_");
     Paint();
     ASSERT_EQ(surface_.lines().size(), 1u);
@@ -85,7 +87,7 @@ TEST_F(PaintGridTest, NoLinesAtThicknessZeroButMarkupStays) {
 
 struct CursorCase {
     const char* name;
-    PaintFlags flags;
+    PaintContext context;
     bool filled;
 };
 
@@ -94,7 +96,7 @@ class CursorTest : public PaintGridTest, public ::testing::WithParamInterface<Cu
 TEST_P(CursorTest, HighlightOnlyOnTheScreen) {
     view_.cursorColumn = 3;
     view_.cursorRow = 2;
-    Paint(GetParam().flags);
+    Paint(GetParam().context);
     const auto fills = surface_.opsOf(Kind::FillRect);
     if (!GetParam().filled) {
         EXPECT_TRUE(fills.empty());
@@ -105,22 +107,12 @@ TEST_P(CursorTest, HighlightOnlyOnTheScreen) {
     EXPECT_EQ(fills[0].colour, kLtYellow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, CursorTest,
-                         ::testing::Values(CursorCase{"screen", PaintFlags{}, true},
-                                           CursorCase{"printing", PaintFlags{1, false, nullptr},
-                                                      false},
-                                           CursorCase{"exporting", PaintFlags{0, true, nullptr},
-                                                      false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(PaintGridTest, PrintingSetsThePageRangeForANonEmptyArea) {
-    PrinterPageRange printer{3, 9};
-    PaintGrid(view_, surface_, Rect{}, 600, PaintFlags{1, false, &printer});
-    EXPECT_EQ(printer.minPage, 3);
-    PaintGrid(view_, surface_, kScreen, 600, PaintFlags{1, false, &printer});
-    EXPECT_EQ(printer.minPage, 1);
-    EXPECT_EQ(printer.maxPage, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Modes, CursorTest,
+    ::testing::Values(CursorCase{"screen", PaintContext{}, true},
+                      CursorCase{"printing", PaintContext{{}, false, 1}, false},
+                      CursorCase{"exporting", PaintContext{{}, true, 0}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PaintGridTest, LettersAreCentredByTheirWidths) {
     view_.squeeze = 0.5;  // squares 25 wide
@@ -153,7 +145,7 @@ TEST_F(PaintGridTest, CluesOnSquareHeightAndLettersOnlyWithSolution) {
     view_.doc.grid.At(1, 1).MakeLetter('Q');
     view_.doc.grid.At(3, 2).MakeClue("AB");
     view_.clueFont.weight = 900;
-    drawSettings().letterWeight = 300;
+    settings_.letterWeight = 300;
     Paint();
     ASSERT_EQ(surface_.texts().size(), 1u);
     const auto& clue = surface_.texts()[0];
@@ -162,7 +154,7 @@ TEST_F(PaintGridTest, CluesOnSquareHeightAndLettersOnlyWithSolution) {
     EXPECT_EQ(clue.y, 60);
     EXPECT_EQ(clue.font.height, 23);  // 45 percent of the square height 50, rounded
     EXPECT_EQ(clue.font.weight, 300);
-    EXPECT_EQ(currentClueFont.weight, 300);
+    EXPECT_EQ(context_.currentClueFont.weight, 300);
     EXPECT_EQ(surface_.problems(), std::vector<std::string>{});
 }
 
@@ -225,6 +217,49 @@ TEST_F(PaintGridTest, PicturesDrawnLastWhenVisible) {
     const auto stretch = std::find_if(ops.rbegin(), ops.rend(),
                                       [](const auto& op) { return op.kind == Kind::StretchDib; });
     EXPECT_LT(stretch - ops.rbegin(), lastLine - ops.rbegin());
+}
+
+// Zoom and squeeze take any number: a paint cuts the square size so that the grid stays in
+// the drawable range, and computes nothing that overflows on the way.
+struct ExtremeViewCase {
+    const char* name;
+    double zoom;
+    double squeeze;
+    int lineThickness;
+};
+
+class ExtremeView : public PaintGridTest, public ::testing::WithParamInterface<ExtremeViewCase> {};
+
+TEST_P(ExtremeView, GridStaysInTheDrawableRange) {
+    view_.zoom = GetParam().zoom;
+    view_.squeeze = GetParam().squeeze;
+    settings_.lineThickness = GetParam().lineThickness;
+    view_.doc.grid.At(2, 2).MakeClue("AB|_|}|CD");
+    view_.doc.grid.At(1, 1).MakeLetter('W');
+    Paint();
+    EXPECT_TRUE(FitsDrawableRange(used_, 13, 10, view_.margin));
+    auto inRange = [](long long v) { return v >= -kDrawableLimit && v <= kDrawableLimit; };
+    for (const Line& line : surface_.lines())
+        EXPECT_TRUE(inRange(line.x1) && inRange(line.y1) && inRange(line.x2) && inRange(line.y2));
+    for (const auto& text : surface_.texts()) EXPECT_TRUE(inRange(text.x) && inRange(text.y));
+    EXPECT_EQ(surface_.problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExtremeView,
+                         ::testing::Values(ExtremeViewCase{"zoom", 1e300, 1.0, 1},
+                                           ExtremeViewCase{"zoomNegative", -1e300, 1.0, 1},
+                                           ExtremeViewCase{"squeeze", 1.0, 6607642, 1},
+                                           ExtremeViewCase{"squeezeNegative", 1.0, -1e300, 1},
+                                           ExtremeViewCase{"lineThickness", 1.0, 1.0, 2147483647}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GridExtent, GivesTheTrueSizeBeyondTheIntRange) {
+    CrosswordView view;
+    view.doc = document::Crossword(13, 10);
+    view.zoom = 1e300;
+    const GridSize extent = GridExtent(view, 600);
+    EXPECT_EQ(extent.height, 10LL * 2147483647 + 2);
+    EXPECT_FALSE(FitsDrawableRange(extent.square, 13, 10, view.margin));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-// --render: paints a crossword as its window would and writes the picture as PNG.
+// --render: paints a crossword as a new window would show it and writes the picture as PNG.
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,9 +12,9 @@
 #include "batch_commands.h"
 #include "drawing/document/kztfile.h"
 #include "drawing/output/fontsubstitutes.h"
-#include "drawing/output/qtsurface.h"
+#include "drawing/output/paintimage.h"
+#include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings_ini.h"
-#include "drawing/render/paintgrid.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -24,16 +23,15 @@ namespace shell {
 
 namespace {
 
-// Refuse pictures beyond this many pixels rather than fail to allocate them.
-constexpr long long kMaxImagePixels = 400LL * 1000 * 1000;
-
+// The options override the settings file's values; without them the view starts as a new
+// window's does.
 struct RenderArgs {
     std::string in;
     std::string out;
     int clientHeight = 600;
-    double zoom = 1.0;
-    double squeeze = 1.0;
-    bool showSolution = true;
+    std::optional<double> zoom;
+    std::optional<double> squeeze;
+    bool noSolution = false;
 };
 
 bool ParseNumber(const char* text, double& value) {
@@ -48,7 +46,7 @@ bool ParseArgs(int argc, char** argv, RenderArgs& args) {
         const std::string_view arg = argv[i];
         double number = 0;
         if (arg == "--no-solution") {
-            args.showSolution = false;
+            args.noSolution = true;
         } else if (arg == "--client-height" || arg == "--zoom" || arg == "--squeeze") {
             if (i + 1 >= argc || !ParseNumber(argv[i + 1], number)) return false;
             ++i;
@@ -74,14 +72,18 @@ bool ParseArgs(int argc, char** argv, RenderArgs& args) {
 }
 
 // ./Trelmo.ini (any letter case) when present, else the defaults.
-void LoadSettings() {
+render::DrawSettings LoadSettings() {
+    render::DrawSettings settings;
     const auto path = platform::findFileNoCase(".", "Trelmo.ini");
-    if (!path) return;
+    if (!path) return settings;
     platform::Profile profile;
-    if (profile.load(*path)) render::ReadDrawSettings(profile, render::drawSettings());
+    if (profile.load(*path)) render::ReadDrawSettings(profile, settings);
+    return settings;
 }
 
 std::unique_ptr<QGuiApplication> MakeApplication() {
+    // A caller that runs the toolkit already (a test) keeps its own application.
+    if (QGuiApplication::instance()) return nullptr;
     // Fonts need a platform; a headless run has none unless one is chosen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
@@ -102,42 +104,30 @@ int runRender(int argc, char** argv) {
                      "[--squeeze S] [--no-solution]\n");
         return kExitUsage;
     }
-    LoadSettings();
-    const render::DrawSettings& settings = render::drawSettings();
+    const render::DrawSettings settings = LoadSettings();
+    render::PaintContext context;  // the screen's: the cursor square shows
 
-    render::CrosswordView view;
+    render::CrosswordView view = render::NewCrosswordView(settings);
     if (document::Load(view.doc, args.in) != document::LoadResult::Loaded) return kExitRefused;
-    view.solutionFont = settings.solutionFont;
-    view.clueFont = settings.clueFont;
-    view.zoom = args.zoom;
-    view.squeeze = args.squeeze;
-    view.showSolution = args.showSolution ? 1 : 0;
-    view.margin = 10;
-    view.cursorColumn = 1;
-    view.cursorRow = 1;
+    if (args.zoom) view.zoom = *args.zoom;
+    if (args.squeeze) view.squeeze = *args.squeeze;
+    if (args.noSolution) view.showSolution = 0;
 
-    const auto app = MakeApplication();
-    const render::GridSize extent = render::GridExtent(view, args.clientHeight);
-    const long long width = std::max(1LL, 2LL * view.margin + extent.width + 1);
-    const long long height = std::max(1LL, 2LL * view.margin + extent.height + 1);
-    if (width * height > kMaxImagePixels || width > 100000 || height > 100000) {
-        platform::showMessage("The picture would be " + std::to_string(width) + " x " +
-                                  std::to_string(height) + " pixels; that is too large.",
+    // An extreme zoom or squeeze gives its true size here, and is refused before anything
+    // is painted.
+    const output::ImageSize size = output::PaintedImageSize(view, args.clientHeight);
+    if (!output::ImageSizeAllowed(size)) {
+        platform::showMessage("The picture would be " + std::to_string(size.width) + " x " +
+                                  std::to_string(size.height) + " pixels; that is too large.",
                               "Render", platform::Icon::Exclamation);
         return kExitRefused;
     }
-    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    const auto app = MakeApplication();
+    const QImage image = output::PaintToImage(view, settings, context, args.clientHeight);
     if (image.isNull()) {
         platform::showMessage("Not enough memory for the picture.", "Render",
                               platform::Icon::Exclamation);
         return kExitRefused;
-    }
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        const render::Rect area{0, 0, image.width(), image.height()};
-        output::QtSurface surface(painter, area);
-        render::PaintGrid(view, surface, area, args.clientHeight, render::PaintFlags{});
     }
     if (!image.save(QString::fromLocal8Bit(args.out.c_str()), "PNG")) {
         platform::showMessage(args.out, "Cannot write the picture", platform::Icon::Exclamation);

@@ -195,8 +195,8 @@ TEST(Turning, TransposesAndTwiceRestoresEverySquare) {
     v.doc.grid.At(3, 10).lineBottom = 0;
     v.cursorColumn = 13;
     TurnGrid(v);
-    EXPECT_EQ(v.doc.dimensions.width, 10);
-    EXPECT_EQ(v.doc.dimensions.height, 13);
+    EXPECT_EQ(v.doc.dimensions().width, 10);
+    EXPECT_EQ(v.doc.dimensions().height, 13);
     EXPECT_EQ(v.doc.grid.width(), 10);
     EXPECT_EQ(v.doc.grid.At(2, 13).Text(), "far right");
     EXPECT_EQ(v.doc.grid.At(10, 3).Letter(), 'Z');
@@ -205,7 +205,7 @@ TEST(Turning, TransposesAndTwiceRestoresEverySquare) {
     EXPECT_TRUE(v.doc.modified);
 
     TurnGrid(v);
-    EXPECT_EQ(v.doc.dimensions.width, 13);
+    EXPECT_EQ(v.doc.dimensions().width, 13);
     EXPECT_EQ(v.doc.grid.At(13, 2).Text(), "far right");
     EXPECT_EQ(v.doc.grid.At(3, 10).Letter(), 'Z');
     EXPECT_EQ(v.doc.grid.At(3, 10).lineBottom, 0);

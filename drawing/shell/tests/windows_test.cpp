@@ -57,7 +57,6 @@ protected:
         platform::RegistryKey(platform::Hive::ClassesRoot)
             .create("Trelmo.Application\\Tegninger")
             ->writeString("", "/pictures");
-        render::drawSettings() = render::DrawSettings{};
         app = std::make_unique<TTrelmoApp>(dir.string());
         app->handOverBlock = "TrelmoTestBlock-" + unique;
         app->handOverMessage = "TrelmoTestMsg-" + unique;
@@ -97,8 +96,8 @@ TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
     for (int i = 0; i < 3; ++i) frame().dispatch(cmd::New);
     EXPECT_EQ(titles(), (std::vector<std::string>{"Document - 1", "Document - 2", "Document - 3"}));
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(active()->view.doc.dimensions.width, 13);
-    EXPECT_EQ(active()->view.doc.dimensions.height, 10);
+    EXPECT_EQ(active()->view.doc.dimensions().width, 13);
+    EXPECT_EQ(active()->view.doc.dimensions().height, 10);
     EXPECT_DOUBLE_EQ(active()->view.zoom, 1.09);
 
     script.fileAnswers = {std::nullopt};
@@ -282,12 +281,32 @@ TEST_F(Windows, ZoomPromptShowsAndTakesHundredthsOfAPercent) {
     EXPECT_FALSE(active()->view.doc.modified);
 }
 
+TEST_F(Windows, ZoomAndSqueezeBeyondTheDrawableRangeAreRefused) {
+    frame().dispatch(cmd::New);
+    QApplication::processEvents();
+    script.promptAnswers = {"1e300", "1e9"};
+    frame().dispatch(cmd::Zoom);
+    frame().dispatch(cmd::Squeeze);
+    EXPECT_DOUBLE_EQ(active()->view.zoom, 1.09);
+    EXPECT_DOUBLE_EQ(active()->view.squeeze, 1.0);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].caption, "Zoom in or out");
+    EXPECT_EQ(messages.shown[1].caption, "Sqeeze");
+    EXPECT_EQ(messages.shown[1].text,
+              "The crossword would be too large to draw; the value is not taken.");
+
+    script.promptAnswers = {"1e300"};
+    frame().dispatch(cmd::GeneralZoom);
+    EXPECT_DOUBLE_EQ(app->settings.zoomPercent, 109.0);
+    EXPECT_EQ(messages.shown.size(), 3u);
+}
+
 TEST_F(Windows, SizeOfThisCrosswordCountsAsChangeEvenAfterCancel) {
     frame().dispatch(cmd::New);
     script.sizeAnswers = {std::pair{"10", "0"}, std::nullopt};
     frame().dispatch(cmd::Size);
     EXPECT_TRUE(active()->view.doc.modified);
-    EXPECT_EQ(active()->view.doc.dimensions.width, 13);
+    EXPECT_EQ(active()->view.doc.dimensions().width, 13);
 
     script.sizeAnswers = {std::pair{"4", "5"}};
     frame().dispatch(cmd::Size);
@@ -296,9 +315,9 @@ TEST_F(Windows, SizeOfThisCrosswordCountsAsChangeEvenAfterCancel) {
 
     script.sizeAnswers = {std::pair{"20", "30"}};
     frame().dispatch(cmd::DefaultSize);
-    EXPECT_EQ(render::drawSettings().defaultWidth, 30);
+    EXPECT_EQ(app->settings.defaultWidth, 30);
     frame().dispatch(cmd::New);
-    EXPECT_EQ(active()->view.doc.dimensions.height, 20);
+    EXPECT_EQ(active()->view.doc.dimensions().height, 20);
 }
 
 TEST_F(Windows, RightClickOpensTheSeparatorDialogOnTheClickedSquare) {
@@ -323,31 +342,31 @@ TEST_F(Windows, TurningTwiceRestoresTheCrossword) {
     TTrelmoWindow* w = active();
     QTest::keyClicks(w, "abc");
     frame().dispatch(cmd::Turn90);
-    EXPECT_EQ(w->view.doc.dimensions.width, 10);
+    EXPECT_EQ(w->view.doc.dimensions().width, 10);
     EXPECT_EQ(w->view.doc.grid.At(1, 3).Letter(), 'C');
     frame().dispatch(cmd::Turn90);
     EXPECT_EQ(w->view.doc.grid.At(3, 1).Letter(), 'C');
-    EXPECT_EQ(w->view.doc.dimensions.width, 13);
+    EXPECT_EQ(w->view.doc.dimensions().width, 13);
 }
 
 TEST_F(Windows, ThicknessPromptsKeepTheOldValueOutsideTheRange) {
     frame().dispatch(cmd::New);
     script.promptAnswers = {"31", "12", "11", "3"};
     frame().dispatch(cmd::ArrowThickness);
-    EXPECT_EQ(render::drawSettings().arrowThickness, 1);
+    EXPECT_EQ(app->settings.arrowThickness, 1);
     frame().dispatch(cmd::ArrowThickness);
-    EXPECT_EQ(render::drawSettings().arrowThickness, 12);
+    EXPECT_EQ(app->settings.arrowThickness, 12);
     frame().dispatch(cmd::LineThickness);
-    EXPECT_EQ(render::drawSettings().lineThickness, 1);
+    EXPECT_EQ(app->settings.lineThickness, 1);
     frame().dispatch(cmd::LineThickness);
-    EXPECT_EQ(render::drawSettings().lineThickness, 3);
+    EXPECT_EQ(app->settings.lineThickness, 3);
     EXPECT_EQ(script.prompts[1].initial, "1");
     EXPECT_EQ(script.prompts[0].title, "Tykkelse p\xE5 Pile");
 }
 
 TEST_F(Windows, FontCommandsTakeTheChoiceOnlyOnOk) {
     frame().dispatch(cmd::New);
-    const render::DrawSettings before = render::drawSettings();
+    const render::DrawSettings before = app->settings;
     render::FontDescription chosen;
     chosen.setFace("Courier");
     chosen.height = -18;
@@ -356,21 +375,21 @@ TEST_F(Windows, FontCommandsTakeTheChoiceOnlyOnOk) {
     script.fontAnswers = {std::nullopt, std::nullopt};
     frame().dispatch(cmd::SetFont);
     frame().dispatch(cmd::SolutionFont);
-    EXPECT_EQ(render::drawSettings().clueFont, before.clueFont);
-    EXPECT_EQ(render::drawSettings().clueColour, before.clueColour);
-    EXPECT_EQ(render::drawSettings().solutionFont, before.solutionFont);
-    EXPECT_EQ(render::drawSettings().solutionColour, before.solutionColour);
+    EXPECT_EQ(app->settings.clueFont, before.clueFont);
+    EXPECT_EQ(app->settings.clueColour, before.clueColour);
+    EXPECT_EQ(app->settings.solutionFont, before.solutionFont);
+    EXPECT_EQ(app->settings.solutionColour, before.solutionColour);
 
     script.fontAnswers = {std::pair{chosen, blue}, std::pair{chosen, blue}};
     frame().dispatch(cmd::SetFont);
-    EXPECT_EQ(render::drawSettings().clueFont, chosen);
-    EXPECT_EQ(render::drawSettings().clueColour, blue);
-    EXPECT_EQ(render::currentClueFont, chosen);
+    EXPECT_EQ(app->settings.clueFont, chosen);
+    EXPECT_EQ(app->settings.clueColour, blue);
+    EXPECT_EQ(app->paintContext.currentClueFont, chosen);
     EXPECT_EQ(active()->view.clueFont, chosen);
-    EXPECT_EQ(render::drawSettings().solutionFont, before.solutionFont);
+    EXPECT_EQ(app->settings.solutionFont, before.solutionFont);
     frame().dispatch(cmd::SolutionFont);
-    EXPECT_EQ(render::drawSettings().solutionFont, chosen);
-    EXPECT_EQ(render::drawSettings().solutionColour, blue);
+    EXPECT_EQ(app->settings.solutionFont, chosen);
+    EXPECT_EQ(app->settings.solutionColour, blue);
     EXPECT_EQ(active()->view.solutionFont, chosen);
 }
 
@@ -411,10 +430,11 @@ TEST_F(Windows, HelpModeTurnsTheNextCommandIntoHelp) {
 }
 
 TEST_F(Windows, HelpDocumentPicturesShowTheMarkup) {
-    const QImage plain = MarkupPicture("CLUE");
-    EXPECT_NE(MarkupPicture("CLUE|^"), plain);
-    EXPECT_NE(MarkupPicture("CLUE|]"), MarkupPicture("CLUE|["));
-    HelpViewer viewer;
+    const QImage plain = MarkupPicture("CLUE", app->settings, app->paintContext);
+    EXPECT_NE(MarkupPicture("CLUE|^", app->settings, app->paintContext), plain);
+    EXPECT_NE(MarkupPicture("CLUE|]", app->settings, app->paintContext),
+              MarkupPicture("CLUE|[", app->settings, app->paintContext));
+    HelpViewer viewer(app->settings, app->paintContext);
     viewer.showDocument(file("Vartel.chm"), HelpViewer::kContents);
     EXPECT_TRUE(viewer.toPlainText().contains("Clue markup"));
 }

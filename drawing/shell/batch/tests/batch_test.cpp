@@ -83,6 +83,32 @@ TEST_F(Batch, WordsListsAcrossRunsThenDownRuns) {
     EXPECT_EQ(run({"--words", (dir_ / "none.kzt").string()}), kExitRefused);
 }
 
+TEST_F(Batch, RenderRefusesPicturesBeyondTheDrawableSize) {
+    const std::string in = kExamples + "/sample13x10.kzt";
+    const std::string out = (dir_ / "big.png").string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        const char* size;
+    };
+    const Case cases[] = {
+        {"zoom", {"--zoom", "1e300"}, "27917287434 x 21474836493"},
+        {"squeeze", {"--squeeze", "6607642"}, "4638564707 x 563"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder_.shown.clear();
+        std::vector<std::string> args = {"--render", in, out};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        EXPECT_EQ(run(args), kExitRefused);
+        ASSERT_EQ(recorder_.shown.size(), 1u);
+        EXPECT_EQ(recorder_.shown[0].text,
+                  std::string("The picture would be ") + c.size + " pixels; that is too large.");
+        EXPECT_FALSE(fs::exists(out));
+    }
+    EXPECT_EQ(run({"--render", in, out, "--zoom", "many"}), kExitUsage);
+}
+
 TEST_F(Batch, OtherArgumentsStartTheWindows) {
     EXPECT_EQ(run({}), std::nullopt);
     EXPECT_EQ(run({"crossword.kzt"}), std::nullopt);

@@ -1,0 +1,38 @@
+#include "paintimage.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "drawing/render/paintgrid.h"
+#include "qtsurface.h"
+
+namespace output {
+
+ImageSize PaintedImageSize(const render::CrosswordView& view, int clientHeight) {
+    const render::GridSize extent = render::GridExtent(view, clientHeight);
+    const long long margins = 2LL * view.margin + 1;
+    return {std::max(1LL, margins + extent.width), std::max(1LL, margins + extent.height)};
+}
+
+bool ImageSizeAllowed(const ImageSize& size) {
+    return size.width <= kMaxImageSide && size.height <= kMaxImageSide &&
+           size.width * size.height <= kMaxImagePixels;
+}
+
+QImage PaintToImage(const render::CrosswordView& view, const render::DrawSettings& settings,
+                    render::PaintContext& context, int clientHeight) {
+    const ImageSize size = PaintedImageSize(view, clientHeight);
+    if (!ImageSizeAllowed(size)) return {};
+    QImage image(static_cast<int>(size.width), static_cast<int>(size.height), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const render::Rect area{0, 0, image.width(), image.height()};
+        QtSurface surface(painter, area);
+        render::PaintGrid(view, settings, context, surface, area, clientHeight);
+    }
+    return image;
+}
+
+}  // namespace output
