@@ -88,7 +88,8 @@ bool Save(Crossword& doc, const std::string& path) {
     std::string error;
     if (!platform::writeFileAtomically(path, SaveToString(doc), &error)) {
         // The old file is untouched: the new bytes went to a temporary file first.
-        const bool opened = error.rfind("cannot create", 0) != 0;
+        const bool opened =
+            error.rfind("cannot create", 0) != 0 && error.rfind("cannot open", 0) != 0;
         std::string text = opened ? "Cannot write the file " : "Cannot open the file ";
         text += path;
         platform::showMessage(text, "Error", platform::Icon::Stop);

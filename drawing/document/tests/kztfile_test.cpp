@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -372,6 +373,20 @@ TEST_F(KztFile, SaveIntoAMissingFolderReportsThatTheFileCannotBeOpened) {
     EXPECT_EQ(recorder_.shown[0].text, "Cannot open the file " + target);
     EXPECT_EQ(recorder_.shown[0].caption, "Error");
     EXPECT_EQ(recorder_.shown[0].icon, Icon::Stop);
+}
+
+// A named pipe or a device at the target is no crossword to replace: refused, untouched.
+TEST_F(KztFile, SaveOverSomethingThatIsNoPlainFileIsRefused) {
+    const fs::path pipe = dir_ / "pipe.kzt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    Crossword doc(3, 3);
+    doc.modified = true;
+    EXPECT_FALSE(Save(doc, pipe.string()));
+    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+    ASSERT_EQ(recorder_.shown.size(), 1u);
+    EXPECT_EQ(recorder_.shown[0].text, "Cannot open the file " + pipe.string());
+    EXPECT_EQ(recorder_.shown[0].caption, "Error");
 }
 
 // A write that fails half way (here: the file-size limit, as a full disk would) must leave

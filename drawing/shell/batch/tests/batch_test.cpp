@@ -1,6 +1,7 @@
 #include "drawing/shell/batch/batch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -47,6 +48,8 @@ TEST_F(Batch, SaveWritesWhatWasLoadedOrSaysWhyNot) {
     const std::string out = (dir_ / "out.kzt").string();
     const std::string notCrossword = (dir_ / "words.txt").string();
     std::ofstream(notCrossword) << "hello world\n";
+    const std::string pipe = (dir_ / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -59,11 +62,13 @@ TEST_F(Batch, SaveWritesWhatWasLoadedOrSaysWhyNot) {
         {"output folder missing",
          {"--save", kExamples + "/plaingrid.txt", (dir_ / "x" / "y").string()},
          kExitRefused},
+        {"output is a named pipe", {"--save", kExamples + "/plaingrid.txt", pipe}, kExitRefused},
         {"missing argument", {"--save", out}, kExitUsage},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.args), c.exitCode) << c.name;
     EXPECT_EQ(readFile(out), readFile(kExamples + "/sample13x10.kzt"));
-    EXPECT_EQ(recorder_.shown.size(), 3u) << "one message per refusal";
+    EXPECT_EQ(recorder_.shown.size(), 4u) << "one message per refusal";
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
 }
 
 TEST_F(Batch, WordsListsAcrossRunsThenDownRuns) {
