@@ -316,6 +316,28 @@ TEST_F(KztFile, PicturesOldAndNewFormKeepOrderAndMissingFiles) {
               std::string::npos);
 }
 
+// Picture paths written by other programs: blanks and tabs after the name, a lone CR as the
+// line end, folders separated by backslashes.
+TEST_F(KztFile, PicturePathsFromOtherSystemsFindTheirFiles) {
+    fs::create_directories(dir_ / "pics");
+    fs::copy_file(kExamples + "/heart.bmp", dir_ / "pics" / "heart.bmp");
+    const std::string file =
+        "1 1\r\nBEGIN 0\r\n\tBOGSTAV\t\"A\"\t45.0\t0\t0.36\t0\t0\t1\t1\r\nEND 0\r\nIMAGES\r\n\r\n"
+        "9\t0\t0\t1.0\t1.0\t0.0\t0.0\r\npics/heart.bmp \t \r\n+\r\n"
+        "9\t0\t0\t1.0\t1.0\t0.0\rpics/heart.bmp\r+\r"
+        "9\t0\t0\t1.0\t1.0\t0.0\t0.0\r\npics\\heart.bmp\r\n-";
+    writeFile(dir_ / "windows.kzt", file);
+    Crossword doc;
+    ASSERT_EQ(Load(doc, (dir_ / "windows.kzt").string()), LoadResult::Loaded);
+    EXPECT_TRUE(recorder_.shown.empty()) << recorder_.shown[0].caption;
+    ASSERT_EQ(doc.pictures.size(), 3u);
+    const char* paths[] = {"pics/heart.bmp", "pics/heart.bmp", "pics\\heart.bmp"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(doc.pictures[i].path, paths[i]) << i;
+        EXPECT_TRUE(doc.pictures[i].hasBitmap()) << i;
+    }
+}
+
 TEST_F(KztFile, MissingPictureShowsTheReadErrorAndUsesTheReplacement) {
     fs::copy_file(kExamples + "/heart.bmp", dir_ / "HELP.BMP");
     const std::string file =
