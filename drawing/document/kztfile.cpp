@@ -118,10 +118,10 @@ LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& 
     for (;;) {
         const std::string_view word = in.readWord();
         if (word == "KODEFELT") {
-            // A field cut short by the end of the file is dropped.
-            KodeFelt field;
-            if (!readCodeField(in, field)) break;
-            codeFields.push_back(field);
+            // The field is in the list before its values are read: one cut short by the end
+            // of the file keeps the values read so far and its defaults for the rest.
+            codeFields.emplace_back();
+            if (!readCodeField(in, codeFields.back())) break;
         } else if (word == "IMAGES") {
             pictures = ReadPictures(in, options);
         } else {

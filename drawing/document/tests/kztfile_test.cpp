@@ -338,6 +338,23 @@ TEST_F(KztFile, PicturePathsFromOtherSystemsFindTheirFiles) {
     }
 }
 
+// The reader appends a code field before it reads its values, so one cut off by the end of
+// the file stays with the values it has.
+TEST_F(KztFile, CodeFieldCutOffByTheEndOfTheFileIsKept) {
+    Crossword doc;
+    ASSERT_EQ(loadBytes(doc,
+                        "1 1\nBEGIN 0\n\tBOGSTAV\t\"A\"\t45.0\t0\t0.36\t0\t0\t1\t1\nEND 0\n"
+                        "KODEFELT\t45.0000\t0\t0.360000\t0.00000\t0.00000\t3\t1\t1\n"
+                        "KODEFELT\t30.0000\t2\t0.5"),
+              LoadResult::Loaded);
+    ASSERT_EQ(doc.codeFields.size(), 2u);
+    EXPECT_EQ(doc.codeFields[0].code, 3);
+    EXPECT_EQ(doc.codeFields[1].lineHeight[0], 30.0);
+    EXPECT_EQ(doc.codeFields[1].widthSet[0], 2);
+    EXPECT_EQ(doc.codeFields[1].widthRatio[0], 0.5);
+    EXPECT_EQ(doc.codeFields[1].code, 0);
+}
+
 TEST_F(KztFile, MissingPictureShowsTheReadErrorAndUsesTheReplacement) {
     fs::copy_file(kExamples + "/heart.bmp", dir_ / "HELP.BMP");
     const std::string file =
