@@ -5,6 +5,7 @@
 #include "kztreader.h"
 #include "picturerecord.h"
 #include "plaingrid.h"
+#include "platform/cp1252.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -56,6 +57,9 @@ bool readRows(KztReader& in, Samling& grid) {
     return true;
 }
 
+// Messages are 1252 text; a file name is the system's own (UTF-8) and is converted for them.
+std::string messagePath(const std::string& path) { return platform::utf8ToCp1252(path); }
+
 }  // namespace
 
 std::string SaveToString(const Crossword& doc) {
@@ -91,7 +95,7 @@ bool Save(Crossword& doc, const std::string& path) {
         const bool opened =
             error.rfind("cannot create", 0) != 0 && error.rfind("cannot open", 0) != 0;
         std::string text = opened ? "Cannot write the file " : "Cannot open the file ";
-        text += path;
+        text += messagePath(path);
         platform::showMessage(text, "Error", platform::Icon::Stop);
         return false;
     }
@@ -140,7 +144,7 @@ LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& 
 LoadResult Load(Crossword& doc, const std::string& path, std::string startDir) {
     std::optional<std::string> bytes = platform::readWholeFile(path);
     if (!bytes) {
-        platform::showMessage(path, "Error - Cannot open", platform::Icon::Stop);
+        platform::showMessage(messagePath(path), "Error - Cannot open", platform::Icon::Stop);
         return LoadResult::Refused;
     }
     LoadOptions options;

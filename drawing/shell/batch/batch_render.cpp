@@ -16,6 +16,7 @@
 #include "drawing/output/qtsurface.h"
 #include "drawing/render/drawsettings_ini.h"
 #include "drawing/render/paintgrid.h"
+#include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -140,7 +141,8 @@ int runRender(int argc, char** argv) {
         render::PaintGrid(view, surface, area, args.clientHeight, render::PaintFlags{});
     }
     if (!image.save(QString::fromLocal8Bit(args.out.c_str()), "PNG")) {
-        platform::showMessage(args.out, "Cannot write the picture", platform::Icon::Exclamation);
+        platform::showMessage(platform::utf8ToCp1252(args.out), "Cannot write the picture",
+                              platform::Icon::Exclamation);
         return kExitRefused;
     }
     return kExitOk;

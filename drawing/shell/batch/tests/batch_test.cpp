@@ -75,17 +75,30 @@ TEST_F(Batch, WordsListsAcrossRunsThenDownRuns) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--words", kExamples + "/plaingrid.txt"}), kExitOk);
     const std::string out = testing::internal::GetCapturedStdout();
-    // Grid rows: #H#K#Å# / HEST#L+ / #N#Ø#RE / +BLE#G# / #KAT#ÅS, '+' being Ø.
+    // Grid rows: #H#K#Å# / HEST#L+ / #N#Ø#RE / +BLE#G# / #KAT#ÅS, '+' being Ø. The letters
+    // come out in UTF-8.
     EXPECT_EQ(out.substr(0, out.find("across 3")),
-              "across 0 2,1 H\nacross 1 4,1 K\nacross 2 6,1 \xC5\n");
-    EXPECT_NE(out.find("\nacross 8 1,4 \xD8"
+              "across 0 2,1 H\nacross 1 4,1 K\nacross 2 6,1 \xC3\x85\n");
+    EXPECT_NE(out.find("\nacross 8 1,4 \xC3\x98"
                        "BLE\n"),
               std::string::npos);
-    EXPECT_NE(out.find("\ndown 0 1,2 H\ndown 1 1,4 \xD8\ndown 2 2,1 HENBK\n"), std::string::npos);
+    EXPECT_NE(out.find("\ndown 0 1,2 H\ndown 1 1,4 \xC3\x98\ndown 2 2,1 HENBK\n"),
+              std::string::npos);
     EXPECT_TRUE(out.ends_with("\ndown 8 7,5 S\n"));
     EXPECT_LT(out.rfind("across"), out.find("down"));
 
     EXPECT_EQ(run({"--words", (dir_ / "none.kzt").string()}), kExitRefused);
+}
+
+// Standard error speaks UTF-8 like the terminal: a file name with an "ä" comes out as it was
+// typed, the program's own 1252 texts converted.
+TEST_F(Batch, MessagesOnStandardErrorAreUtf8) {
+    platform::StderrMessages toStderr;
+    platform::ScopedMessageService scoped(toStderr);
+    const std::string missing = (dir_ / "R\xC3\xA4tsel.kzt").string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--save", missing, (dir_ / "out.kzt").string()}), kExitRefused);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error - Cannot open: " + missing + "\n");
 }
 
 TEST_F(Batch, OtherArgumentsStartTheWindows) {
