@@ -43,6 +43,8 @@ void warnIfNotInstalled(const std::string& pictureDir) {
 TTrelmoApp::TTrelmoApp(const std::string& workDir) {
     running = this;
     startDir = workDir;
+    if (QCoreApplication::instance())
+        programDir = QCoreApplication::applicationDirPath().toStdString();
     handOverBlock = kHandOverBlock;
     handOverMessage = kHandOverMessage;
     settingsPath = SettingsPath(workDir);
@@ -125,14 +127,16 @@ bool TTrelmoApp::SaveSetup() {
 }
 
 void TTrelmoApp::openHelp(const char* anchor) {
-    const auto path = platform::findFileNoCase(startDir, kHelpFile);
+    // The working folder first; a program started from elsewhere finds it in its own folder.
+    auto path = platform::findFileNoCase(startDir, kHelpFile);
+    if (!path && !programDir.empty()) path = platform::findFileNoCase(programDir, kHelpFile);
     if (!path) {
         platform::showMessage(std::string("Cannot find the help file ") + kHelpFile, "Help",
                               platform::Icon::Exclamation);
         return;
     }
     if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>();
-    helpViewer_->showDocument(*path, anchor);
+    helpViewer_->showDocument(*path, anchor, frame_.get());
 }
 
 void TTrelmoApp::HelpContents() { openHelp(HelpViewer::kContents); }

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
@@ -387,19 +388,21 @@ TEST_F(Windows, SaveSetupWritesTheActiveWindowsSqueezeOrOneHundred) {
     EXPECT_EQ(platform::readProfileString(ini, "Opsat", "Pix", ""), "/pictures");
 }
 
+// The help window on the screen, or nullptr.
+HelpViewer* shownHelp() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* viewer = qobject_cast<HelpViewer*>(w); viewer && viewer->isVisible()) return viewer;
+    }
+    return nullptr;
+}
+
 TEST_F(Windows, HelpModeTurnsTheNextCommandIntoHelp) {
     QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
     ASSERT_TRUE(app->helpMode());
     frame().dispatch(cmd::New);
     EXPECT_TRUE(titles().empty());
     EXPECT_FALSE(app->helpMode());
-    auto* viewer = qobject_cast<HelpViewer*>(
-        [] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (qobject_cast<HelpViewer*>(w) && w->isVisible()) return w;
-            }
-            return static_cast<QWidget*>(nullptr);
-        }());
+    HelpViewer* viewer = shownHelp();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->currentAnchor(), HelpViewer::kDefaultTopic);
 
@@ -408,6 +411,41 @@ TEST_F(Windows, HelpModeTurnsTheNextCommandIntoHelp) {
     EXPECT_FALSE(app->helpMode());
     frame().dispatch(cmd::HelpContents);
     EXPECT_EQ(viewer->currentAnchor(), HelpViewer::kContents);
+}
+
+// Started from another folder, the program finds its help file beside itself; the help
+// window comes up inside the client area, clear of the menu bar and toolbar.
+TEST_F(Windows, HelpFromTheProgramsFolderOpensInsideTheClientArea) {
+    fs::remove(dir / "Vartel.chm");
+    const fs::path programDir = dir / "program";
+    fs::create_directories(programDir);
+    fs::copy_file(fs::path(TRELMO_SOURCE_DIR) / "drawing/resources/help/Vartel.chm",
+                  programDir / "VARTEL.CHM");
+    app->programDir = programDir.string();
+    frame().dispatch(cmd::HelpContents);
+    EXPECT_TRUE(messages.shown.empty());
+    HelpViewer* viewer = shownHelp();
+    ASSERT_NE(viewer, nullptr);
+    QWidget* client = frame().centralWidget();
+    const QRect area(client->mapToGlobal(QPoint(0, 0)), client->size());
+    EXPECT_TRUE(area.contains(viewer->frameGeometry()))
+        << viewer->frameGeometry().top() << " " << area.top();
+}
+
+// Exit (and so closing the main window) ends the program even with the help window open.
+TEST_F(Windows, ExitEndsTheProgramWhileTheHelpWindowIsOpen) {
+    frame().dispatch(cmd::HelpContents);
+    ASSERT_NE(shownHelp(), nullptr);
+    QTimer exit;
+    exit.setSingleShot(true);
+    QObject::connect(&exit, &QTimer::timeout, &frame(), [this] { frame().dispatch(cmd::Exit); });
+    exit.start(0);
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QApplication::exit(1); });
+    stillRunning.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(frame().isVisible());
 }
 
 TEST_F(Windows, HelpDocumentPicturesShowTheMarkup) {
