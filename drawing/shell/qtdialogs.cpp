@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "drawing/shell/fontchoicedialog.h"
 #include "drawing/shell/uitext.h"
 
 namespace shell {
@@ -137,32 +136,12 @@ std::optional<std::string> QtDialogs::saveFileName(const std::string& filter,
     return chosenFile(dialog, defaultExtension);
 }
 
-bool QtDialogs::chooseFont(render::FontDescription& font, render::Rgb& colour) {
-    // The font dialog itself has no colour; it sits in a dialog of ours with a colour button.
-    QDialog dialog(owner());
-    dialog.setWindowTitle("Font");
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* fonts = new QFontDialog(toQFont(font), &dialog);
-    fonts->setWindowFlags(Qt::Widget);
-    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::ScalableFonts);
-    layout->addWidget(fonts);
-    QColor chosen(colour.red, colour.green, colour.blue);
-    auto* colourButton = new QPushButton("Colour...");
-    auto showColour = [&] {
-        colourButton->setStyleSheet(QString("color: %1").arg(chosen.name()));
-    };
-    showColour();
-    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-        const QColor c = QColorDialog::getColor(chosen, &dialog);
-        if (c.isValid()) chosen = c;
-        showColour();
-    });
-    layout->addWidget(colourButton);
-    layout->addWidget(okCancel(dialog));
+bool QtDialogs::chooseFont(const std::string& title, render::FontDescription& font,
+                           render::Rgb& colour) {
+    FontChoiceDialog dialog(qt(title), font, colour, owner());
     if (dialog.exec() != QDialog::Accepted) return false;
-    fromQFont(fonts->currentFont(), font);
-    colour = {static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
-              static_cast<std::uint8_t>(chosen.blue())};
+    font = dialog.chosenFont();
+    colour = dialog.chosenColour();
     return true;
 }
 

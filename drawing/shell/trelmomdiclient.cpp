@@ -40,10 +40,10 @@ const ClientCommand kCommands[] = {
 };
 
 // The font dialog on copies; the font and colour take the choice only when it is confirmed.
-bool chooseFontAndColour(render::FontDescription& font, render::Rgb& colour) {
+bool chooseFontAndColour(const char* title, render::FontDescription& font, render::Rgb& colour) {
     render::FontDescription chosenFont = font;
     render::Rgb chosenColour = colour;
-    if (!dialogs().chooseFont(chosenFont, chosenColour)) return false;
+    if (!dialogs().chooseFont(title, chosenFont, chosenColour)) return false;
     font = chosenFont;
     colour = chosenColour;
     return true;
@@ -179,7 +179,7 @@ void TTrelmoMDIClient::repaintActiveAndFrame() {
 
 void TTrelmoMDIClient::SetClueFont() {
     render::DrawSettings& settings = render::drawSettings();
-    if (!chooseFontAndColour(settings.clueFont, settings.clueColour)) return;
+    if (!chooseFontAndColour("Font for clues", settings.clueFont, settings.clueColour)) return;
     render::currentClueFont = settings.clueFont;
     if (TTrelmoWindow* w = activeCrosswordWindow()) w->view.clueFont = settings.clueFont;
     repaintActiveAndFrame();
@@ -187,7 +187,9 @@ void TTrelmoMDIClient::SetClueFont() {
 
 void TTrelmoMDIClient::SetSolutionFont() {
     render::DrawSettings& settings = render::drawSettings();
-    if (!chooseFontAndColour(settings.solutionFont, settings.solutionColour)) return;
+    if (!chooseFontAndColour("Font in solution", settings.solutionFont, settings.solutionColour)) {
+        return;
+    }
     if (TTrelmoWindow* w = activeCrosswordWindow()) w->view.solutionFont = settings.solutionFont;
     repaintActiveAndFrame();
 }

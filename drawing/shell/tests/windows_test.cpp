@@ -4,13 +4,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <thread>
 #include <unistd.h>
@@ -21,6 +25,7 @@
 #include "drawing/shell/handover.h"
 #include "drawing/shell/helpviewer.h"
 #include "drawing/shell/markuppictures.h"
+#include "drawing/shell/qtdialogs.h"
 #include "drawing/shell/registration.h"
 #include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmoapp.h"
@@ -28,6 +33,7 @@
 #include "drawing/shell/trelmomdichild.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
+#include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
@@ -373,6 +379,56 @@ TEST_F(Windows, FontCommandsTakeTheChoiceOnlyOnOk) {
     EXPECT_EQ(render::drawSettings().solutionFont, chosen);
     EXPECT_EQ(render::drawSettings().solutionColour, blue);
     EXPECT_EQ(active()->view.solutionFont, chosen);
+}
+
+// Calls `answer` with the next modal dialog once it is up (the dialog's own loop runs it).
+void whenDialogShows(std::function<void(QDialog&)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        }
+    });
+    poll->start(10);
+}
+
+// The font dialogs open on the font in use, under the face name the settings give (not the
+// substitute drawn for it), and say which font they set; OK alone changes nothing.
+TEST_F(Windows, FontDialogsOpenOnTheCurrentFontAndOkAloneChangesNothing) {
+    frame().dispatch(cmd::New);
+    frame().dispatch(cmd::SaveSetup);
+    const auto before = platform::readWholeFile(file("Trelmo.ini"));
+    ASSERT_TRUE(before);
+    QtDialogs realDialogs;
+    testing::ScopedDialogs useReal(realDialogs);
+    struct Expected {
+        int command;
+        const char* title;
+        const char* face;
+        int size;
+        int weight;
+    };
+    for (const Expected& e : {Expected{cmd::SetFont, "Font for clues", "Technical", 20, 600},
+                              Expected{cmd::SolutionFont, "Font in solution", "Arial", 20, 400}}) {
+        QString title, face;
+        int size = 0, weight = 0;
+        whenDialogShows([&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            face = dialog.findChild<QComboBox*>("face")->currentText();
+            size = dialog.findChild<QSpinBox*>("size")->value();
+            weight = dialog.findChild<QSpinBox*>("weight")->value();
+            dialog.accept();
+        });
+        frame().dispatch(e.command);
+        EXPECT_EQ(title.toStdString(), e.title);
+        EXPECT_EQ(face.toStdString(), e.face);
+        EXPECT_EQ(size, e.size) << e.title;
+        EXPECT_EQ(weight, e.weight) << e.title;
+    }
+    frame().dispatch(cmd::SaveSetup);
+    EXPECT_EQ(platform::readWholeFile(file("Trelmo.ini")), before);
 }
 
 TEST_F(Windows, SaveSetupWritesTheActiveWindowsSqueezeOrOneHundred) {
