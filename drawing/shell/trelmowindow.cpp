@@ -186,6 +186,8 @@ void TTrelmoWindow::setScrollRange(int horizontal, int vertical) {
 
 void TTrelmoWindow::scrollContentsBy(int, int) { repaintAll(); }
 
+bool TTrelmoWindow::focusNextPrevChild(bool) { return false; }
+
 void TTrelmoWindow::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     repaintAll();

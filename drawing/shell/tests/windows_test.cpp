@@ -276,6 +276,21 @@ TEST_F(Windows, KeysTypeAndMoveInTheActiveWindow) {
     EXPECT_EQ(w->view.typeDown, 1);
 }
 
+// Tab is no reason to take the keyboard from the grid: typing goes on in the same window.
+TEST_F(Windows, TabLeavesTheKeyboardInTheCrosswordWindow) {
+    frame().dispatch(cmd::New);
+    QApplication::setActiveWindow(&frame());
+    TTrelmoWindow* w = active();
+    ASSERT_EQ(QApplication::focusWidget(), w);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(QApplication::focusWidget(), w) << key;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    EXPECT_EQ(w->view.doc.grid.At(1, 1).Letter(), 'A');
+    EXPECT_EQ(w->view.doc.grid.At(2, 1).Letter(), 'B');
+}
+
 TEST_F(Windows, ZoomPromptShowsAndTakesHundredthsOfAPercent) {
     frame().dispatch(cmd::New);
     script.promptAnswers = {"109.50", std::nullopt};
