@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <algorithm>
 #include <cstdio>
 
 #include "drawing/render/drawsettings.h"
@@ -92,11 +94,24 @@ TTrelmoMDIChild* TTrelmoMDIClient::addChild(TTrelmoWindow* window, const std::st
     if (maximised) {
         child->showMaximized();
     } else {
+        placeCascaded(child);
         child->show();
     }
     setActiveSubWindow(child);
     window->setFocus();
     return child;
+}
+
+void TTrelmoMDIClient::placeCascaded(TTrelmoMDIChild* child) {
+    constexpr int kPlaces = 4;  // cascade positions before starting at the top left again
+    const QSize area = viewport()->size();
+    const int step = std::max(
+        16, child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child) + 4);
+    const QSize minimum = child->minimumSizeHint();
+    const QSize size(std::max(area.width() - (kPlaces - 1) * step, minimum.width()),
+                     std::max(area.height() - (kPlaces - 1) * step, minimum.height()));
+    const int place = static_cast<int>((subWindowList().size() - 1) % kPlaces);
+    child->setGeometry(place * step, place * step, size.width(), size.height());
 }
 
 TTrelmoMDIChild* TTrelmoMDIClient::NewCrossword() {

@@ -291,6 +291,23 @@ TEST_F(Windows, TabLeavesTheKeyboardInTheCrosswordWindow) {
     EXPECT_EQ(w->view.doc.grid.At(2, 1).Letter(), 'B');
 }
 
+// A new window uses most of the client area; the next one is cascaded below its title bar
+// and still lies wholly inside.
+TEST_F(Windows, NewWindowsCoverMostOfTheClientAreaCascaded) {
+    frame().dispatch(cmd::New);
+    frame().dispatch(cmd::New);
+    const QList<QMdiSubWindow*> children = client()->subWindowList();
+    const QRect area(QPoint(0, 0), client()->viewport()->size());
+    const QRect first = children[0]->geometry();
+    const QRect second = children[1]->geometry();
+    EXPECT_GE(first.width(), area.width() * 3 / 4);
+    EXPECT_GE(first.height(), area.height() * 3 / 4);
+    EXPECT_GT(second.top(), first.top());
+    EXPECT_GT(second.left(), first.left());
+    EXPECT_TRUE(area.contains(first));
+    EXPECT_TRUE(area.contains(second));
+}
+
 TEST_F(Windows, ZoomPromptShowsAndTakesHundredthsOfAPercent) {
     frame().dispatch(cmd::New);
     script.promptAnswers = {"109.50", std::nullopt};
