@@ -17,6 +17,7 @@
 #include "drawing/resources/icons.h"
 #include "drawing/shell/commandids.h"
 #include "drawing/shell/commandtable.h"
+#include "drawing/shell/greyedhintstyle.h"
 #include "drawing/shell/keystateindicator.h"
 #include "drawing/shell/trelmoapp.h"
 #include "drawing/shell/trelmomdiclient.h"
@@ -55,8 +56,11 @@ QAction* TTrelmoFrame::makeAction(int id, const char* text, const char* hint) {
 }
 
 void TTrelmoFrame::buildMenus() {
+    auto* menuStyle = new GreyedHintStyle;
+    menuStyle->setParent(this);
     for (const MenuPopup& popup : shell::menuBar()) {
         QMenu* menu = QMainWindow::menuBar()->addMenu(qt(popup.text));
+        menu->setStyle(menuStyle);
         menu->menuAction()->setStatusTip(qt(popup.hint));
         for (const MenuItem& item : popup.items) {
             QAction* action = makeAction(item.id, item.text, item.hint);

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -137,6 +139,26 @@ TEST_F(Windows, MenuBarHoldsTheSixMenusWithTheirSeparators) {
               "P&rint setup...|-|-|Exit\tAlt+F4");
     EXPECT_EQ(frame().action(cmd::Turn90)->statusTip().toStdString(),
               "\"Turn over\" the crossword (swoop height and width)");
+}
+
+// The popup of a menu-bar entry, opened as a click on the menu bar opens it.
+QMenu* openMenu(TTrelmoFrame& frame, int index) {
+    QMenuBar* bar = frame.menuBar();
+    QAction* entry = bar->actions()[index];
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+    QApplication::processEvents();
+    return entry->menu();
+}
+
+TEST_F(Windows, GreyedMenuEntriesShowTheirHintToo) {
+    QMenu* file = openMenu(frame(), 0);
+    ASSERT_TRUE(file->isVisible());
+    QAction* save = frame().action(cmd::Save);
+    ASSERT_FALSE(save->isEnabled());
+    QTest::mouseMove(file, file->actionGeometry(save).center());
+    QApplication::processEvents();
+    EXPECT_EQ(frame().statusBar()->currentMessage().toStdString(), "Save current crossword");
+    file->close();
 }
 
 TEST_F(Windows, OpeningAMissingFileStillOpensAWindowTitledWithThePath) {
