@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -74,6 +75,9 @@ void TTrelmoFrame::buildMenus() {
         if (popup.id == cmd::FilePopup) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { rebuildRecentEntries(menu); });
         }
+        if (popup.id == cmd::WindowPopup) {
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { rebuildWindowEntries(menu); });
+        }
         connect(menu, &QMenu::aboutToShow, this, [this] { updateActions(); });
     }
     actions_[cmd::CenterText]->setCheckable(true);
@@ -108,6 +112,28 @@ void TTrelmoFrame::rebuildRecentEntries(QMenu* fileMenu) {
         separator->setSeparator(true);
         fileMenu->insertAction(recentSeparator_, separator);
         recentActions_.push_back(separator);
+    }
+}
+
+void TTrelmoFrame::rebuildWindowEntries(QMenu* windowMenu) {
+    for (QAction* old : windowActions_) {
+        windowMenu->removeAction(old);
+        old->deleteLater();
+    }
+    windowActions_.clear();
+    const QList<QMdiSubWindow*> children = client_->subWindowList();
+    if (children.isEmpty()) return;
+    windowActions_.push_back(windowMenu->addSeparator());
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QPointer<QMdiSubWindow> child = children[i];
+        const QString title = child->windowTitle().replace('&', "&&");
+        auto* action = windowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(title));
+        action->setCheckable(true);
+        action->setChecked(child == client_->currentSubWindow());
+        connect(action, &QAction::triggered, this, [this, child] {
+            if (child) client_->setActiveSubWindow(child);
+        });
+        windowActions_.push_back(action);
     }
 }
 

@@ -161,6 +161,22 @@ TEST_F(Windows, GreyedMenuEntriesShowTheirHintToo) {
     file->close();
 }
 
+TEST_F(Windows, WindowMenuListsTheOpenCrosswordWindows) {
+    frame().dispatch(cmd::New);
+    frame().dispatch(cmd::New);
+    QMenu* window = openMenu(frame(), 4);
+    QStringList entries;
+    for (QAction* a : window->actions()) {
+        entries << (a->isSeparator() ? "-" : a->text() + (a->isChecked() ? "*" : ""));
+    }
+    EXPECT_EQ(entries.join("|").toStdString(),
+              "&Cascade|&Split windows|Arrange &Icons|&Close all|-|&1 Document - 1|"
+              "&2 Document - 2*");
+    window->actions()[5]->trigger();
+    window->close();
+    EXPECT_EQ(titles()[0], active()->title());
+}
+
 TEST_F(Windows, OpeningAMissingFileStillOpensAWindowTitledWithThePath) {
     const std::string missing = file("missing.kzt");
     script.fileAnswers = {missing};
