@@ -16,6 +16,7 @@
 
 #include "drawing/shell/fontchoicedialog.h"
 #include "drawing/shell/uitext.h"
+#include "platform/qt/titleroom.h"
 
 namespace shell {
 
@@ -70,6 +71,7 @@ std::optional<std::string> QtDialogs::prompt(const std::string& title, const std
     edit->selectAll();
     layout->addWidget(edit);
     layout->addWidget(okCancel(dialog));
+    platform::makeRoomForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return cp1252(edit->text());
 }
@@ -88,6 +90,7 @@ bool QtDialogs::sizeDialog(Sizetrans& trans) {
     form->addRow("Width:", width);
     layout->addLayout(form);
     layout->addWidget(okCancel(dialog));
+    platform::makeRoomForTitle(dialog);
     const bool ok = dialog.exec() == QDialog::Accepted;
     copyText(trans.height, sizeof trans.height, height->text());
     copyText(trans.width, sizeof trans.width, width->text());
@@ -112,6 +115,7 @@ bool QtDialogs::separatorDialog(SeparatorTrans& trans) {
     QRadioButton* right = group("Add line at right of the square", trans.deleteRight);
     QRadioButton* bottom = group("Add line at bottom of the square", trans.deleteBottom);
     layout->addWidget(okCancel(dialog));
+    platform::makeRoomForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     trans.deleteRight = right->isChecked();
     trans.deleteBottom = bottom->isChecked();
@@ -139,6 +143,7 @@ std::optional<std::string> QtDialogs::saveFileName(const std::string& filter,
 bool QtDialogs::chooseFont(const std::string& title, render::FontDescription& font,
                            render::Rgb& colour) {
     FontChoiceDialog dialog(qt(title), font, colour, owner());
+    platform::makeRoomForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     font = dialog.chosenFont();
     colour = dialog.chosenColour();

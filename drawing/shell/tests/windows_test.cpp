@@ -38,6 +38,8 @@
 #include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "platform/qt/qtmessages.h"
+#include "platform/qt/titleroom.h"
 #include "platform/registry.h"
 
 namespace shell {
@@ -499,6 +501,31 @@ TEST_F(Windows, FontDialogsOpenOnTheCurrentFontAndOkAloneChangesNothing) {
     }
     frame().dispatch(cmd::SaveSetup);
     EXPECT_EQ(platform::readWholeFile(file("Trelmo.ini")), before);
+}
+
+// Every dialog and message box is wide enough for its whole title: a window manager cuts what
+// does not fit ("Size of...sword", "About...llomyr").
+TEST_F(Windows, DialogsAreWideEnoughForTheirTitles) {
+    frame().dispatch(cmd::New);
+    QtDialogs realDialogs;
+    testing::ScopedDialogs useReal(realDialogs);
+    platform::QtMessages boxes;
+    platform::ScopedMessageService useBoxes(boxes);
+    std::vector<std::pair<QString, int>> shown;
+    const auto measure = [&](QDialog& dialog) {
+        shown.emplace_back(dialog.windowTitle(), dialog.width());
+        dialog.reject();
+    };
+    for (int command : {cmd::Zoom, cmd::Size, cmd::About, cmd::SetFont}) {
+        whenDialogShows(measure);
+        frame().dispatch(command);
+    }
+    whenDialogShows(measure);
+    platform::showMessage("Error to open registry code 2", "DisplayKeyData()");
+    ASSERT_EQ(shown.size(), 5u);
+    for (const auto& [title, width] : shown) {
+        EXPECT_GE(width, platform::widthForTitle(title)) << title.toStdString();
+    }
 }
 
 TEST_F(Windows, SaveSetupWritesTheActiveWindowsSqueezeOrOneHundred) {
