@@ -3,6 +3,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSharedMemory>
+#include <cstdio>
 #include <cstring>
 
 namespace shell {
@@ -105,6 +106,23 @@ bool SendHandOver(const std::string& path, int wParam, std::string* error,
     // The answer tells that the program handled the message while the block was still ours.
     if (!socket.waitForReadyRead(answerWaitMs)) return fail("the drawing program did not answer");
     socket.disconnectFromServer();
+    return true;
+}
+
+bool HandFilesToRunningProgram(const std::vector<std::string>& files, const std::string& blockName,
+                               const std::string& messageName) {
+    {
+        QLocalSocket probe;
+        probe.connectToServer(QString::fromStdString(messageName));
+        if (!probe.waitForConnected(500)) return false;
+    }
+    for (const std::string& file : files) {
+        std::string error;
+        if (!SendHandOver(file, 1, &error, blockName, messageName)) {
+            std::fprintf(stderr, "Trelmo: %s: hand-over failed: %s\n", file.c_str(), error.c_str());
+        }
+    }
+    SendHandOver("", 2, nullptr, blockName, messageName);
     return true;
 }
 

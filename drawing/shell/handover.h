@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLocalServer;
 class QLocalSocket;
@@ -49,5 +50,12 @@ private:
 bool SendHandOver(const std::string& path, int wParam, std::string* error,
                   const std::string& blockName = kHandOverBlock,
                   const std::string& messageName = kHandOverMessage, int answerWaitMs = 30000);
+
+// A second start with files: when a drawing program already listens under `messageName`,
+// hands it each file in turn (message 1), then raises it (message 2), and returns true; a
+// file it could not take is reported on standard error. False when none is running.
+bool HandFilesToRunningProgram(const std::vector<std::string>& files,
+                               const std::string& blockName = kHandOverBlock,
+                               const std::string& messageName = kHandOverMessage);
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "drawing/render/drawsettings.h"
 #include "drawing/resources/icons.h"
 #include "drawing/shell/aboutdialog.h"
+#include "drawing/shell/commandline.h"
 #include "drawing/shell/commandids.h"
 #include "drawing/shell/dialogs.h"
 #include "drawing/shell/gridediting.h"
@@ -80,6 +81,10 @@ void TTrelmoApp::InitInstance(const QStringList& arguments) {
         RemoveRegistration();
     } else {
         WriteRegistration(QApplication::applicationFilePath().toStdString());
+    }
+    // Files named on the command line (a double-click in a file manager) open as Open does.
+    for (const std::string& file : FileArguments(words, startDir)) {
+        frame_->client()->OpenCrossword(file);
     }
 }
 

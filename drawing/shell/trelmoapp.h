@@ -35,7 +35,8 @@ public:
     static TTrelmoApp* instance();
 
     // Builds and shows the main frame, then writes (or with the unregister option removes)
-    // the registration. `arguments` are the command-line words after the program name.
+    // the registration and opens the files named. `arguments` are the command-line words
+    // after the program name.
     void InitInstance(const QStringList& arguments);
     TTrelmoFrame* frame() const { return frame_.get(); }
 

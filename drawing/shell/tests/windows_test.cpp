@@ -24,6 +24,7 @@
 #include "drawing/document/kztfile.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/shell/commandids.h"
+#include "drawing/shell/commandline.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/helpviewer.h"
 #include "drawing/shell/markuppictures.h"
@@ -232,6 +233,22 @@ TEST_F(Windows, HandOverOneOpensTheNamedCrosswordAndTwoOnlyRaises) {
     EXPECT_EQ(titles().size(), 1u);
     EXPECT_EQ(client()->handOverMessage(7), 0);
     EXPECT_EQ(titles().size(), 1u);
+}
+
+// A second start with files hands them to the program already running, which opens each.
+TEST_F(Windows, FilesOfASecondStartOpenInTheRunningProgram) {
+    const std::string sample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
+    const std::string second = file("second.kzt");
+    fs::copy_file(sample, second);
+    bool taken = false;
+    std::thread sender([&] {
+        taken = HandFilesToRunningProgram({sample, second}, app->handOverBlock,
+                                          app->handOverMessage);
+    });
+    while (titles().size() < 2 || !taken) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    sender.join();
+    EXPECT_EQ(titles(), (std::vector<std::string>{sample, second}));
+    EXPECT_FALSE(HandFilesToRunningProgram({sample}, "NoSuchBlock", "NoSuchProgram"));
 }
 
 class ClosePrompt : public Windows {
@@ -632,6 +649,27 @@ TEST_F(Unregister, RemovesTheSixKeysAndTheProgramRunsOn) {
         EXPECT_FALSE(root.open(key)) << key;
     }
     EXPECT_TRUE(frame().isVisible());
+}
+
+// `Trelmo FILE...`: each file opens in its own window, as Open opens it, in the given order.
+class StartWithFiles : public Windows {
+protected:
+    void SetUp() override {
+        arguments = {QString::fromStdString(sample), "-unreg", "relative.kzt"};
+        Windows::SetUp();
+    }
+    const std::string sample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
+};
+
+TEST_F(StartWithFiles, EachFileOpensInAWindowOfItsOwn) {
+    EXPECT_EQ(titles(), (std::vector<std::string>{sample, file("relative.kzt")}));
+    EXPECT_FALSE(client()->crosswordWindows()[0]->view.doc.untitled);
+}
+
+TEST(FileArguments, EveryWordThatIsNoOptionMadeAbsolute) {
+    EXPECT_EQ(FileArguments({"a.kzt", "-unreg", "/UNREG", "/home/x/u.kzt", "sub/b.KZT"}, "/work"),
+              (std::vector<std::string>{"/work/a.kzt", "/home/x/u.kzt", "/work/sub/b.KZT"}));
+    EXPECT_TRUE(FileArguments({"-u", "--x"}, "/work").empty());
 }
 
 TEST(UnregisterOption, AnyCaseInsensitivePrefixAfterASwitch) {
