@@ -10,9 +10,8 @@ std::vector<std::string> FileArguments(const std::vector<std::string>& words,
     std::vector<std::string> files;
     for (const std::string& word : words) {
         if (word.empty() || word[0] == '-' || WantsUnregister({word})) continue;
-        files.push_back(word[0] == '/'
-                            ? word
-                            : platform::joinPath(workDir, word, platform::kNativeSeparator));
+        files.push_back(
+            word[0] == '/' ? word : platform::joinPath(workDir, word, platform::kNativeSeparator));
     }
     return files;
 }

@@ -105,8 +105,8 @@ TTrelmoMDIChild* TTrelmoMDIClient::addChild(TTrelmoWindow* window, const std::st
 void TTrelmoMDIClient::placeCascaded(TTrelmoMDIChild* child) {
     constexpr int kPlaces = 4;  // cascade positions before starting at the top left again
     const QSize area = viewport()->size();
-    const int step = std::max(
-        16, child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child) + 4);
+    const int step =
+        std::max(16, child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child) + 4);
     const QSize minimum = child->minimumSizeHint();
     const QSize size(std::max(area.width() - (kPlaces - 1) * step, minimum.width()),
                      std::max(area.height() - (kPlaces - 1) * step, minimum.height()));

@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -242,8 +242,8 @@ TEST_F(Windows, FilesOfASecondStartOpenInTheRunningProgram) {
     fs::copy_file(sample, second);
     bool taken = false;
     std::thread sender([&] {
-        taken = HandFilesToRunningProgram({sample, second}, app->handOverBlock,
-                                          app->handOverMessage);
+        taken =
+            HandFilesToRunningProgram({sample, second}, app->handOverBlock, app->handOverMessage);
     });
     while (titles().size() < 2 || !taken) QApplication::processEvents(QEventLoop::AllEvents, 20);
     sender.join();
@@ -561,7 +561,8 @@ TEST_F(Windows, SaveSetupWritesTheActiveWindowsSqueezeOrOneHundred) {
 // The help window on the screen, or nullptr.
 HelpViewer* shownHelp() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* viewer = qobject_cast<HelpViewer*>(w); viewer && viewer->isVisible()) return viewer;
+        if (auto* viewer = qobject_cast<HelpViewer*>(w); viewer && viewer->isVisible())
+            return viewer;
     }
     return nullptr;
 }
