@@ -41,6 +41,40 @@ std::string resolveTarget(const std::string& path) {
     return path;
 }
 
+// The replacement takes the old file's owner, group and permission bits. Best effort: only
+// root may give a file away, and a group we are not in is refused. The mode comes last,
+// because a change of owner clears the set-id bits.
+void keepOwnerAndMode(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    (void)::fchmod(fd, old.st_mode & 07777);
+}
+
+// Overwrites the existing regular file `target` with `bytes`, then cuts it to their length
+// and flushes it to disk. Not atomic: used only where no temporary file can be made.
+bool writeInPlace(const std::string& target, std::string_view bytes, std::string* error) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        setError(error, "cannot open", target);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        setError(error, "cannot open", target);
+        return false;
+    }
+    bool ok = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+              ::fsync(fd) == 0;
+    if (!ok) setError(error, "cannot write", target);
+    if (::close(fd) != 0 && ok) {
+        setError(error, "cannot write", target);
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 std::optional<std::string> readWholeFile(const std::string& path, std::string* error) {
@@ -82,6 +116,25 @@ bool isMissing(const std::string& path) {
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
     const std::string target = resolveTarget(path);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) {
+        // A device, pipe or folder is never replaced by an ordinary file.
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        setError(error, "cannot open", target);
+        return false;
+    }
+    // Read-only is read-only for every user: root could write it, and the rename would
+    // replace it even for others.
+    if (exists && (old.st_mode & 0222) == 0) {
+        errno = EACCES;
+        setError(error, "cannot open", target);
+        return false;
+    }
+    if (exists && ::access(target.c_str(), W_OK) != 0) {
+        setError(error, "cannot open", target);
+        return false;
+    }
     const auto slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -97,13 +150,13 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
+        // No room for a temporary file beside it (a folder we may not write, a name too long
+        // for a longer one): a file we may write is written in place instead.
+        if (exists) return writeInPlace(target, bytes, error);
         setError(error, "cannot create a temporary file in", dir);
         return false;
     }
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        (void)::fchmod(fd, st.st_mode & 07777);  // best effort: a foreign owner may forbid it
-    }
+    if (exists) keepOwnerAndMode(fd, old);
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     if (!ok) setError(error, "cannot write", temp);
     if (::close(fd) != 0 && ok) {

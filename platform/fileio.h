@@ -20,8 +20,11 @@ bool isMissing(const std::string& path);
 // Replaces `path` with `bytes` so that readers see either the old or the new file, never a
 // part: writes a temporary file in the same folder, flushes it to disk and renames it over
 // `path`. A symbolic link at `path` is followed (its target is replaced). An existing file keeps
-// its permissions; a new one gets 0666 minus the umask. On failure the old file is untouched,
-// the temporary file is removed and `error` says why.
+// its permissions, owner and group; a new one gets 0666 minus the umask. Refused, untouched,
+// with an `error` starting "cannot open": a target that exists and is no regular file (a
+// device, a pipe, a folder) and a read-only one. Where no temporary file can be made beside an
+// existing writable file, that file is overwritten in place and synced (not atomic). On
+// failure the old file is untouched, the temporary file is removed and `error` says why.
 bool writeFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr);
 

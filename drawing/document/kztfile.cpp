@@ -5,6 +5,7 @@
 #include "kztreader.h"
 #include "picturerecord.h"
 #include "plaingrid.h"
+#include "platform/cp1252.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -56,6 +57,9 @@ bool readRows(KztReader& in, Samling& grid) {
     return true;
 }
 
+// Messages are 1252 text; a file name is the system's own (UTF-8) and is converted for them.
+std::string messagePath(const std::string& path) { return platform::utf8ToCp1252(path); }
+
 }  // namespace
 
 std::string SaveToString(const Crossword& doc) {
@@ -88,9 +92,10 @@ bool Save(Crossword& doc, const std::string& path) {
     std::string error;
     if (!platform::writeFileAtomically(path, SaveToString(doc), &error)) {
         // The old file is untouched: the new bytes went to a temporary file first.
-        const bool opened = error.rfind("cannot create", 0) != 0;
+        const bool opened =
+            error.rfind("cannot create", 0) != 0 && error.rfind("cannot open", 0) != 0;
         std::string text = opened ? "Cannot write the file " : "Cannot open the file ";
-        text += path;
+        text += messagePath(path);
         platform::showMessage(text, "Error", platform::Icon::Stop);
         return false;
     }
@@ -117,10 +122,10 @@ LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& 
     for (;;) {
         const std::string_view word = in.readWord();
         if (word == "KODEFELT") {
-            // A field cut short by the end of the file is dropped.
-            KodeFelt field;
-            if (!readCodeField(in, field)) break;
-            codeFields.push_back(field);
+            // The field is in the list before its values are read: one cut short by the end
+            // of the file keeps the values read so far and its defaults for the rest.
+            codeFields.emplace_back();
+            if (!readCodeField(in, codeFields.back())) break;
         } else if (word == "IMAGES") {
             pictures = ReadPictures(in, options);
         } else {
@@ -138,7 +143,7 @@ LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& 
 LoadResult Load(Crossword& doc, const std::string& path, std::string startDir) {
     std::optional<std::string> bytes = platform::readWholeFile(path);
     if (!bytes) {
-        platform::showMessage(path, "Error - Cannot open", platform::Icon::Stop);
+        platform::showMessage(messagePath(path), "Error - Cannot open", platform::Icon::Stop);
         return LoadResult::Refused;
     }
     LoadOptions options;

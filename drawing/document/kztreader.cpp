@@ -31,6 +31,17 @@ std::string_view KztReader::readLine() {
     return bytes_.substr(start, len);
 }
 
+std::string_view KztReader::readLineAnyEnd() {
+    last_ = pos_;
+    const std::size_t start = pos_;
+    std::size_t end = bytes_.find_first_of("\r\n", pos_);
+    if (end == std::string_view::npos) end = bytes_.size();
+    pos_ = end;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    return bytes_.substr(start, end - start);
+}
+
 bool KztReader::readInt64(std::int64_t& value) {
     skipWhiteSpace();
     const char* first = bytes_.data() + pos_;

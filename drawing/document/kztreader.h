@@ -37,6 +37,8 @@ public:
     std::string_view readWord();
     // The rest of the current line, without its line end, which is consumed.
     std::string_view readLine();
+    // The same where a lone CR ends a line too (text written by other systems).
+    std::string_view readLineAnyEnd();
     // Standard input conversions: skip white space, then an optional sign and digits.
     // False (nothing consumed but the white space) when no number stands there or it does
     // not fit.

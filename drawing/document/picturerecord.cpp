@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -28,11 +29,26 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-std::string resolve(const std::string& path, const LoadOptions& options) {
-    if (path.front() == '/' || options.crosswordFolder.empty() || exists(path)) return path;
+// The path as written, from the working directory, then from the crossword's folder.
+std::optional<std::string> find(const std::string& path, const LoadOptions& options) {
+    if (exists(path)) return path;
+    if (path.front() == '/' || options.crosswordFolder.empty()) return std::nullopt;
     std::string beside =
         platform::joinPath(options.crosswordFolder, path, platform::kNativeSeparator);
-    return exists(beside) ? beside : path;
+    if (exists(beside)) return beside;
+    return std::nullopt;
+}
+
+// Files made on Windows write their folders with backslashes: such a path that is not found
+// as written is tried with slashes.
+std::string resolve(const std::string& path, const LoadOptions& options) {
+    if (auto found = find(path, options)) return *found;
+    std::string slashed = path;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    if (slashed != path) {
+        if (auto found = find(slashed, options)) return *found;
+    }
+    return path;
 }
 
 void loadBitmap(Tegning& picture, const LoadOptions& options) {
@@ -63,15 +79,19 @@ bool readRecord(KztReader& in, Tegning& picture) {
     picture.relWidth = relative(ReadNumber(in));
     picture.relHeight = relative(ReadNumber(in));
     picture.relDown = relative(ReadNumber(in));
-    if (in.get() == '\n') {
+    const int next = in.get();
+    if (next == '\n' || next == '\r') {
         picture.relAcross = 0.0f;  // the older record has no shift across
     } else {
         in.unget();
         picture.relAcross = relative(ReadNumber(in));
     }
-    // The path is the rest of its own line, so paths with blanks read back whole.
+    // The path is the rest of its own line, so paths with blanks read back whole; blanks
+    // and tabs at its end are no part of any file name.
     in.skipWhiteSpace();
-    picture.path = std::string(in.readLine());
+    std::string_view path = in.readLineAnyEnd();
+    while (!path.empty() && (path.back() == ' ' || path.back() == '\t')) path.remove_suffix(1);
+    picture.path = std::string(path);
     picture.bitmap.clear();
     return !picture.path.empty();
 }

@@ -68,9 +68,13 @@ bool ReadBitmapHeader(const std::vector<unsigned char>& block, BitmapInfo& info)
         if (info.bitCount <= 8) colours = std::uint64_t{1} << info.bitCount;
     } else {
         if (headerSize < kMinInfoHeader || headerSize > block.size()) return false;
-        // The low 16 bits, signed, so a top-down bitmap shows as a negative height.
-        info.width = static_cast<std::int16_t>(u16(block, 4));
-        info.height = static_cast<std::int16_t>(u16(block, 8));
+        // The low 16 bits, unsigned: a width or height up to 65535. A negative 32-bit
+        // height is a top-down bitmap; its rows are the low 16 bits of the magnitude.
+        info.width = u16(block, 4);
+        const auto height = static_cast<std::int32_t>(u32(block, 8));
+        info.height = height < 0
+                          ? -static_cast<int>((0u - static_cast<std::uint32_t>(height)) & 0xFFFF)
+                          : u16(block, 8);
         info.bitCount = u16(block, 14);
         info.colourEntrySize = 4;
         if (headerSize >= 20) info.compression = static_cast<int>(u32(block, 16) & 0x7fffffff);

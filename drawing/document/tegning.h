@@ -43,8 +43,8 @@ bool ReadBitmapBytes(Tegning& picture, std::string_view file);
 
 // The header facts of a loaded bitmap block, as the drawing needs them.
 struct BitmapInfo {
-    int width = 0;
-    int height = 0;  // as stored; negative = top-down
+    int width = 0;   // 0..65535
+    int height = 0;  // rows, 0..65535; negative = top-down
     int bitCount = 0;
     int headerSize = 0;
     int colourCount = 0;          // entries in the colour table

@@ -7,6 +7,7 @@
 
 #include "drawing/resources/icons.h"
 #include "drawing/shell/uitext.h"
+#include "platform/qt/titleroom.h"
 
 namespace shell {
 
@@ -44,6 +45,7 @@ TTrelmoAboutDlg::TTrelmoAboutDlg(QWidget* parent, const std::map<std::string, st
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
+    platform::makeRoomForTitle(*this);
 }
 
 }  // namespace shell

@@ -37,8 +37,9 @@ public:
     virtual std::optional<std::string> saveFileName(const std::string& filter,
                                                     const std::string& defaultExtension,
                                                     const std::string& initialName) = 0;
-    // The font dialog started from `font` and `colour`; false on Cancel.
-    virtual bool chooseFont(render::FontDescription& font, render::Rgb& colour) = 0;
+    // The font dialog titled `title`, started from `font` and `colour`; false on Cancel.
+    virtual bool chooseFont(const std::string& title, render::FontDescription& font,
+                            render::Rgb& colour) = 0;
 };
 
 // The dialogs in use (the Qt ones unless a test installed others).

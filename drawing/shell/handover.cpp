@@ -3,6 +3,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSharedMemory>
+#include <cstdio>
 #include <cstring>
 
 namespace shell {
@@ -57,20 +58,30 @@ std::string HandOverReceiver::readPath() {
 void HandOverReceiver::readMessage() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // Answered outside the socket's own signal: a message may open a modal box whose event
+        // loop sees the sender go away, and the socket must not be deleted under its handler.
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            while (socket->canReadLine()) {
-                const QList<QByteArray> words = socket->readLine(256).trimmed().split(' ');
-                int result = 0;
-                if (words.size() >= 2 && onMessage) result = onMessage(words[1].toInt());
-                socket->write(QByteArray::number(result) + "\n");
-                socket->flush();
-            }
+            QMetaObject::invokeMethod(
+                this, [this, socket] { answer(QPointer<QLocalSocket>(socket)); },
+                Qt::QueuedConnection);
         });
     }
 }
 
+void HandOverReceiver::answer(QPointer<QLocalSocket> socket) {
+    while (socket && socket->canReadLine()) {
+        const QList<QByteArray> words = socket->readLine(256).trimmed().split(' ');
+        int result = 0;
+        if (words.size() >= 2 && onMessage) result = onMessage(words[1].toInt());
+        // The sender may have given up or ended meanwhile; the answer is for it alone.
+        if (!socket || socket->state() != QLocalSocket::ConnectedState) return;
+        socket->write(QByteArray::number(result) + "\n");
+        socket->flush();
+    }
+}
+
 bool SendHandOver(const std::string& path, int wParam, std::string* error,
-                  const std::string& blockName, const std::string& messageName) {
+                  const std::string& blockName, const std::string& messageName, int answerWaitMs) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
@@ -93,8 +104,25 @@ bool SendHandOver(const std::string& path, int wParam, std::string* error,
     socket.write(encodeMessage(messageName, wParam));
     if (!socket.waitForBytesWritten(2000)) return fail("the message was not delivered");
     // The answer tells that the program handled the message while the block was still ours.
-    if (!socket.waitForReadyRead(30000)) return fail("the drawing program did not answer");
+    if (!socket.waitForReadyRead(answerWaitMs)) return fail("the drawing program did not answer");
     socket.disconnectFromServer();
+    return true;
+}
+
+bool HandFilesToRunningProgram(const std::vector<std::string>& files, const std::string& blockName,
+                               const std::string& messageName) {
+    {
+        QLocalSocket probe;
+        probe.connectToServer(QString::fromStdString(messageName));
+        if (!probe.waitForConnected(500)) return false;
+    }
+    for (const std::string& file : files) {
+        std::string error;
+        if (!SendHandOver(file, 1, &error, blockName, messageName)) {
+            std::fprintf(stderr, "Trelmo: %s: hand-over failed: %s\n", file.c_str(), error.c_str());
+        }
+    }
+    SendHandOver("", 2, nullptr, blockName, messageName);
     return true;
 }
 

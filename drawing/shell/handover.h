@@ -3,11 +3,14 @@
 // NUL-terminated path, and the message "FraHolmaskMsg" with a first parameter, delivered to
 // the running program over a local socket of the same name.
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QLocalServer;
+class QLocalSocket;
 class QSharedMemory;
 
 namespace shell {
@@ -33,16 +36,26 @@ public:
 
 private:
     void readMessage();
+    // Runs the socket's complete messages and answers each while the sender is connected.
+    void answer(QPointer<QLocalSocket> socket);
 
     std::unique_ptr<QSharedMemory> block_;
     std::unique_ptr<QLocalServer> server_;
 };
 
 // The generator's part: writes `path` into the block (when `wParam` is 1) and sends the
-// message with `wParam` to the running program. False when no program received it or the
-// path does not fit the block; `error` says why.
+// message with `wParam` to the running program, then waits up to `answerWaitMs` for its
+// answer. False when no program received it, it did not answer in time or the path does not
+// fit the block; `error` says why.
 bool SendHandOver(const std::string& path, int wParam, std::string* error,
                   const std::string& blockName = kHandOverBlock,
-                  const std::string& messageName = kHandOverMessage);
+                  const std::string& messageName = kHandOverMessage, int answerWaitMs = 30000);
+
+// A second start with files: when a drawing program already listens under `messageName`,
+// hands it each file in turn (message 1), then raises it (message 2), and returns true; a
+// file it could not take is reported on standard error. False when none is running.
+bool HandFilesToRunningProgram(const std::vector<std::string>& files,
+                               const std::string& blockName = kHandOverBlock,
+                               const std::string& messageName = kHandOverMessage);
 
 }  // namespace shell

@@ -11,13 +11,15 @@ namespace shell {
 class HelpViewer : public QTextBrowser {
     Q_OBJECT
 public:
-    static constexpr const char* kContents = "contents";  // the table of contents
+    static constexpr const char* kContents = "contents";   // the table of contents
     static constexpr const char* kDefaultTopic = "start";  // the default topic
 
     // The markup pictures are painted with the program's `settings` and `context`.
     HelpViewer(const render::DrawSettings& settings, render::PaintContext& context);
-    // Loads the document at `path` (when not loaded yet) and scrolls to `anchor`.
-    void showDocument(const std::string& path, const char* anchor);
+    // Loads the document at `path` (when not loaded yet) and scrolls to `anchor`. Shown the
+    // first time, the window stands inside the right part of `frame`'s client area, clear of
+    // its menu bar and toolbar; later it stays where the user put it.
+    void showDocument(const std::string& path, const char* anchor, const QWidget* frame = nullptr);
     const std::string& documentPath() const { return path_; }
     QString currentAnchor() const { return anchor_; }
 
@@ -28,7 +30,10 @@ protected:
 private:
     const render::DrawSettings& settings_;
     render::PaintContext& context_;
+    void placeIn(const QWidget& frame);
+
     std::string path_;
+    bool placed_ = false;
     QString anchor_;
 };
 

@@ -1,11 +1,13 @@
 // Entry of the drawing program: batch commands run headless, --handover plays the generator's
-// part of the hand-over, anything else opens the windows.
+// part of the hand-over, files go to a drawing program already running, anything else opens
+// the windows (and the files named).
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
 #include <cstring>
 
 #include "drawing/shell/batch/batch.h"
+#include "drawing/shell/commandline.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/trelmoapp.h"
 #include "platform/messages.h"
@@ -46,10 +48,15 @@ int main(int argc, char** argv) {
     if (auto exitCode = runHandOver(argc, argv)) return *exitCode;
 
     QApplication qtApp(argc, argv);
-    platform::QtMessages messages;
-    platform::ScopedMessageService useBoxes(messages);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+    // Files for a program that already runs go to it, so a second double-click opens there.
+    std::vector<std::string> words;
+    for (const QString& a : arguments) words.push_back(a.toStdString());
+    const auto files = shell::FileArguments(words, QDir::currentPath().toStdString());
+    if (!files.empty() && shell::HandFilesToRunningProgram(files)) return shell::kExitOk;
+    platform::QtMessages messages;
+    platform::ScopedMessageService useBoxes(messages);
     // The word-base access is made here once the word base is part of the program.
     shell::TTrelmoApp app(QDir::currentPath().toStdString());
     app.InitInstance(arguments);

@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +14,9 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "drawing/shell/fontchoicedialog.h"
 #include "drawing/shell/uitext.h"
+#include "platform/qt/titleroom.h"
 
 namespace shell {
 
@@ -71,6 +71,7 @@ std::optional<std::string> QtDialogs::prompt(const std::string& title, const std
     edit->selectAll();
     layout->addWidget(edit);
     layout->addWidget(okCancel(dialog));
+    platform::makeRoomForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return cp1252(edit->text());
 }
@@ -89,6 +90,7 @@ bool QtDialogs::sizeDialog(Sizetrans& trans) {
     form->addRow("Width:", width);
     layout->addLayout(form);
     layout->addWidget(okCancel(dialog));
+    platform::makeRoomForTitle(dialog);
     const bool ok = dialog.exec() == QDialog::Accepted;
     copyText(trans.height, sizeof trans.height, height->text());
     copyText(trans.width, sizeof trans.width, width->text());
@@ -113,6 +115,7 @@ bool QtDialogs::separatorDialog(SeparatorTrans& trans) {
     QRadioButton* right = group("Add line at right of the square", trans.deleteRight);
     QRadioButton* bottom = group("Add line at bottom of the square", trans.deleteBottom);
     layout->addWidget(okCancel(dialog));
+    platform::makeRoomForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     trans.deleteRight = right->isChecked();
     trans.deleteBottom = bottom->isChecked();
@@ -137,32 +140,13 @@ std::optional<std::string> QtDialogs::saveFileName(const std::string& filter,
     return chosenFile(dialog, defaultExtension);
 }
 
-bool QtDialogs::chooseFont(render::FontDescription& font, render::Rgb& colour) {
-    // The font dialog itself has no colour; it sits in a dialog of ours with a colour button.
-    QDialog dialog(owner());
-    dialog.setWindowTitle("Font");
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* fonts = new QFontDialog(toQFont(font), &dialog);
-    fonts->setWindowFlags(Qt::Widget);
-    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::ScalableFonts);
-    layout->addWidget(fonts);
-    QColor chosen(colour.red, colour.green, colour.blue);
-    auto* colourButton = new QPushButton("Colour...");
-    auto showColour = [&] {
-        colourButton->setStyleSheet(QString("color: %1").arg(chosen.name()));
-    };
-    showColour();
-    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-        const QColor c = QColorDialog::getColor(chosen, &dialog);
-        if (c.isValid()) chosen = c;
-        showColour();
-    });
-    layout->addWidget(colourButton);
-    layout->addWidget(okCancel(dialog));
+bool QtDialogs::chooseFont(const std::string& title, render::FontDescription& font,
+                           render::Rgb& colour) {
+    FontChoiceDialog dialog(qt(title), font, colour, owner());
+    platform::makeRoomForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
-    fromQFont(fonts->currentFont(), font);
-    colour = {static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
-              static_cast<std::uint8_t>(chosen.blue())};
+    font = dialog.chosenFont();
+    colour = dialog.chosenColour();
     return true;
 }
 

@@ -16,7 +16,8 @@ public:
     std::optional<std::string> saveFileName(const std::string& filter,
                                             const std::string& defaultExtension,
                                             const std::string& initialName) override;
-    bool chooseFont(render::FontDescription& font, render::Rgb& colour) override;
+    bool chooseFont(const std::string& title, render::FontDescription& font,
+                    render::Rgb& colour) override;
 };
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "drawing/resources/icons.h"
 #include "drawing/shell/aboutdialog.h"
 #include "drawing/shell/commandids.h"
+#include "drawing/shell/commandline.h"
 #include "drawing/shell/dialogs.h"
 #include "drawing/shell/gridediting.h"
 #include "drawing/shell/handover.h"
@@ -46,6 +47,8 @@ TTrelmoApp::TTrelmoApp(const std::string& workDir) {
     // The same faces for the settings' font names as the command line's pictures.
     output::InstallFontSubstitutes();
     startDir = workDir;
+    if (QCoreApplication::instance())
+        programDir = QCoreApplication::applicationDirPath().toStdString();
     handOverBlock = kHandOverBlock;
     handOverMessage = kHandOverMessage;
     settingsPath = SettingsPath(workDir);
@@ -81,6 +84,10 @@ void TTrelmoApp::InitInstance(const QStringList& arguments) {
         RemoveRegistration();
     } else {
         WriteRegistration(QApplication::applicationFilePath().toStdString());
+    }
+    // Files named on the command line (a double-click in a file manager) open as Open does.
+    for (const std::string& file : FileArguments(words, startDir)) {
+        frame_->client()->OpenCrossword(file);
     }
 }
 
@@ -134,14 +141,16 @@ bool TTrelmoApp::SaveSetup() {
 }
 
 void TTrelmoApp::openHelp(const char* anchor) {
-    const auto path = platform::findFileNoCase(startDir, kHelpFile);
+    // The working folder first; a program started from elsewhere finds it in its own folder.
+    auto path = platform::findFileNoCase(startDir, kHelpFile);
+    if (!path && !programDir.empty()) path = platform::findFileNoCase(programDir, kHelpFile);
     if (!path) {
         platform::showMessage(std::string("Cannot find the help file ") + kHelpFile, "Help",
                               platform::Icon::Exclamation);
         return;
     }
     if (!helpViewer_) helpViewer_ = std::make_unique<HelpViewer>(settings, paintContext);
-    helpViewer_->showDocument(*path, anchor);
+    helpViewer_->showDocument(*path, anchor, frame_.get());
 }
 
 void TTrelmoApp::HelpContents() { openHelp(HelpViewer::kContents); }

@@ -37,7 +37,8 @@ public:
     static TTrelmoApp* instance();
 
     // Builds and shows the main frame, then writes (or with the unregister option removes)
-    // the registration. `arguments` are the command-line words after the program name.
+    // the registration and opens the files named. `arguments` are the command-line words
+    // after the program name.
     void InitInstance(const QStringList& arguments);
     TTrelmoFrame* frame() const { return frame_.get(); }
 
@@ -62,7 +63,8 @@ public:
     render::DrawSettings settings;
     render::PaintContext paintContext;
 
-    std::string startDir;    // working directory at start
+    std::string startDir;      // working directory at start
+    std::string programDir;    // the program file's folder: the help file when not in startDir
     std::string settingsPath;  // the settings file in startDir
     std::string pictureDir;
     DialogFileData kztFileData;

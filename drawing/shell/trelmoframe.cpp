@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -16,6 +17,7 @@
 #include "drawing/resources/icons.h"
 #include "drawing/shell/commandids.h"
 #include "drawing/shell/commandtable.h"
+#include "drawing/shell/greyedhintstyle.h"
 #include "drawing/shell/keystateindicator.h"
 #include "drawing/shell/trelmoapp.h"
 #include "drawing/shell/trelmomdiclient.h"
@@ -54,8 +56,11 @@ QAction* TTrelmoFrame::makeAction(int id, const char* text, const char* hint) {
 }
 
 void TTrelmoFrame::buildMenus() {
+    auto* menuStyle = new GreyedHintStyle;
+    menuStyle->setParent(this);
     for (const MenuPopup& popup : shell::menuBar()) {
         QMenu* menu = QMainWindow::menuBar()->addMenu(qt(popup.text));
+        menu->setStyle(menuStyle);
         menu->menuAction()->setStatusTip(qt(popup.hint));
         for (const MenuItem& item : popup.items) {
             QAction* action = makeAction(item.id, item.text, item.hint);
@@ -68,6 +73,9 @@ void TTrelmoFrame::buildMenus() {
         }
         if (popup.id == cmd::FilePopup) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { rebuildRecentEntries(menu); });
+        }
+        if (popup.id == cmd::WindowPopup) {
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { rebuildWindowEntries(menu); });
         }
         connect(menu, &QMenu::aboutToShow, this, [this] { updateActions(); });
     }
@@ -103,6 +111,28 @@ void TTrelmoFrame::rebuildRecentEntries(QMenu* fileMenu) {
         separator->setSeparator(true);
         fileMenu->insertAction(recentSeparator_, separator);
         recentActions_.push_back(separator);
+    }
+}
+
+void TTrelmoFrame::rebuildWindowEntries(QMenu* windowMenu) {
+    for (QAction* old : windowActions_) {
+        windowMenu->removeAction(old);
+        old->deleteLater();
+    }
+    windowActions_.clear();
+    const QList<QMdiSubWindow*> children = client_->subWindowList();
+    if (children.isEmpty()) return;
+    windowActions_.push_back(windowMenu->addSeparator());
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QPointer<QMdiSubWindow> child = children[i];
+        const QString title = child->windowTitle().replace('&', "&&");
+        auto* action = windowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(title));
+        action->setCheckable(true);
+        action->setChecked(child == client_->currentSubWindow());
+        connect(action, &QAction::triggered, this, [this, child] {
+            if (child) client_->setActiveSubWindow(child);
+        });
+        windowActions_.push_back(action);
     }
 }
 

@@ -49,6 +49,9 @@ private:
     QAction* recentSeparator_ = nullptr;
     std::vector<QAction*> recentActions_;
     void rebuildRecentEntries(QMenu* fileMenu);
+    // The open crossword windows after the Window menu's own entries, the active one checked.
+    std::vector<QAction*> windowActions_;
+    void rebuildWindowEntries(QMenu* windowMenu);
 };
 
 }  // namespace shell

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <algorithm>
 #include <cstdio>
 
 #include "drawing/render/drawsettings.h"
@@ -40,10 +42,10 @@ const ClientCommand kCommands[] = {
 };
 
 // The font dialog on copies; the font and colour take the choice only when it is confirmed.
-bool chooseFontAndColour(render::FontDescription& font, render::Rgb& colour) {
+bool chooseFontAndColour(const char* title, render::FontDescription& font, render::Rgb& colour) {
     render::FontDescription chosenFont = font;
     render::Rgb chosenColour = colour;
-    if (!dialogs().chooseFont(chosenFont, chosenColour)) return false;
+    if (!dialogs().chooseFont(title, chosenFont, chosenColour)) return false;
     font = chosenFont;
     colour = chosenColour;
     return true;
@@ -92,11 +94,24 @@ TTrelmoMDIChild* TTrelmoMDIClient::addChild(TTrelmoWindow* window, const std::st
     if (maximised) {
         child->showMaximized();
     } else {
+        placeCascaded(child);
         child->show();
     }
     setActiveSubWindow(child);
     window->setFocus();
     return child;
+}
+
+void TTrelmoMDIClient::placeCascaded(TTrelmoMDIChild* child) {
+    constexpr int kPlaces = 4;  // cascade positions before starting at the top left again
+    const QSize area = viewport()->size();
+    const int step =
+        std::max(16, child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child) + 4);
+    const QSize minimum = child->minimumSizeHint();
+    const QSize size(std::max(area.width() - (kPlaces - 1) * step, minimum.width()),
+                     std::max(area.height() - (kPlaces - 1) * step, minimum.height()));
+    const int place = static_cast<int>((subWindowList().size() - 1) % kPlaces);
+    child->setGeometry(place * step, place * step, size.width(), size.height());
 }
 
 TTrelmoMDIChild* TTrelmoMDIClient::NewCrossword() {
@@ -179,7 +194,7 @@ void TTrelmoMDIClient::repaintActiveAndFrame() {
 
 void TTrelmoMDIClient::SetClueFont() {
     render::DrawSettings& settings = app_.settings;
-    if (!chooseFontAndColour(settings.clueFont, settings.clueColour)) return;
+    if (!chooseFontAndColour("Font for clues", settings.clueFont, settings.clueColour)) return;
     app_.paintContext.currentClueFont = settings.clueFont;
     if (TTrelmoWindow* w = activeCrosswordWindow()) w->view.clueFont = settings.clueFont;
     repaintActiveAndFrame();
@@ -187,7 +202,9 @@ void TTrelmoMDIClient::SetClueFont() {
 
 void TTrelmoMDIClient::SetSolutionFont() {
     render::DrawSettings& settings = app_.settings;
-    if (!chooseFontAndColour(settings.solutionFont, settings.solutionColour)) return;
+    if (!chooseFontAndColour("Font in solution", settings.solutionFont, settings.solutionColour)) {
+        return;
+    }
     if (TTrelmoWindow* w = activeCrosswordWindow()) w->view.solutionFont = settings.solutionFont;
     repaintActiveAndFrame();
 }

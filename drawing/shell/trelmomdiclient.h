@@ -49,6 +49,9 @@ public:
 
 private:
     TTrelmoMDIChild* addChild(TTrelmoWindow* window, const std::string& title);
+    // A new window that is not maximised covers most of the client area, cascaded below the
+    // title bars of the ones before it, as desktop MDI programs place them.
+    void placeCascaded(TTrelmoMDIChild* child);
     void repaintActiveAndFrame();
 
     TTrelmoApp& app_;

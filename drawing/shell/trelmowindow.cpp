@@ -186,6 +186,8 @@ bool TTrelmoWindow::drawableAt(double zoom, double squeeze, const char* caption)
                          size.height, view.margin, caption);
 }
 
+bool TTrelmoWindow::focusNextPrevChild(bool) { return false; }
+
 void TTrelmoWindow::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     repaintAll();

@@ -62,6 +62,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Tab and Backtab stay in the window (a character like any other) instead of moving the
+    // keyboard focus away from the grid.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void setScrollRange(int horizontal, int vertical);

@@ -23,16 +23,4 @@ QFont toQFont(const render::FontDescription& font) {
     return q;
 }
 
-void fromQFont(const QFont& font, render::FontDescription& out) {
-    out.setFace(cp1252(font.family()).c_str());  // cut to the 31 bytes that fit
-    int pixels = font.pixelSize();
-    // Point sizes count at the screen's 96 pixels per inch, as the font dialog shows them.
-    if (pixels <= 0) pixels = static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));
-    out.height = -pixels;
-    out.weight = font.weight();
-    out.italic = font.italic();
-    out.underline = font.underline();
-    out.strikeOut = font.strikeOut();
-}
-
 }  // namespace shell

@@ -14,8 +14,5 @@ std::string cp1252(const QString& text);
 
 // The font a description stands for on the screen (character height = |height| pixels).
 QFont toQFont(const render::FontDescription& font);
-// Face (cut to 31 bytes), height as a negative character height in pixels, weight,
-// italic, underline and strike-out of `font` into `out`; the other fields stay.
-void fromQFont(const QFont& font, render::FontDescription& out);
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/cp1252.h"
+#include "platform/qt/titleroom.h"
 
 namespace platform {
 
@@ -86,6 +87,7 @@ Answer QtMessages::show(std::string_view text, std::string_view caption, Icon ic
     for (const auto& row : rows) all |= row.button;
     box.setStandardButtons(all);
     box.setDefaultButton(rows.front().button);
+    makeRoomForTitle(box);
     box.exec();
     const auto* clicked = box.clickedButton();
     for (const auto& row : rows) {

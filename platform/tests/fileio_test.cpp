@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -39,6 +40,83 @@ TEST_F(FileIo, RefusesWhatIsNoRegularFileWithAReason) {
         std::string error;
         EXPECT_EQ(readWholeFile(at(name), &error), std::nullopt) << name;
         EXPECT_NE(error.find(at(name)), std::string::npos) << name << ": " << error;
+    }
+}
+
+// What stands at the target and is no plain file we may write stays exactly as it was: a
+// device (a copy of /dev/null), a named pipe, a folder, a read-only file.
+TEST_F(FileIo, ReplacingRefusesSpecialAndReadOnlyTargetsUntouched) {
+    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0666), 0);
+    std::filesystem::create_directory(at("folder"));
+    std::ofstream(at("readonly")) << "keep";
+    ASSERT_EQ(::chmod(at("readonly").c_str(), 0444), 0);
+    std::vector<std::string> targets = {"pipe", "folder", "readonly"};
+    // Making a device needs privileges the test may not have.
+    if (::mknod(at("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) targets.push_back("null");
+    for (const std::string& name : targets) {
+        struct stat before {};
+        ASSERT_EQ(::stat(at(name.c_str()).c_str(), &before), 0);
+        std::string error;
+        EXPECT_FALSE(writeFileAtomically(at(name.c_str()), "new", &error)) << name;
+        EXPECT_EQ(error.rfind("cannot open " + at(name.c_str()), 0), 0u) << name << ": " << error;
+        struct stat after {};
+        ASSERT_EQ(::stat(at(name.c_str()).c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode) << name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << name;
+    }
+    EXPECT_EQ(readWholeFile(at("readonly")), "keep");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                            std::filesystem::directory_iterator()),
+              static_cast<long>(targets.size()))
+        << "no temporary file left behind";
+}
+
+TEST_F(FileIo, ReplacedFileKeepsItsPermissionsAndGroup) {
+    std::ofstream(at("f")) << "old";
+    ASSERT_EQ(::chmod(at("f").c_str(), 0640), 0);
+    // Another group than the one a new file would get, where we may give one.
+    gid_t groups[64];
+    const int count = ::getgroups(64, groups);
+    gid_t group = ::getegid();
+    for (int i = 0; i < count; ++i)
+        if (groups[i] != ::getegid()) group = groups[i];
+    if (::geteuid() == 0) group = 4321;
+    ASSERT_EQ(::chown(at("f").c_str(), static_cast<uid_t>(-1), group), 0);
+
+    ASSERT_TRUE(writeFileAtomically(at("f"), "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(at("f").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_gid, group);
+    EXPECT_EQ(readWholeFile(at("f")), "new");
+}
+
+// With no room for a temporary file beside it (here a name so long that the temporary one
+// cannot be longer; also a folder we may not write, for users other than root), a writable
+// file is overwritten in place; a new file still cannot be made.
+TEST_F(FileIo, WithoutATemporaryFileAWritableFileIsWrittenInPlace) {
+    const std::string longName = at(std::string(250, 'k').c_str());
+    std::ofstream(longName) << "a much longer old content";
+    struct stat before {};
+    ASSERT_EQ(::stat(longName.c_str(), &before), 0);
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(longName, "short", &error)) << error;
+    EXPECT_EQ(readWholeFile(longName), "short");
+    struct stat after {};
+    ASSERT_EQ(::stat(longName.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    const std::string missingLong = at(std::string(251, 'm').c_str());
+    EXPECT_FALSE(writeFileAtomically(missingLong, "x", &error));
+    EXPECT_EQ(error.rfind("cannot create", 0), 0u) << error;
+
+    if (::geteuid() != 0) {
+        std::filesystem::create_directory(at("locked"));
+        std::ofstream(at("locked/f")) << "old";
+        ASSERT_EQ(::chmod(at("locked").c_str(), 0555), 0);
+        EXPECT_TRUE(writeFileAtomically(at("locked/f"), "new"));
+        EXPECT_EQ(readWholeFile(at("locked/f")), "new");
+        ::chmod(at("locked").c_str(), 0755);
     }
 }
 

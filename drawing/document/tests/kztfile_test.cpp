@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -315,6 +316,45 @@ TEST_F(KztFile, PicturesOldAndNewFormKeepOrderAndMissingFiles) {
               std::string::npos);
 }
 
+// Picture paths written by other programs: blanks and tabs after the name, a lone CR as the
+// line end, folders separated by backslashes.
+TEST_F(KztFile, PicturePathsFromOtherSystemsFindTheirFiles) {
+    fs::create_directories(dir_ / "pics");
+    fs::copy_file(kExamples + "/heart.bmp", dir_ / "pics" / "heart.bmp");
+    const std::string file =
+        "1 1\r\nBEGIN 0\r\n\tBOGSTAV\t\"A\"\t45.0\t0\t0.36\t0\t0\t1\t1\r\nEND 0\r\nIMAGES\r\n\r\n"
+        "9\t0\t0\t1.0\t1.0\t0.0\t0.0\r\npics/heart.bmp \t \r\n+\r\n"
+        "9\t0\t0\t1.0\t1.0\t0.0\rpics/heart.bmp\r+\r"
+        "9\t0\t0\t1.0\t1.0\t0.0\t0.0\r\npics\\heart.bmp\r\n-";
+    writeFile(dir_ / "windows.kzt", file);
+    Crossword doc;
+    ASSERT_EQ(Load(doc, (dir_ / "windows.kzt").string()), LoadResult::Loaded);
+    EXPECT_TRUE(recorder_.shown.empty()) << recorder_.shown[0].caption;
+    ASSERT_EQ(doc.pictures.size(), 3u);
+    const char* paths[] = {"pics/heart.bmp", "pics/heart.bmp", "pics\\heart.bmp"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(doc.pictures[i].path, paths[i]) << i;
+        EXPECT_TRUE(doc.pictures[i].hasBitmap()) << i;
+    }
+}
+
+// The reader appends a code field before it reads its values, so one cut off by the end of
+// the file stays with the values it has.
+TEST_F(KztFile, CodeFieldCutOffByTheEndOfTheFileIsKept) {
+    Crossword doc;
+    ASSERT_EQ(loadBytes(doc,
+                        "1 1\nBEGIN 0\n\tBOGSTAV\t\"A\"\t45.0\t0\t0.36\t0\t0\t1\t1\nEND 0\n"
+                        "KODEFELT\t45.0000\t0\t0.360000\t0.00000\t0.00000\t3\t1\t1\n"
+                        "KODEFELT\t30.0000\t2\t0.5"),
+              LoadResult::Loaded);
+    ASSERT_EQ(doc.codeFields.size(), 2u);
+    EXPECT_EQ(doc.codeFields[0].code, 3);
+    EXPECT_EQ(doc.codeFields[1].lineHeight[0], 30.0);
+    EXPECT_EQ(doc.codeFields[1].widthSet[0], 2);
+    EXPECT_EQ(doc.codeFields[1].widthRatio[0], 0.5);
+    EXPECT_EQ(doc.codeFields[1].code, 0);
+}
+
 TEST_F(KztFile, MissingPictureShowsTheReadErrorAndUsesTheReplacement) {
     fs::copy_file(kExamples + "/heart.bmp", dir_ / "HELP.BMP");
     const std::string file =
@@ -372,6 +412,20 @@ TEST_F(KztFile, SaveIntoAMissingFolderReportsThatTheFileCannotBeOpened) {
     EXPECT_EQ(recorder_.shown[0].text, "Cannot open the file " + target);
     EXPECT_EQ(recorder_.shown[0].caption, "Error");
     EXPECT_EQ(recorder_.shown[0].icon, Icon::Stop);
+}
+
+// A named pipe or a device at the target is no crossword to replace: refused, untouched.
+TEST_F(KztFile, SaveOverSomethingThatIsNoPlainFileIsRefused) {
+    const fs::path pipe = dir_ / "pipe.kzt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    Crossword doc(3, 3);
+    doc.modified = true;
+    EXPECT_FALSE(Save(doc, pipe.string()));
+    EXPECT_TRUE(doc.modified);
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+    ASSERT_EQ(recorder_.shown.size(), 1u);
+    EXPECT_EQ(recorder_.shown[0].text, "Cannot open the file " + pipe.string());
+    EXPECT_EQ(recorder_.shown[0].caption, "Error");
 }
 
 // A write that fails half way (here: the file-size limit, as a full disk would) must leave

@@ -77,6 +77,11 @@ TEST(ReadBitmap, HeaderFactsAndBlocksTooShortForThem) {
          2, 48},
         {"core, 1 bit, 3-byte entries", core + std::string(6 + 8, 0), true, 3, 2, 1, 2, 18},
         {"top-down", infoHeader(40, 1, -2, 24) + std::string(8, 0), true, 1, -2, 24, 0, 40},
+        // Width and height are unsigned 16-bit values: 32768 and more is a size, not a sign.
+        {"40000 rows bottom-up", infoHeader(40, 1, 40000, 1) + std::string(8 + 40000 * 4, 0), true,
+         1, 40000, 1, 2, 48},
+        {"40000 columns", infoHeader(40, 40000, 1, 1) + std::string(8 + 5000, 0), true, 40000, 1, 1,
+         2, 48},
         {"pixels cut short", infoHeader(40, 2, 2, 24) + std::string(15, 0), false, 0, 0, 0, 0, 0},
         {"huge colour count", infoHeader(40, 1, 1, 8, 0xFFFFFFFF) + std::string(64, 0), false, 0, 0,
          0, 0, 0},

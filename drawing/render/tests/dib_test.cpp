@@ -32,16 +32,14 @@ struct BlockBuilder {
         u32(coloursUsed);
         u32(0);
     }
-    void raw(std::initializer_list<unsigned char> values) {
-        bytes.insert(bytes.end(), values);
-    }
+    void raw(std::initializer_list<unsigned char> values) { bytes.insert(bytes.end(), values); }
 };
 
 std::vector<unsigned char> TwentyFourBit(int storedHeight) {
     BlockBuilder b;
     b.infoHeader(2, storedHeight, 24);
-    b.raw({0, 0, 255, 0, 255, 0, 0, 0});        // stored first: red, green
-    b.raw({255, 0, 0, 255, 255, 255, 0, 0});    // then blue, white
+    b.raw({0, 0, 255, 0, 255, 0, 0, 0});      // stored first: red, green
+    b.raw({255, 0, 0, 255, 255, 255, 0, 0});  // then blue, white
     return b.bytes;
 }
 
@@ -54,6 +52,21 @@ TEST(DecodeDib, BottomUpAndTopDownRows) {
 
     ASSERT_TRUE(DecodeDib(TwentyFourBit(-2), image));
     EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{kRed, kGreen, kBlue, kWhite}));
+}
+
+// 40000 rows is no top-down bitmap: the first row stored is the bottom one.
+TEST(DecodeDib, BitmapHigherThan32767RowsIsBottomUp) {
+    constexpr int kRows = 40000;
+    BlockBuilder b;
+    b.infoHeader(1, kRows, 1);
+    b.raw({0, 0, 0, 0, 255, 255, 255, 0});  // colour 0 black, 1 white
+    b.raw({0x80, 0, 0, 0});                 // stored first: white
+    for (int row = 1; row < kRows; ++row) b.raw({0, 0, 0, 0});
+    DibPixels image;
+    ASSERT_TRUE(DecodeDib(b.bytes, image));
+    ASSERT_EQ(image.height, kRows);
+    EXPECT_EQ(image.pixels.front(), kBlack);
+    EXPECT_EQ(image.pixels.back(), kWhite);
 }
 
 TEST(DecodeDib, PaletteBitmapsWithCoreAndInfoHeaders) {
@@ -88,8 +101,8 @@ TEST(DecodeDib, RefusesWhatItCannotDraw) {
     compressed.bytes.resize(40 + 1024 + 8, 0);
     BlockBuilder empty;
     empty.infoHeader(0, 2, 24);
-    for (const auto& block : {truncated, compressed.bytes, empty.bytes,
-                              std::vector<unsigned char>{40, 0, 0}}) {
+    for (const auto& block :
+         {truncated, compressed.bytes, empty.bytes, std::vector<unsigned char>{40, 0, 0}}) {
         EXPECT_FALSE(DecodeDib(block, untouched));
         EXPECT_EQ(untouched.width, 7);
     }

@@ -15,6 +15,7 @@
 #include "drawing/output/paintimage.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings_ini.h"
+#include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -130,7 +131,8 @@ int runRender(int argc, char** argv) {
         return kExitRefused;
     }
     if (!image.save(QString::fromLocal8Bit(args.out.c_str()), "PNG")) {
-        platform::showMessage(args.out, "Cannot write the picture", platform::Icon::Exclamation);
+        platform::showMessage(platform::utf8ToCp1252(args.out), "Cannot write the picture",
+                              platform::Icon::Exclamation);
         return kExitRefused;
     }
     return kExitOk;

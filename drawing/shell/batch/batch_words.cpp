@@ -1,20 +1,25 @@
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch.h"
 #include "batch_commands.h"
 #include "drawing/document/kztfile.h"
+#include "platform/cp1252.h"
 
 namespace shell {
 
 namespace {
 
-// "across 0 3,1 HEST": letters as the 1252 bytes stored in the grid.
+// "across 0 3,1 HEST": the grid's 1252 letters in UTF-8, the terminal's encoding.
 void printRuns(const char* direction, const std::vector<document::GridWord>& runs) {
     for (const document::GridWord& run : runs) {
         std::printf("%s %d %d,%d ", direction, run.number, run.column, run.row);
-        std::fwrite(run.letters, 1, strnlen(run.letters, sizeof run.letters), stdout);
+        const std::string letters = platform::cp1252ToUtf8(
+            std::string_view(run.letters, strnlen(run.letters, sizeof run.letters)));
+        std::fwrite(letters.data(), 1, letters.size(), stdout);
         std::fputc('\n', stdout);
     }
 }

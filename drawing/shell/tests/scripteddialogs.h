@@ -61,7 +61,8 @@ public:
         ++fileDialogs;
         return take(fileAnswers);
     }
-    bool chooseFont(render::FontDescription& font, render::Rgb& colour) override {
+    bool chooseFont(const std::string&, render::FontDescription& font,
+                    render::Rgb& colour) override {
         const auto answer = take(fontAnswers);
         if (!answer) return false;
         font = answer->first;

@@ -4,22 +4,31 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
 #include "drawing/document/kztfile.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/shell/commandids.h"
+#include "drawing/shell/commandline.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/helpviewer.h"
 #include "drawing/shell/markuppictures.h"
+#include "drawing/shell/qtdialogs.h"
 #include "drawing/shell/registration.h"
 #include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmoapp.h"
@@ -27,8 +36,11 @@
 #include "drawing/shell/trelmomdichild.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
+#include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "platform/qt/qtmessages.h"
+#include "platform/qt/titleroom.h"
 #include "platform/registry.h"
 
 namespace shell {
@@ -131,6 +143,42 @@ TEST_F(Windows, MenuBarHoldsTheSixMenusWithTheirSeparators) {
               "\"Turn over\" the crossword (swoop height and width)");
 }
 
+// The popup of a menu-bar entry, opened as a click on the menu bar opens it.
+QMenu* openMenu(TTrelmoFrame& frame, int index) {
+    QMenuBar* bar = frame.menuBar();
+    QAction* entry = bar->actions()[index];
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(entry).center());
+    QApplication::processEvents();
+    return entry->menu();
+}
+
+TEST_F(Windows, GreyedMenuEntriesShowTheirHintToo) {
+    QMenu* file = openMenu(frame(), 0);
+    ASSERT_TRUE(file->isVisible());
+    QAction* save = frame().action(cmd::Save);
+    ASSERT_FALSE(save->isEnabled());
+    QTest::mouseMove(file, file->actionGeometry(save).center());
+    QApplication::processEvents();
+    EXPECT_EQ(frame().statusBar()->currentMessage().toStdString(), "Save current crossword");
+    file->close();
+}
+
+TEST_F(Windows, WindowMenuListsTheOpenCrosswordWindows) {
+    frame().dispatch(cmd::New);
+    frame().dispatch(cmd::New);
+    QMenu* window = openMenu(frame(), 4);
+    QStringList entries;
+    for (QAction* a : window->actions()) {
+        entries << (a->isSeparator() ? "-" : a->text() + (a->isChecked() ? "*" : ""));
+    }
+    EXPECT_EQ(entries.join("|").toStdString(),
+              "&Cascade|&Split windows|Arrange &Icons|&Close all|-|&1 Document - 1|"
+              "&2 Document - 2*");
+    window->actions()[5]->trigger();
+    window->close();
+    EXPECT_EQ(titles()[0], active()->title());
+}
+
 TEST_F(Windows, OpeningAMissingFileStillOpensAWindowTitledWithThePath) {
     const std::string missing = file("missing.kzt");
     script.fileAnswers = {missing};
@@ -184,6 +232,22 @@ TEST_F(Windows, HandOverOneOpensTheNamedCrosswordAndTwoOnlyRaises) {
     EXPECT_EQ(titles().size(), 1u);
     EXPECT_EQ(client()->handOverMessage(7), 0);
     EXPECT_EQ(titles().size(), 1u);
+}
+
+// A second start with files hands them to the program already running, which opens each.
+TEST_F(Windows, FilesOfASecondStartOpenInTheRunningProgram) {
+    const std::string sample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
+    const std::string second = file("second.kzt");
+    fs::copy_file(sample, second);
+    bool taken = false;
+    std::thread sender([&] {
+        taken =
+            HandFilesToRunningProgram({sample, second}, app->handOverBlock, app->handOverMessage);
+    });
+    while (titles().size() < 2 || !taken) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    sender.join();
+    EXPECT_EQ(titles(), (std::vector<std::string>{sample, second}));
+    EXPECT_FALSE(HandFilesToRunningProgram({sample}, "NoSuchBlock", "NoSuchProgram"));
 }
 
 class ClosePrompt : public Windows {
@@ -266,6 +330,38 @@ TEST_F(Windows, KeysTypeAndMoveInTheActiveWindow) {
     EXPECT_EQ(grid.At(3, 2).Letter(), ' ');  // typed downwards, then cleared by Backspace
     EXPECT_EQ(w->view.cursorRow, 2);
     EXPECT_EQ(w->view.typeDown, 1);
+}
+
+// Tab is no reason to take the keyboard from the grid: typing goes on in the same window.
+TEST_F(Windows, TabLeavesTheKeyboardInTheCrosswordWindow) {
+    frame().dispatch(cmd::New);
+    QApplication::setActiveWindow(&frame());
+    TTrelmoWindow* w = active();
+    ASSERT_EQ(QApplication::focusWidget(), w);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(QApplication::focusWidget(), w) << key;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "ab");
+    EXPECT_EQ(w->view.doc.grid.At(1, 1).Letter(), 'A');
+    EXPECT_EQ(w->view.doc.grid.At(2, 1).Letter(), 'B');
+}
+
+// A new window uses most of the client area; the next one is cascaded below its title bar
+// and still lies wholly inside.
+TEST_F(Windows, NewWindowsCoverMostOfTheClientAreaCascaded) {
+    frame().dispatch(cmd::New);
+    frame().dispatch(cmd::New);
+    const QList<QMdiSubWindow*> children = client()->subWindowList();
+    const QRect area(QPoint(0, 0), client()->viewport()->size());
+    const QRect first = children[0]->geometry();
+    const QRect second = children[1]->geometry();
+    EXPECT_GE(first.width(), area.width() * 3 / 4);
+    EXPECT_GE(first.height(), area.height() * 3 / 4);
+    EXPECT_GT(second.top(), first.top());
+    EXPECT_GT(second.left(), first.left());
+    EXPECT_TRUE(area.contains(first));
+    EXPECT_TRUE(area.contains(second));
 }
 
 TEST_F(Windows, ZoomPromptShowsAndTakesHundredthsOfAPercent) {
@@ -393,6 +489,81 @@ TEST_F(Windows, FontCommandsTakeTheChoiceOnlyOnOk) {
     EXPECT_EQ(active()->view.solutionFont, chosen);
 }
 
+// Calls `answer` with the next modal dialog once it is up (the dialog's own loop runs it).
+void whenDialogShows(std::function<void(QDialog&)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        }
+    });
+    poll->start(10);
+}
+
+// The font dialogs open on the font in use, under the face name the settings give (not the
+// substitute drawn for it), and say which font they set; OK alone changes nothing.
+TEST_F(Windows, FontDialogsOpenOnTheCurrentFontAndOkAloneChangesNothing) {
+    frame().dispatch(cmd::New);
+    frame().dispatch(cmd::SaveSetup);
+    const auto before = platform::readWholeFile(file("Trelmo.ini"));
+    ASSERT_TRUE(before);
+    QtDialogs realDialogs;
+    testing::ScopedDialogs useReal(realDialogs);
+    struct Expected {
+        int command;
+        const char* title;
+        const char* face;
+        int size;
+        int weight;
+    };
+    for (const Expected& e : {Expected{cmd::SetFont, "Font for clues", "Technical", 20, 600},
+                              Expected{cmd::SolutionFont, "Font in solution", "Arial", 20, 400}}) {
+        QString title, face;
+        int size = 0, weight = 0;
+        whenDialogShows([&](QDialog& dialog) {
+            title = dialog.windowTitle();
+            face = dialog.findChild<QComboBox*>("face")->currentText();
+            size = dialog.findChild<QSpinBox*>("size")->value();
+            weight = dialog.findChild<QSpinBox*>("weight")->value();
+            dialog.accept();
+        });
+        frame().dispatch(e.command);
+        EXPECT_EQ(title.toStdString(), e.title);
+        EXPECT_EQ(face.toStdString(), e.face);
+        EXPECT_EQ(size, e.size) << e.title;
+        EXPECT_EQ(weight, e.weight) << e.title;
+    }
+    frame().dispatch(cmd::SaveSetup);
+    EXPECT_EQ(platform::readWholeFile(file("Trelmo.ini")), before);
+}
+
+// Every dialog and message box is wide enough for its whole title: a window manager cuts what
+// does not fit ("Size of...sword", "About...llomyr").
+TEST_F(Windows, DialogsAreWideEnoughForTheirTitles) {
+    frame().dispatch(cmd::New);
+    QtDialogs realDialogs;
+    testing::ScopedDialogs useReal(realDialogs);
+    platform::QtMessages boxes;
+    platform::ScopedMessageService useBoxes(boxes);
+    std::vector<std::pair<QString, int>> shown;
+    const auto measure = [&](QDialog& dialog) {
+        shown.emplace_back(dialog.windowTitle(), dialog.width());
+        dialog.reject();
+    };
+    for (int command : {cmd::Zoom, cmd::Size, cmd::About, cmd::SetFont}) {
+        whenDialogShows(measure);
+        frame().dispatch(command);
+    }
+    whenDialogShows(measure);
+    platform::showMessage("Error to open registry code 2", "DisplayKeyData()");
+    ASSERT_EQ(shown.size(), 5u);
+    for (const auto& [title, width] : shown) {
+        EXPECT_GE(width, platform::widthForTitle(title)) << title.toStdString();
+    }
+}
+
 TEST_F(Windows, SaveSetupWritesTheActiveWindowsSqueezeOrOneHundred) {
     const std::string ini = file("Trelmo.ini");
     frame().dispatch(cmd::SaveSetup);
@@ -406,19 +577,22 @@ TEST_F(Windows, SaveSetupWritesTheActiveWindowsSqueezeOrOneHundred) {
     EXPECT_EQ(platform::readProfileString(ini, "Opsat", "Pix", ""), "/pictures");
 }
 
+// The help window on the screen, or nullptr.
+HelpViewer* shownHelp() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* viewer = qobject_cast<HelpViewer*>(w); viewer && viewer->isVisible())
+            return viewer;
+    }
+    return nullptr;
+}
+
 TEST_F(Windows, HelpModeTurnsTheNextCommandIntoHelp) {
     QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
     ASSERT_TRUE(app->helpMode());
     frame().dispatch(cmd::New);
     EXPECT_TRUE(titles().empty());
     EXPECT_FALSE(app->helpMode());
-    auto* viewer = qobject_cast<HelpViewer*>(
-        [] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (qobject_cast<HelpViewer*>(w) && w->isVisible()) return w;
-            }
-            return static_cast<QWidget*>(nullptr);
-        }());
+    HelpViewer* viewer = shownHelp();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->currentAnchor(), HelpViewer::kDefaultTopic);
 
@@ -427,6 +601,41 @@ TEST_F(Windows, HelpModeTurnsTheNextCommandIntoHelp) {
     EXPECT_FALSE(app->helpMode());
     frame().dispatch(cmd::HelpContents);
     EXPECT_EQ(viewer->currentAnchor(), HelpViewer::kContents);
+}
+
+// Started from another folder, the program finds its help file beside itself; the help
+// window comes up inside the client area, clear of the menu bar and toolbar.
+TEST_F(Windows, HelpFromTheProgramsFolderOpensInsideTheClientArea) {
+    fs::remove(dir / "Vartel.chm");
+    const fs::path programDir = dir / "program";
+    fs::create_directories(programDir);
+    fs::copy_file(fs::path(TRELMO_SOURCE_DIR) / "drawing/resources/help/Vartel.chm",
+                  programDir / "VARTEL.CHM");
+    app->programDir = programDir.string();
+    frame().dispatch(cmd::HelpContents);
+    EXPECT_TRUE(messages.shown.empty());
+    HelpViewer* viewer = shownHelp();
+    ASSERT_NE(viewer, nullptr);
+    QWidget* client = frame().centralWidget();
+    const QRect area(client->mapToGlobal(QPoint(0, 0)), client->size());
+    EXPECT_TRUE(area.contains(viewer->frameGeometry()))
+        << viewer->frameGeometry().top() << " " << area.top();
+}
+
+// Exit (and so closing the main window) ends the program even with the help window open.
+TEST_F(Windows, ExitEndsTheProgramWhileTheHelpWindowIsOpen) {
+    frame().dispatch(cmd::HelpContents);
+    ASSERT_NE(shownHelp(), nullptr);
+    QTimer exit;
+    exit.setSingleShot(true);
+    QObject::connect(&exit, &QTimer::timeout, &frame(), [this] { frame().dispatch(cmd::Exit); });
+    exit.start(0);
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QApplication::exit(1); });
+    stillRunning.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(frame().isVisible());
 }
 
 TEST_F(Windows, HelpDocumentPicturesShowTheMarkup) {
@@ -461,6 +670,27 @@ TEST_F(Unregister, RemovesTheSixKeysAndTheProgramRunsOn) {
         EXPECT_FALSE(root.open(key)) << key;
     }
     EXPECT_TRUE(frame().isVisible());
+}
+
+// `Trelmo FILE...`: each file opens in its own window, as Open opens it, in the given order.
+class StartWithFiles : public Windows {
+protected:
+    void SetUp() override {
+        arguments = {QString::fromStdString(sample), "-unreg", "relative.kzt"};
+        Windows::SetUp();
+    }
+    const std::string sample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
+};
+
+TEST_F(StartWithFiles, EachFileOpensInAWindowOfItsOwn) {
+    EXPECT_EQ(titles(), (std::vector<std::string>{sample, file("relative.kzt")}));
+    EXPECT_FALSE(client()->crosswordWindows()[0]->view.doc.untitled);
+}
+
+TEST(FileArguments, EveryWordThatIsNoOptionMadeAbsolute) {
+    EXPECT_EQ(FileArguments({"a.kzt", "-unreg", "/UNREG", "/home/x/u.kzt", "sub/b.KZT"}, "/work"),
+              (std::vector<std::string>{"/work/a.kzt", "/home/x/u.kzt", "/work/sub/b.KZT"}));
+    EXPECT_TRUE(FileArguments({"-u", "--x"}, "/work").empty());
 }
 
 TEST(UnregisterOption, AnyCaseInsensitivePrefixAfterASwitch) {

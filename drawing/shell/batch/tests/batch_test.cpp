@@ -1,6 +1,7 @@
 #include "drawing/shell/batch/batch.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -47,6 +48,8 @@ TEST_F(Batch, SaveWritesWhatWasLoadedOrSaysWhyNot) {
     const std::string out = (dir_ / "out.kzt").string();
     const std::string notCrossword = (dir_ / "words.txt").string();
     std::ofstream(notCrossword) << "hello world\n";
+    const std::string pipe = (dir_ / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -59,24 +62,28 @@ TEST_F(Batch, SaveWritesWhatWasLoadedOrSaysWhyNot) {
         {"output folder missing",
          {"--save", kExamples + "/plaingrid.txt", (dir_ / "x" / "y").string()},
          kExitRefused},
+        {"output is a named pipe", {"--save", kExamples + "/plaingrid.txt", pipe}, kExitRefused},
         {"missing argument", {"--save", out}, kExitUsage},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.args), c.exitCode) << c.name;
     EXPECT_EQ(readFile(out), readFile(kExamples + "/sample13x10.kzt"));
-    EXPECT_EQ(recorder_.shown.size(), 3u) << "one message per refusal";
+    EXPECT_EQ(recorder_.shown.size(), 4u) << "one message per refusal";
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
 }
 
 TEST_F(Batch, WordsListsAcrossRunsThenDownRuns) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--words", kExamples + "/plaingrid.txt"}), kExitOk);
     const std::string out = testing::internal::GetCapturedStdout();
-    // Grid rows: #H#K#Å# / HEST#L+ / #N#Ø#RE / +BLE#G# / #KAT#ÅS, '+' being Ø.
+    // Grid rows: #H#K#Å# / HEST#L+ / #N#Ø#RE / +BLE#G# / #KAT#ÅS, '+' being Ø. The letters
+    // come out in UTF-8.
     EXPECT_EQ(out.substr(0, out.find("across 3")),
-              "across 0 2,1 H\nacross 1 4,1 K\nacross 2 6,1 \xC5\n");
-    EXPECT_NE(out.find("\nacross 8 1,4 \xD8"
+              "across 0 2,1 H\nacross 1 4,1 K\nacross 2 6,1 \xC3\x85\n");
+    EXPECT_NE(out.find("\nacross 8 1,4 \xC3\x98"
                        "BLE\n"),
               std::string::npos);
-    EXPECT_NE(out.find("\ndown 0 1,2 H\ndown 1 1,4 \xD8\ndown 2 2,1 HENBK\n"), std::string::npos);
+    EXPECT_NE(out.find("\ndown 0 1,2 H\ndown 1 1,4 \xC3\x98\ndown 2 2,1 HENBK\n"),
+              std::string::npos);
     EXPECT_TRUE(out.ends_with("\ndown 8 7,5 S\n"));
     EXPECT_LT(out.rfind("across"), out.find("down"));
 
@@ -107,6 +114,17 @@ TEST_F(Batch, RenderRefusesPicturesBeyondTheDrawableSize) {
         EXPECT_FALSE(fs::exists(out));
     }
     EXPECT_EQ(run({"--render", in, out, "--zoom", "many"}), kExitUsage);
+}
+
+// Standard error speaks UTF-8 like the terminal: a file name with an "ä" comes out as it was
+// typed, the program's own 1252 texts converted.
+TEST_F(Batch, MessagesOnStandardErrorAreUtf8) {
+    platform::StderrMessages toStderr;
+    platform::ScopedMessageService scoped(toStderr);
+    const std::string missing = (dir_ / "R\xC3\xA4tsel.kzt").string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--save", missing, (dir_ / "out.kzt").string()}), kExitRefused);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error - Cannot open: " + missing + "\n");
 }
 
 TEST_F(Batch, OtherArgumentsStartTheWindows) {

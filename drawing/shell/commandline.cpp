@@ -1,0 +1,19 @@
+#include "drawing/shell/commandline.h"
+
+#include "drawing/shell/registration.h"
+#include "platform/paths.h"
+
+namespace shell {
+
+std::vector<std::string> FileArguments(const std::vector<std::string>& words,
+                                       const std::string& workDir) {
+    std::vector<std::string> files;
+    for (const std::string& word : words) {
+        if (word.empty() || word[0] == '-' || WantsUnregister({word})) continue;
+        files.push_back(
+            word[0] == '/' ? word : platform::joinPath(workDir, word, platform::kNativeSeparator));
+    }
+    return files;
+}
+
+}  // namespace shell

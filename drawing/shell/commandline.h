@@ -1,0 +1,13 @@
+#pragma once
+// The words of the drawing program's command line that are not options.
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// The crossword files named on the command line, in their order: every word that is no
+// option ("-x", or "/x" naming the unregister option), made absolute against `workDir`.
+std::vector<std::string> FileArguments(const std::vector<std::string>& words,
+                                       const std::string& workDir);
+
+}  // namespace shell

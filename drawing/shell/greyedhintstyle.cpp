@@ -1,0 +1,11 @@
+#include "drawing/shell/greyedhintstyle.h"
+
+namespace shell {
+
+int GreyedHintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                               QStyleHintReturn* returnData) const {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+}  // namespace shell
