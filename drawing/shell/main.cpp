@@ -8,6 +8,7 @@
 #include "drawing/shell/batch/batch.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/trelmoapp.h"
+#include "drawing/words/symbase.h"
 #include "platform/messages.h"
 #include "platform/qt/qtmessages.h"
 
@@ -50,8 +51,10 @@ int main(int argc, char** argv) {
     platform::ScopedMessageService useBoxes(messages);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    // The word-base access is made here once the word base is part of the program.
     shell::TTrelmoApp app(QDir::currentPath().toStdString());
+    // Made after the application object and destroyed before it.
+    words::SymBase wordBase;
+    app.wordBase = &wordBase;
     app.InitInstance(arguments);
     return QApplication::exec();
 }

@@ -9,6 +9,10 @@
 #include "drawing/document/crossword.h"
 #include "drawing/shell/recentfiles.h"
 
+namespace words {
+class SymBase;
+}
+
 namespace shell {
 
 class TTrelmoFrame;
@@ -39,7 +43,8 @@ public:
     void InitInstance(const QStringList& arguments);
     TTrelmoFrame* frame() const { return frame_.get(); }
 
-    // Application commands (General Zoom, Save setup, Help contents, About).
+    // Application commands (General Zoom, Save setup, Help contents, About, Word database,
+    // Information).
     void command(int id);
 
     void GeneralZoom();
@@ -61,6 +66,8 @@ public:
     DialogFileData kztFileData;
     DialogFileData bmpFileData;
     RecentFiles recentFiles;
+    // The word-base access made at start-up beside the application (not owned; may be null).
+    words::SymBase* wordBase = nullptr;
     // Names of the hand-over block and message the main window listens under.
     std::string handOverBlock;
     std::string handOverMessage;
