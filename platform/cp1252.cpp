@@ -125,6 +125,15 @@ char cp1252ToLower(char byte) {
     return byte;
 }
 
+char cp1252ToUpper(char byte) {
+    const auto b = static_cast<unsigned char>(byte);
+    if (b >= 'a' && b <= 'z') return static_cast<char>(b - 32);
+    if (b >= 0xE0 && b <= 0xFE && b != 0xF7) return static_cast<char>(b - 32);
+    if (b == 0x9A || b == 0x9C || b == 0x9E) return static_cast<char>(b - 16);
+    if (b == 0xFF) return static_cast<char>(0x9F);
+    return byte;
+}
+
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {

@@ -21,6 +21,7 @@ bool isUtf8(std::string_view bytes);
 // Letter case as Windows folds 1252 names: ASCII, the accented letters 0xC0-0xDE <-> 0xE0-0xFE
 // (except the signs 0xD7 and 0xF7) and the pairs 0x8A/0x9A, 0x8C/0x9C, 0x8E/0x9E, 0x9F/0xFF.
 char cp1252ToLower(char byte);
+char cp1252ToUpper(char byte);
 bool equalsNoCase(std::string_view a, std::string_view b);
 
 }  // namespace platform

@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fontconfig fonts-dejavu-core fonts-liberation
+  mythes-en-us mythes-da mythes-de mythes-es
   hyperfine
 )
 missing=()

@@ -10,6 +10,7 @@
 #include "drawing/shell/commandline.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/trelmoapp.h"
+#include "drawing/words/symbase.h"
 #include "platform/messages.h"
 #include "platform/qt/qtmessages.h"
 
@@ -57,8 +58,10 @@ int main(int argc, char** argv) {
     if (!files.empty() && shell::HandFilesToRunningProgram(files)) return shell::kExitOk;
     platform::QtMessages messages;
     platform::ScopedMessageService useBoxes(messages);
-    // The word-base access is made here once the word base is part of the program.
     shell::TTrelmoApp app(QDir::currentPath().toStdString());
+    // Made after the application object and destroyed before it.
+    words::SymBase wordBase;
+    app.wordBase = &wordBase;
     app.InitInstance(arguments);
     return QApplication::exec();
 }

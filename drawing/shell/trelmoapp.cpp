@@ -21,6 +21,8 @@
 #include "drawing/shell/trelmoframe.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
+#include "drawing/words/basedialog.h"
+#include "drawing/words/symbase.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -104,6 +106,12 @@ void TTrelmoApp::command(int id) {
             break;
         case cmd::About:
             About();
+            break;
+        case cmd::WordDatabase:
+            if (wordBase) words::openWordDialog(*wordBase, frame_.get());
+            break;
+        case cmd::WordInformation:
+            if (wordBase) wordBase->showInformation();
             break;
         default:
             break;

@@ -11,6 +11,10 @@
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/recentfiles.h"
 
+namespace words {
+class SymBase;
+}
+
 namespace shell {
 
 class TTrelmoFrame;
@@ -42,7 +46,8 @@ public:
     void InitInstance(const QStringList& arguments);
     TTrelmoFrame* frame() const { return frame_.get(); }
 
-    // Application commands (General Zoom, Save setup, Help contents, About).
+    // Application commands (General Zoom, Save setup, Help contents, About, Word database,
+    // Information).
     void command(int id);
 
     void GeneralZoom();
@@ -70,6 +75,8 @@ public:
     DialogFileData kztFileData;
     DialogFileData bmpFileData;
     RecentFiles recentFiles;
+    // The word-base access made at start-up beside the application (not owned; may be null).
+    words::SymBase* wordBase = nullptr;
     // Names of the hand-over block and message the main window listens under.
     std::string handOverBlock;
     std::string handOverMessage;

@@ -70,5 +70,18 @@ TEST(Cp1252, CaseFoldingCoversTheCodePagesLetters) {
     EXPECT_FALSE(equalsNoCase("Opsat", "Opsa"));
 }
 
+TEST(Cp1252, UpperCaseIsTheInverseOfLowerCaseOnEveryLetter) {
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        const char lower = cp1252ToLower(c);
+        if (lower != c) {
+            EXPECT_EQ(cp1252ToUpper(lower), c) << b;
+        }
+    }
+    EXPECT_EQ(cp1252ToUpper('\xDF'), '\xDF');  // sharp s has no capital in the code page
+    EXPECT_EQ(cp1252ToUpper('\xF7'), '\xF7');  // division sign
+    EXPECT_EQ(cp1252ToUpper('\xFF'), '\x9F');
+}
+
 }  // namespace
 }  // namespace platform

@@ -181,7 +181,7 @@ void InstallEngine::install() {
 void InstallEngine::checkDrawingProgram() {
     const auto* data =
         findEntry(Group::WordList, Role::WordListData, langBit(choices_.drawingProgramLanguage));
-    wordListApproved_ = askOverwrite(folders_.sourceRoot + data->name,
+    wordListApproved_ = askOverwrite(folders_.sourceRoot + data->onMedium(),
                                      folders_.drawing + data->name, wordListLabel(ui_));
     checkLibraries(folders_.drawing, true);
 }
@@ -258,16 +258,16 @@ void InstallEngine::installDrawingProgram() {
     const auto& target = folders_.drawing;
     const unsigned bit = langBit(choices_.drawingProgramLanguage);
     copyGroup(Group::DrawingProgram, bit, target, root);
-    copyGroup(Group::DrawingFiles, AllLanguages, target, root);
+    copyGroup(Group::DrawingFiles, bit, target, root);
     copyDrawingSettings();
     copyGroup(Group::DrawingClueLayouts, AllLanguages, target, root);
     if (wordListApproved_) {
         const auto* data = findEntry(Group::WordList, Role::WordListData, bit);
         const auto* index = findEntry(Group::WordList, Role::WordListIndex, bit);
         advance(5 * step_);
-        engineCopy(root + data->name, target + data->name);
+        engineCopy(root + data->onMedium(), target + data->name);
         advance(5 * step_);
-        engineCopy(root + index->name, target + index->name);
+        engineCopy(root + index->onMedium(), target + index->name);
         advance(5 * step_);
     }
     copyGroup(Group::DrawingSamples, AllLanguages, target, root);

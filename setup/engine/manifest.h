@@ -12,7 +12,7 @@ namespace engine {
 // a group's files is given beside each group.
 enum class Group {
     DrawingProgram,         // drawingProgramLanguage
-    DrawingFiles,           // always
+    DrawingFiles,           // drawingProgramLanguage for the name lists, the rest always
     DrawingSettings,        // always
     DrawingClueLayouts,     // always
     WordList,               // drawingProgramLanguage; only when approved
@@ -38,11 +38,13 @@ enum class Role {
 
 // How the medium assembly produces a file (the engine ignores this).
 enum class MediumSource {
-    Placeholder,     // a file of a program outside this build: marked placeholder data
-    DrawingProgram,  // the drawing program built here
-    DrawingHelp,     // the drawing program's help document
-    DataFile,        // a data file of the medium kept in the source tree under its medium name
-    Example,         // a sample crossword from the examples folder
+    Placeholder,      // a file of a program outside this build: marked placeholder data
+    DrawingProgram,   // the drawing program built here
+    DrawingHelp,      // the drawing program's help document
+    DataFile,         // a data file of the medium kept in the source tree under its medium name
+    Example,          // a sample crossword from the examples folder
+    WordBase,         // a word base built from a thesaurus, under its medium name
+    WordBaseLibrary,  // the word-base library built here
 };
 
 struct ManifestEntry {

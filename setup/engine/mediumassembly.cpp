@@ -133,6 +133,18 @@ bool assembleMedium(const std::string& rootFolder, const MediumSources& s, std::
             case MediumSource::DataFile:
                 w.copy(relative, s.dataFolder + "/" + relative);
                 break;
+            case MediumSource::WordBase:
+                if (s.wordBaseFolder.empty())
+                    w.text(relative, placeholderText(relative));
+                else
+                    w.copy(relative, s.wordBaseFolder + "/" + relative);
+                break;
+            case MediumSource::WordBaseLibrary:
+                if (s.wordBaseLibrary.empty())
+                    w.text(relative, placeholderText(relative));
+                else
+                    w.copy(relative, s.wordBaseLibrary);
+                break;
             case MediumSource::Example:
                 w.copy(relative, relative == "primero.kzt" ? s.firstSample : s.secondSample);
                 break;

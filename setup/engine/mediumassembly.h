@@ -17,6 +17,10 @@ struct MediumSources {
     std::string secondSample;    // "prueba.kzt"
     std::string regularFont;     // "Fonts/techncln.ttf"
     std::string italicFont;      // "Fonts/techncli.ttf"
+    // The word bases under their medium names, and the word-base library. Placeholders
+    // stand in for them when empty.
+    std::string wordBaseFolder = {};
+    std::string wordBaseLibrary = {};
 };
 
 // The text of a placeholder file standing in for `name`.

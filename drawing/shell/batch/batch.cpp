@@ -20,6 +20,8 @@ constexpr BatchCommand kCommands[] = {
     {"--save", runSave},
     {"--words", runWords},
     {"--render", runRender},
+    {"--import-thesaurus", runImportThesaurus},
+    {"--synonyms", runSynonyms},
 };
 
 }  // namespace

@@ -185,6 +185,17 @@ TEST_F(Install, DanishDrawingProgramKeepsPicturesInBillederButRegistersBmps) {
     EXPECT_TRUE(exists(group + "Hj\xC3\xA6lp til Trelmoen.desktop"));
 }
 
+TEST_F(Install, TheNameListsAndTheWordListComeInTheDrawingProgramsLanguage) {
+    choices.drawingProgramLanguage = 7;
+    ASSERT_EQ(install(), InstallResult::Completed) << recorder.shown.size();
+    const std::string draw = product + "Draw/";
+    EXPECT_EQ(readFile(draw + "grammar.hac"), readFile(medium + "grammar_de.hac"));
+    EXPECT_EQ(readFile(draw + "synkilde.hac"), readFile(medium + "synkilde_de.hac"));
+    EXPECT_EQ(readFile(draw + "ordkilde.hac"), readFile(medium + "ordkilde_de.hac"));
+    EXPECT_EQ(readFile(draw + "ordfil.dat"), readFile(medium + "ordfil_de.dat"));
+    EXPECT_EQ(readFile(draw + "ordfil.idx"), readFile(medium + "ordfil_de.idx"));
+}
+
 TEST_F(Install, TypicalAndCompactInstallAllThreePrograms) {
     typical();
     ASSERT_EQ(install(), InstallResult::Completed);

@@ -44,7 +44,9 @@ public:
                         source + "/examples/sample13x10.kzt",
                         source + "/examples/sample13x10.kzt",
                         "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf",
-                        "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Italic.ttf"};
+                        "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Italic.ttf",
+                        "",
+                        ENGINE_TEST_WORDBASE_LIBRARY};
         std::string error;
         assembled = assembleMedium(medium, s, &error);
         assembleError = error;

@@ -20,11 +20,17 @@ TEST(Manifest, GroupSizesPerLanguage) {
         Group group;
         int da, de, es, en;
     } cases[] = {
-        {Group::DrawingProgram, 2, 2, 2, 2},         {Group::WordList, 2, 2, 2, 2},
-        {Group::SolverProgram, 1, 1, 1, 1},          {Group::SolverHelp, 1, 1, 1, 1},
-        {Group::SolverDictionaries, 3, 6, 3, 3},     {Group::GeneratorTemplates, 23, 23, 23, 23},
-        {Group::GeneratorLanguage, 8, 8, 5, 7},      {Group::GeneratorShared, 24, 24, 24, 24},
-        {Group::GeneratorLibraries, 10, 10, 10, 10}, {Group::GeneratorDictionaries, 4, 6, 5, 4},
+        {Group::DrawingProgram, 2, 2, 2, 2},
+        {Group::WordList, 2, 2, 2, 2},
+        {Group::DrawingFiles, 6, 6, 6, 6},
+        {Group::SolverProgram, 1, 1, 1, 1},
+        {Group::SolverHelp, 1, 1, 1, 1},
+        {Group::SolverDictionaries, 3, 6, 3, 3},
+        {Group::GeneratorTemplates, 23, 23, 23, 23},
+        {Group::GeneratorLanguage, 8, 8, 5, 7},
+        {Group::GeneratorShared, 24, 24, 24, 24},
+        {Group::GeneratorLibraries, 10, 10, 10, 10},
+        {Group::GeneratorDictionaries, 4, 6, 5, 4},
     };
     for (const auto& c : cases) {
         const int group = static_cast<int>(c.group);

@@ -40,6 +40,9 @@ TEST_F(Medium, SetupInstallsUnattendedTheProgramRunsAndTheUninstallerRemovesIt) 
     EXPECT_EQ(run("cd '" + product + "Draw' && ./Vartel.exe --words primero.kzt >/dev/null"), 0)
         << err;
     EXPECT_EQ(err.find("not correctly installed"), std::string::npos) << err;
+    // The installed program finds the word-base library and the word base beside it.
+    EXPECT_EQ(run("cd '" + product + "Draw' && ./Vartel.exe --synonyms house >/dev/null"), 0)
+        << err;
 
     EXPECT_EQ(run("'" + product + "UnInst.exe' >/dev/null"), 0) << err;
     EXPECT_FALSE(exists(product));

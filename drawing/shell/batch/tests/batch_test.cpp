@@ -71,6 +71,27 @@ TEST_F(Batch, SaveWritesWhatWasLoadedOrSaysWhyNot) {
     EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
 }
 
+TEST_F(Batch, ImportedThesaurusGivesItsSynonymsBackInUtf8) {
+    const std::string base = (dir_ / "xwords.dat").string();
+    const std::string thesaurus =
+        std::string(TRELMO_SOURCE_DIR) + "/drawing/words/tests/thesauri/utf8.dat";
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--import-thesaurus", thesaurus, base}), kExitOk);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "3 words, 7 synonyms imported; skipped 2 words, 2 synonyms\n");
+
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--synonyms", "Hund", base}), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "K\xC3\x98TER\nVOVSE\nCANINE\nFORF\xC3\x98LGE\n");
+    EXPECT_EQ(run({"--synonyms", "gr\xC3\xB8n", base}), 0);
+    EXPECT_EQ(run({"--synonyms", "kat", base}), 1);
+    EXPECT_EQ(run({"--synonyms", "kat", (dir_ / "none.dat").string()}), 2);
+    EXPECT_FALSE(fs::exists(dir_ / "none.dat"));
+    EXPECT_EQ(run({"--import-thesaurus", (dir_ / "none.dat").string(), base}), kExitRefused);
+    EXPECT_EQ(run({"--synonyms"}), kExitUsage);
+}
+
 TEST_F(Batch, WordsListsAcrossRunsThenDownRuns) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--words", kExamples + "/plaingrid.txt"}), kExitOk);

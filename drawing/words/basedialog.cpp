@@ -1,0 +1,142 @@
+#include "drawing/words/basedialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/cp1252.h"
+
+namespace words {
+namespace {
+
+QString qt(const std::string& cp1252) {
+    return QString::fromStdString(platform::cp1252ToUtf8(cp1252));
+}
+std::string bytes(const QString& text) { return platform::utf8ToCp1252(text.toStdString()); }
+
+// A multi-line edit that takes at most `limit` characters.
+QPlainTextEdit* limitedEdit(int limit, QWidget* parent) {
+    auto* edit = new QPlainTextEdit(parent);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, limit] {
+        const QString text = edit->toPlainText();
+        if (text.size() <= limit) return;
+        edit->setPlainText(text.left(limit));
+        edit->moveCursor(QTextCursor::End);
+    });
+    return edit;
+}
+
+QPushButton* button(const char* text, int id, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromLatin1(text), parent);
+    b->setObjectName(QStringLiteral("button%1").arg(id));
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_(base) {
+    setWindowTitle(QStringLiteral("Correct and add word in the word database"));
+    setObjectName(QStringLiteral("BaseDialog4823"));
+
+    word_ = new QLineEdit(this);
+    word_->setMaxLength(BaseDialogModel::kWordChars);
+    connect(word_, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        const int at = word_->cursorPosition();
+        model_.setWord(bytes(typed));
+        word_->setText(qt(model_.fields.word));
+        word_->setCursorPosition(at);
+    });
+    synonyms_ = new QComboBox(this);
+    synonyms_->setEditable(true);
+    synonyms_->setInsertPolicy(QComboBox::NoInsert);
+    synonyms_->setMinimumWidth(220);
+    synonyms_->lineEdit()->setMaxLength(BaseDialogModel::kSynonymEditChars);
+    text_ = limitedEdit(BaseDialogModel::kTextChars, this);
+    inflexions_ = limitedEdit(BaseDialogModel::kInflexionChars, this);
+    inflexions_->setMaximumHeight(70);
+
+    auto* add = button(" Add ", 108, this);
+    auto* removeSynonym = button("Delete", 105, this);
+    auto* search = button("Search", 127, this);
+    auto* save = button(" Save ", 210, this);
+    auto* remove = button("Delete", 141, this);
+    auto* next = button(" > ", 142, this);
+    auto* previous = button(" < ", 245, this);
+    auto* close = button("Return", 2, this);
+
+    auto* left = new QGridLayout;
+    left->addWidget(new QLabel(QStringLiteral("Word:"), this), 0, 0);
+    left->addWidget(word_, 0, 1, 1, 2);
+    left->addWidget(search, 0, 3);
+    left->addWidget(new QLabel(QStringLiteral("Synonyms"), this), 1, 0, 1, 2);
+    left->addWidget(synonyms_, 2, 0, 1, 2);
+    left->addWidget(add, 2, 2);
+    left->addWidget(removeSynonym, 2, 3);
+    left->addWidget(new QLabel(QStringLiteral("Inflexions"), this), 3, 0, 1, 2);
+    left->addWidget(inflexions_, 4, 0, 1, 4);
+    left->setRowStretch(5, 1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(text_, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {save, remove, previous, next}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addLayout(buttons);
+    resize(640, 320);
+
+    connect(search, &QPushButton::clicked, this, [this] { run([this] { model_.search(); }); });
+    connect(save, &QPushButton::clicked, this, [this] { run([this] { model_.save(); }); });
+    connect(remove, &QPushButton::clicked, this, [this] { run([this] { model_.deleteWord(); }); });
+    connect(next, &QPushButton::clicked, this, [this] { run([this] { model_.next(); }); });
+    connect(previous, &QPushButton::clicked, this, [this] { run([this] { model_.previous(); }); });
+    connect(add, &QPushButton::clicked, this, [this] { run([this] { model_.addSynonym(); }); });
+    connect(removeSynonym, &QPushButton::clicked, this,
+            [this] { run([this] { model_.deleteSynonym(); }); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    fromModel();
+}
+
+void BaseDialog::toModel() {
+    model_.setWord(bytes(word_->text()));
+    model_.fields.synonymEdit = bytes(synonyms_->currentText());
+    // The program keeps CR LF line ends in its texts.
+    const auto crlf = [](QString t) {
+        return bytes(t.replace(QChar('\n'), QStringLiteral("\r\n")));
+    };
+    model_.fields.text = crlf(text_->toPlainText());
+    model_.fields.inflexions = crlf(inflexions_->toPlainText());
+}
+
+void BaseDialog::fromModel() {
+    const auto& f = model_.fields;
+    word_->setText(qt(f.word));
+    synonyms_->clear();
+    for (const std::string& s : f.synonyms) synonyms_->addItem(qt(s));
+    synonyms_->setEditText(qt(f.synonymEdit));
+    text_->setPlainText(qt(f.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    inflexions_->setPlainText(
+        qt(f.inflexions).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+template <typename Work>
+void BaseDialog::run(Work work) {
+    toModel();
+    work();
+    fromModel();
+}
+
+void openWordDialog(SymBase& base, QWidget* parent) {
+    BaseDialog dialog(base, parent);
+    dialog.exec();
+}
+
+}  // namespace words

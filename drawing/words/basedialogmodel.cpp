@@ -1,0 +1,211 @@
+#include "drawing/words/basedialogmodel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "platform/cp1252.h"
+#include "platform/messages.h"
+
+namespace words {
+namespace {
+
+std::string fieldText(const char* bytes, size_t size) {
+    return std::string(bytes, strnlen(bytes, size));
+}
+
+void copyText(char* target, size_t size, const std::string& text, size_t maxChars) {
+    std::memset(target, 0, size);
+    std::memcpy(target, text.data(), std::min({text.size(), maxChars, size - 1}));
+}
+
+std::vector<std::string> namesFromSlotOne(const Kilde& list) {
+    std::vector<std::string> names;
+    for (int slot = 1; slot < list.count() && !list.name(slot).empty(); ++slot)
+        names.push_back(list.name(slot));
+    return names;
+}
+
+// Selects the names of the bits set in `marks`, each found by its text in `names`.
+void selectMarks(std::uint32_t marks, const Kilde& list, const std::vector<std::string>& names,
+                 std::vector<bool>& selected) {
+    selected.assign(names.size(), false);
+    for (int bit = 0; bit < 32; ++bit) {
+        if (!(marks & (1u << bit))) continue;
+        const auto it = std::find(names.begin(), names.end(), list.name(bit));
+        if (it != names.end()) selected[static_cast<size_t>(it - names.begin())] = true;
+    }
+}
+
+std::uint32_t marksOf(const Kilde& list, const std::vector<std::string>& names,
+                      const std::vector<bool>& selected) {
+    std::uint32_t marks = 0;
+    for (size_t i = 0; i < names.size() && i < selected.size(); ++i) {
+        const int bit = selected[i] ? list.indexOf(names[i]) : -1;
+        if (bit >= 0 && bit < 32) marks |= 1u << bit;
+    }
+    return marks;
+}
+
+}  // namespace
+
+bool synonymBefore(const std::string& a, const std::string& b) {
+    const auto key = [](const std::string& s) {
+        std::string k = s;
+        for (char& c : k) c = platform::cp1252ToLower(c);
+        return k;
+    };
+    const std::string ka = key(a), kb = key(b);
+    return ka != kb ? ka < kb : a < b;
+}
+
+SynonymWithCode splitSynonymCode(const std::string& item) {
+    SynonymWithCode out;
+    std::string text = item;
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    size_t digits = text.size();
+    while (digits > 0 && text[digits - 1] >= '0' && text[digits - 1] <= '9') --digits;
+    if (digits == text.size() || digits == 0) {
+        out.text = text;
+        return out;
+    }
+    unsigned number = 0;
+    for (size_t i = digits; i < text.size(); ++i)
+        number = std::min(number * 10 + static_cast<unsigned>(text[i] - '0'), 1000000u);
+    text.resize(digits);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    out.text = text;
+    out.hasCode = true;
+    out.code = static_cast<unsigned char>(number);
+    return out;
+}
+
+BaseDialogModel::BaseDialogModel(SymBase& base) : base_(base) {
+    fields.wordSourceNames = namesFromSlotOne(base.wordSources());
+    fields.grammarNames = namesFromSlotOne(base.grammar());
+    fields.synonymSourceNames = namesFromSlotOne(base.synonymSources());
+    fields.wordSourceSelected.assign(fields.wordSourceNames.size(), false);
+    fields.grammarSelected.assign(fields.grammarNames.size(), false);
+    display();
+}
+
+void BaseDialogModel::setWord(const std::string& typed) {
+    std::string word = typed.substr(0, kWordChars);
+    for (char& c : word) c = platform::cp1252ToUpper(c);
+    fields.word = word;
+}
+
+void BaseDialogModel::insertSorted(const std::string& synonym) {
+    auto& list = fields.synonyms;
+    list.insert(std::upper_bound(list.begin(), list.end(), synonym, synonymBefore), synonym);
+}
+
+void BaseDialogModel::clear() {
+    fields.word.clear();
+    fields.synonymEdit.clear();
+    fields.synonyms.clear();
+    fields.wordSourceSelected.assign(fields.wordSourceNames.size(), false);
+    fields.grammarSelected.assign(fields.grammarNames.size(), false);
+    fields.text.clear();
+    fields.inflexions.clear();
+}
+
+void BaseDialogModel::display() {
+    const BASESTRUCT& r = base_.record();
+    for (const SYNONYM& s : r.synonyms) {
+        const std::string text = fieldText(s.text, sizeof s.text);
+        if (!text.empty()) insertSorted(text);
+    }
+    fields.word = fieldText(r.word, sizeof r.word);
+    fields.inflexions = fieldText(r.inflexions, sizeof r.inflexions);
+    fields.text = fieldText(r.text, sizeof r.text);
+    selectMarks(r.sources, base_.wordSources(), fields.wordSourceNames, fields.wordSourceSelected);
+    selectMarks(r.grammar, base_.grammar(), fields.grammarNames, fields.grammarSelected);
+}
+
+void BaseDialogModel::search() {
+    const std::string word = fields.word;
+    base_.clearRecord();
+    copyText(base_.record().word, sizeof base_.record().word, word, kWordChars);
+    clear();
+    Base_Load(&base_.record());
+    display();
+}
+
+void BaseDialogModel::next() {
+    clear();
+    if (!Base_Naste(&base_.record())) base_.clearRecord();
+    display();
+}
+
+void BaseDialogModel::previous() {
+    clear();
+    if (!Base_Forrige(&base_.record())) base_.clearRecord();
+    display();
+}
+
+void BaseDialogModel::deleteWord() {
+    BASESTRUCT& r = base_.record();
+    copyText(r.word, sizeof r.word, fields.word, kWordChars);
+    const std::string question = "Do you want to delete the word\n >>" + fields.word + "<<";
+    if (platform::showMessage(question, "Warning", platform::Icon::Question,
+                              platform::Buttons::YesNo) != platform::Answer::Yes)
+        return;
+    clear();
+    Base_Delete(&r);
+    base_.clearRecord();
+    display();
+}
+
+void BaseDialogModel::save() {
+    BASESTRUCT& r = base_.record();
+    copyText(r.word, sizeof r.word, fields.word, kWordChars);
+    // The list shows synonyms without their codes: a synonym saved again unchanged keeps the
+    // code it had, instead of losing it to 0.
+    std::map<std::string, unsigned char> oldCodes;
+    for (const SYNONYM& s : r.synonyms) {
+        const std::string text = fieldText(s.text, sizeof s.text);
+        if (!text.empty()) oldCodes.emplace(text, s.code);
+    }
+    size_t j = 0;
+    for (; j < fields.synonyms.size() && j < LEXNODE_SYNONYMS; ++j) {
+        SYNONYM& entry = r.synonyms[j];
+        const SynonymWithCode item = splitSynonymCode(fields.synonyms[j]);
+        unsigned char code = item.code;
+        if (!item.hasCode) {
+            const bool digitsOnly = !item.text.empty() &&
+                                    item.text.find_first_not_of("0123456789") == std::string::npos;
+            const auto old = oldCodes.find(item.text);
+            code = digitsOnly ? entry.code : old != oldCodes.end() ? old->second : 0;
+        }
+        copyText(entry.text, sizeof entry.text, item.text, sizeof entry.text - 1);
+        entry.code = code;
+    }
+    for (; j < LEXNODE_SYNONYMS; ++j) std::memset(&r.synonyms[j], 0, sizeof r.synonyms[j]);
+    copyText(r.inflexions, sizeof r.inflexions, fields.inflexions, kSavedInflexionChars);
+    copyText(r.text, sizeof r.text, fields.text, kTextChars);
+    r.sources = marksOf(base_.wordSources(), fields.wordSourceNames, fields.wordSourceSelected);
+    r.grammar = marksOf(base_.grammar(), fields.grammarNames, fields.grammarSelected);
+    if (!Base_Save(&r))
+        platform::showMessage(platform::utf8ToCp1252(Base_Error()), "Word database",
+                              platform::Icon::Exclamation);
+}
+
+void BaseDialogModel::addSynonym() {
+    const std::string text = fields.synonymEdit.substr(0, kSynonymEditChars);
+    // An empty item would end the synonyms at save and drop every one after it.
+    if (text.find_first_not_of(' ') == std::string::npos) return;
+    if (std::find(fields.synonyms.begin(), fields.synonyms.end(), text) == fields.synonyms.end())
+        insertSorted(text);
+}
+
+void BaseDialogModel::deleteSynonym() {
+    const std::string text = fields.synonymEdit.substr(0, kAskedSynonymChars);
+    if (platform::showMessage(text, "Do you want to delete ?", platform::Icon::None,
+                              platform::Buttons::YesNo) != platform::Answer::Yes)
+        return;
+    const auto it = std::find(fields.synonyms.begin(), fields.synonyms.end(), text);
+    if (it != fields.synonyms.end()) fields.synonyms.erase(it);
+}
+
+}  // namespace words

@@ -1,0 +1,87 @@
+// The C interface of the word-base library over one WordStore for the whole process.
+#include "drawing/words/lexnode.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "drawing/words/wordbasefile.h"
+#include "drawing/words/wordstore.h"
+
+namespace {
+
+words::WordStore& store() {
+    static words::WordStore instance;
+    return instance;
+}
+
+// Base_Error's text lives here so the pointer handed out stays valid until the next call.
+std::string& lastError() {
+    static std::string text;
+    return text;
+}
+
+int report(bool ok) {
+    lastError() = ok ? std::string() : store().error();
+    return ok ? 1 : 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+void open_base(void) {
+    std::error_code ignored;
+    const auto path = std::filesystem::absolute(words::defaultWordBasePath(""), ignored);
+    open_base_file(path.c_str(), 1);
+}
+
+void luk_base(void) {
+    store().close();
+    lastError().clear();
+}
+
+int open_base_file(const char* path, int create) {
+    return report(path && store().open(path, create != 0));
+}
+
+const char* Base_Error(void) { return lastError().c_str(); }
+
+const char* Base_Path(void) { return store().path().c_str(); }
+
+int Base_Load(BASESTRUCT* record) { return record && store().load(*record) ? 1 : 0; }
+
+int Base_Save(BASESTRUCT* record) { return report(record && store().save(*record)); }
+
+int Base_Delete(BASESTRUCT* record) { return report(record && store().remove(*record)); }
+
+int Base_Naste(BASESTRUCT* record) { return record && store().next(*record) ? 1 : 0; }
+
+int Base_Forrige(BASESTRUCT* record) { return record && store().previous(*record) ? 1 : 0; }
+
+int Base_BeginBatch(void) { return report(store().beginBatch()); }
+
+int Base_EndBatch(int keep) { return report(store().endBatch(keep != 0)); }
+
+void Giv_Status(char* text) {
+    if (!text) return;
+    const size_t used = strnlen(text, LEXNODE_STATUS_SIZE - 1);
+    text[used] = '\0';
+    std::string lines;
+    if (!store().isOpen()) {
+        lines = "Word base: none open\n";
+        if (!lastError().empty()) lines += lastError() + "\n";
+    } else {
+        const auto c = store().counts();
+        lines = "Word base: " + store().path() + "\n" + "Words: " + std::to_string(c.words) + "\n" +
+                "Synonyms: " + std::to_string(c.synonyms) + "\n" +
+                "Size: " + std::to_string(c.bytes) + " bytes\n";
+    }
+    const size_t room = LEXNODE_STATUS_SIZE - 1 - used;
+    const size_t n = std::min(room, lines.size());
+    std::memcpy(text + used, lines.data(), n);
+    text[used + n] = '\0';
+}
+
+}  // extern "C"

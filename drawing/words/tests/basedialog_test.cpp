@@ -1,0 +1,82 @@
+// The word dialog's window: typing, buttons and what reaches the base.
+#include "drawing/words/basedialog.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "drawing/words/tests/wordbasefixture.h"
+#include "platform/messages.h"
+
+namespace words {
+namespace {
+
+class WordDialogWindow : public testing::WordBaseFixture {
+protected:
+    void SetUp() override {
+        WordBaseFixture::SetUp();
+        ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+        ASSERT_EQ(::chdir(dir.c_str()), 0);
+    }
+    void TearDown() override {
+        ASSERT_EQ(::chdir(previous), 0);
+        WordBaseFixture::TearDown();
+    }
+    static void click(QDialog& d, int id) {
+        auto* b = d.findChild<QPushButton*>(QStringLiteral("button%1").arg(id));
+        ASSERT_NE(b, nullptr) << id;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    char previous[4096];
+    platform::MessageRecorder recorder;
+    platform::ScopedMessageService useRecorder{recorder};
+};
+
+TEST_F(WordDialogWindow, TypedWordIsUpperCaseSearchShowsItAndSaveStoresTheEdits) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    SymBase base;
+    BASESTRUCT hund = testing::record("HUND", {"VOVSE"});
+    ASSERT_EQ(Base_Save(&hund), 1);
+
+    BaseDialog dialog(base, nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "Correct and add word in the word database");
+    auto* word = dialog.findChild<QLineEdit*>();
+    auto* synonyms = dialog.findChild<QComboBox*>();
+    ASSERT_TRUE(word && synonyms);
+    QTest::keyClicks(word, "hund");
+    EXPECT_EQ(word->text(), "HUND");
+    click(dialog, 127);
+    ASSERT_EQ(synonyms->count(), 1);
+    EXPECT_EQ(synonyms->itemText(0), "VOVSE");
+
+    synonyms->setEditText(QString::fromUtf8("KØTER 5"));
+    click(dialog, 108);
+    EXPECT_EQ(synonyms->count(), 2);
+    const auto edits = dialog.findChildren<QPlainTextEdit*>();
+    ASSERT_EQ(edits.size(), 2);
+    edits[0]->setPlainText("Barks.\nLoudly.");
+    click(dialog, 210);
+    EXPECT_TRUE(recorder.shown.empty());
+
+    BASESTRUCT back = testing::record("HUND");
+    ASSERT_EQ(Base_Load(&back), 1);
+    EXPECT_STREQ(back.synonyms[0].text, "K\xD8TER");
+    EXPECT_EQ(back.synonyms[0].code, 5);
+    EXPECT_STREQ(back.synonyms[1].text, "VOVSE");
+    EXPECT_STREQ(back.text, "Barks.\r\nLoudly.");
+
+    click(dialog, 142);  // past the last entry: empty
+    EXPECT_EQ(word->text(), "");
+    EXPECT_EQ(synonyms->count(), 0);
+}
+
+}  // namespace
+}  // namespace words

@@ -1,0 +1,203 @@
+// SymBase and the word dialog's rules, driven through the message recorder.
+#include "drawing/words/basedialogmodel.h"
+
+#include <unistd.h>
+
+#include "drawing/words/tests/wordbasefixture.h"
+#include "platform/messages.h"
+
+namespace words {
+namespace {
+using platform::Answer;
+using testing::record;
+
+// A working directory with name lists and a word base, as the installed program has.
+class WordDialog : public testing::WordBaseFixture {
+protected:
+    void SetUp() override {
+        WordBaseFixture::SetUp();
+        ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+        ASSERT_EQ(::chdir(dir.c_str()), 0);
+        write("ordkilde.hac", "Dictionary\r\nThesaurus\r\nOwn collection\r\n");
+        write("grammar.hac", "Noun\r\nVerb\r\n");
+        write("synkilde.hac", "Dictionary\r\nNewspaper\r\n");
+    }
+    void TearDown() override {
+        base.reset();
+        ASSERT_EQ(::chdir(previous), 0);
+        WordBaseFixture::TearDown();
+    }
+    // Starts the program's side on a base holding `entries`.
+    void start(std::initializer_list<BASESTRUCT> entries = {}) {
+        base = std::make_unique<SymBase>();
+        for (BASESTRUCT e : entries) ASSERT_EQ(Base_Save(&e), 1);
+    }
+    static std::vector<std::string> saved(const char* word) {
+        BASESTRUCT r = record(word);
+        std::vector<std::string> list;
+        if (!Base_Load(&r)) return list;
+        for (const SYNONYM& s : r.synonyms)
+            if (s.text[0]) list.push_back(std::string(s.text) + "/" + std::to_string(s.code));
+        return list;
+    }
+
+    char previous[4096];
+    platform::MessageRecorder recorder;
+    platform::ScopedMessageService useRecorder{recorder};
+    std::unique_ptr<SymBase> base;
+};
+
+TEST_F(WordDialog, SaveTakesTheCodeFromTheTextsEndAndStoresTheSortedList) {
+    start({record("HUND", {"VOVSE"})});  // VOVSE with code 1
+    base->LookUpWord("HUND");
+    BaseDialogModel dialog(*base);
+    dialog.setWord("hund");
+    for (const char* typed : {"K\xF8TER 5 ", "BASSET", "42", "VOVSE", "M\xC6R7", "bidder"}) {
+        dialog.fields.synonymEdit = typed;
+        dialog.addSynonym();
+    }
+    dialog.fields.synonymEdit = "  ";
+    dialog.addSynonym();  // an empty item would end the list
+    EXPECT_EQ(
+        dialog.fields.synonyms,
+        (std::vector<std::string>{"42", "BASSET", "bidder", "K\xF8TER 5 ", "M\xC6R7", "VOVSE"}));
+    dialog.save();
+    EXPECT_TRUE(recorder.shown.empty());
+    // "42" keeps entry 0's old code; VOVSE, saved again, keeps its code 1.
+    EXPECT_EQ(saved("HUND"), (std::vector<std::string>{"42/1", "BASSET/0", "bidder/0", "K\xF8TER/5",
+                                                       "M\xC6R/7", "VOVSE/1"}));
+    EXPECT_EQ(dialog.fields.word, "HUND") << "the dialog stays as it is";
+}
+
+TEST_F(WordDialog, SplittingTheCodeOffASynonym) {
+    struct Case {
+        const char* typed;
+        const char* text;
+        bool hasCode;
+        int code;
+    } cases[] = {
+        {"HUND 5", "HUND", true, 5},      {"HUND", "HUND", false, 0}, {"HUND5", "HUND", true, 5},
+        {"HUND  12  ", "HUND", true, 12}, {"123", "123", false, 0},   {"", "", false, 0},
+        {"A 300", "A", true, 300 % 256},
+    };
+    for (const Case& c : cases) {
+        const auto s = splitSynonymCode(c.typed);
+        EXPECT_EQ(s.text, c.text) << c.typed;
+        EXPECT_EQ(s.hasCode, c.hasCode) << c.typed;
+        EXPECT_EQ(s.code, c.code) << c.typed;
+    }
+}
+
+TEST_F(WordDialog, BrowsingPastTheLastEntryEmptiesTheDialogAndTheRecord) {
+    start({record("AND", {"ALSO"}), record("BIL", {"VOGN"})});
+    BaseDialogModel dialog(*base);
+    dialog.next();
+    EXPECT_EQ(dialog.fields.word, "AND");
+    dialog.next();
+    EXPECT_EQ(dialog.fields.word, "BIL");
+    EXPECT_EQ(dialog.fields.synonyms, std::vector<std::string>{"VOGN"});
+    dialog.next();
+    EXPECT_EQ(dialog.fields.word, "");
+    EXPECT_TRUE(dialog.fields.synonyms.empty());
+    EXPECT_STREQ(base->record().word, "");
+    dialog.previous();  // from the empty record: the last entry
+    EXPECT_EQ(dialog.fields.word, "BIL");
+    dialog.previous();
+    dialog.previous();
+    EXPECT_EQ(dialog.fields.word, "");
+}
+
+TEST_F(WordDialog, TheDialogOpensOnTheWordLastLookedUp) {
+    BASESTRUCT hund = record("HUND", {"VOVSE", "K\xD8TER"});
+    std::strcpy(hund.text, "Barks.");
+    std::strcpy(hund.inflexions, "-en, -e");
+    start({hund});
+    base->LookUpWord("HUND");
+    BaseDialogModel dialog(*base);
+    EXPECT_EQ(dialog.fields.word, "HUND");
+    EXPECT_EQ(dialog.fields.synonyms, (std::vector<std::string>{"K\xD8TER", "VOVSE"}));
+    EXPECT_EQ(dialog.fields.text, "Barks.");
+    EXPECT_EQ(dialog.fields.inflexions, "-en, -e");
+
+    dialog.setWord("kat");  // not in the base: the dialog shows the bare word
+    dialog.search();
+    EXPECT_EQ(dialog.fields.word, "KAT");
+    EXPECT_TRUE(dialog.fields.synonyms.empty());
+    EXPECT_EQ(dialog.fields.text, "");
+}
+
+TEST_F(WordDialog, TheHiddenListsCarryTheMarksThroughASave) {
+    BASESTRUCT hund = record("HUND");
+    hund.sources = (1u << 3) | (1u << 4);  // Thesaurus, Own collection
+    hund.grammar = 1u << 2;                // Noun
+    start({hund});
+    base->LookUpWord("HUND");
+    BaseDialogModel dialog(*base);
+    EXPECT_EQ(dialog.fields.wordSourceNames,
+              (std::vector<std::string>{"Ukendt", "Dictionary", "Thesaurus", "Own collection"}));
+    EXPECT_EQ(dialog.fields.wordSourceSelected, (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(dialog.fields.grammarSelected, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(dialog.fields.synonymSourceNames,
+              (std::vector<std::string>{"Ukendt", "Dictionary", "Newspaper"}));
+    dialog.save();
+    BASESTRUCT back = record("HUND");
+    ASSERT_EQ(Base_Load(&back), 1);
+    EXPECT_EQ(back.sources, hund.sources);
+    EXPECT_EQ(back.grammar, hund.grammar);
+}
+
+TEST_F(WordDialog, DeletingAWordOrASynonymAsksFirst) {
+    start({record("HUND", {"VOVSE", "K\xD8TER"})});
+    base->LookUpWord("HUND");
+    BaseDialogModel dialog(*base);
+    recorder.answers = {Answer::No, Answer::Yes, Answer::No, Answer::Yes};
+
+    dialog.fields.synonymEdit = "VOVSE";
+    dialog.deleteSynonym();
+    EXPECT_EQ(dialog.fields.synonyms.size(), 2u);
+    dialog.deleteSynonym();
+    EXPECT_EQ(dialog.fields.synonyms, std::vector<std::string>{"K\xD8TER"});
+    ASSERT_EQ(recorder.shown.size(), 2u);
+    EXPECT_EQ(recorder.shown[0].text, "VOVSE");
+    EXPECT_EQ(recorder.shown[0].caption, "Do you want to delete ?");
+    EXPECT_EQ(recorder.shown[0].buttons, platform::Buttons::YesNo);
+
+    dialog.deleteWord();
+    EXPECT_EQ(saved("HUND").size(), 2u) << "No changes nothing";
+    dialog.deleteWord();
+    EXPECT_TRUE(saved("HUND").empty());
+    EXPECT_EQ(dialog.fields.word, "");
+    ASSERT_EQ(recorder.shown.size(), 4u);
+    EXPECT_EQ(recorder.shown[3].text, "Do you want to delete the word\n >>HUND<<");
+    EXPECT_EQ(recorder.shown[3].caption, "Warning");
+    EXPECT_EQ(recorder.shown[3].icon, platform::Icon::Question);
+}
+
+TEST_F(WordDialog, InformationShowsMemoryARuleAndTheBasesStatus) {
+    start({record("HUND", {"VOVSE"})});
+    const std::string text = base->information();
+    EXPECT_EQ(text.rfind("Percent memory used: ", 0), 0u) << text;
+    EXPECT_NE(text.find("\n---------------------------------------\nWord base: "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Words: 1\nSynonyms: 1\n"), std::string::npos) << text;
+    base->showInformation();
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].caption, "Inform");
+    EXPECT_EQ(recorder.shown[0].buttons, platform::Buttons::Ok);
+}
+
+TEST_F(WordDialog, AFileThatIsNotAWordBaseIsReportedAndTheProgramGoesOn) {
+    write("XWORDS.DAT", "not a base");
+    start();
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_NE(recorder.shown[0].text.find("is not a word base"), std::string::npos);
+    EXPECT_EQ(read("XWORDS.DAT"), "not a base");
+    BaseDialogModel dialog(*base);
+    dialog.setWord("HUND");
+    dialog.save();
+    EXPECT_EQ(recorder.shown.size(), 2u) << "a save that stores nothing says so";
+}
+
+}  // namespace
+}  // namespace words

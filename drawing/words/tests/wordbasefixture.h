@@ -1,0 +1,55 @@
+#pragma once
+// A temporary folder for word-base tests and helpers to fill records.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "drawing/words/lexnode.h"
+
+namespace words::testing {
+
+class WordBaseFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/wordbase-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        luk_base();
+        std::filesystem::remove_all(dir);
+    }
+    std::string file(const std::string& name) const { return dir + "/" + name; }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static void write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    std::string dir;
+};
+
+// A zeroed record with `word` and the synonyms given.
+inline BASESTRUCT record(const char* word, std::initializer_list<const char*> synonyms = {}) {
+    BASESTRUCT r;
+    std::memset(&r, 0, sizeof r);
+    std::strncpy(r.word, word, sizeof r.word - 1);
+    int i = 0;
+    for (const char* s : synonyms) {
+        std::strncpy(r.synonyms[i].text, s, sizeof r.synonyms[i].text - 1);
+        r.synonyms[i].code = static_cast<unsigned char>(i + 1);
+        ++i;
+    }
+    return r;
+}
+
+}  // namespace words::testing

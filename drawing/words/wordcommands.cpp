@@ -1,0 +1,68 @@
+#include "drawing/words/wordcommands.h"
+
+#include <cstring>
+#include <memory>
+
+#include "drawing/words/lexnode.h"
+#include "drawing/words/thesaurusimport.h"
+#include "drawing/words/wordbasefile.h"
+#include "platform/cp1252.h"
+
+namespace words {
+namespace {
+
+constexpr int kFailed = 2;
+
+std::string basePath(const std::string& base) {
+    return base.empty() ? defaultWordBasePath("") : base;
+}
+
+// Opens the base; says why on `err` when it cannot.
+bool openBase(const std::string& path, bool create, FILE* err) {
+    if (open_base_file(path.c_str(), create ? 1 : 0)) return true;
+    std::fprintf(err, "Word database: %s\n", Base_Error());
+    return false;
+}
+
+}  // namespace
+
+int importThesaurusCommand(const std::string& thesaurus, const std::string& base, FILE* out,
+                           FILE* err) {
+    if (!openBase(basePath(base), true, err)) return kFailed;
+    ImportSummary summary;
+    std::string error;
+    const bool ok = importThesaurusFile(thesaurus, summary, &error, [&](int percent) {
+        std::fprintf(err, "\rImporting %s: %3d%%", thesaurus.c_str(), percent);
+        std::fflush(err);
+    });
+    std::fputc('\n', err);
+    luk_base();
+    if (!ok) {
+        std::fprintf(err, "Word database: %s\n", error.c_str());
+        return kFailed;
+    }
+    std::fprintf(out, "%ld words, %ld synonyms imported; skipped %ld words, %ld synonyms\n",
+                 summary.words, summary.synonyms, summary.skippedWords, summary.skippedSynonyms);
+    return 0;
+}
+
+int synonymsCommand(const std::string& word, const std::string& base, FILE* out, FILE* err) {
+    if (!openBase(basePath(base), false, err)) return kFailed;
+    auto record = std::make_unique<BASESTRUCT>();
+    std::memset(record.get(), 0, sizeof *record);
+    const std::string bytes = platform::utf8ToCp1252(word);
+    std::memcpy(record->word, bytes.data(), std::min(bytes.size(), sizeof record->word - 1));
+    const bool found = Base_Load(record.get()) != 0;
+    luk_base();
+    if (!found) return 1;
+    for (const SYNONYM& s : record->synonyms) {
+        if (!s.text[0]) break;
+        std::fprintf(
+            out, "%s\n",
+            platform::cp1252ToUtf8(std::string_view(s.text, strnlen(s.text, sizeof s.text)))
+                .c_str());
+    }
+    return std::fflush(out) == 0 ? 0 : kFailed;
+}
+
+}  // namespace words

@@ -1,0 +1,19 @@
+#pragma once
+// The word base's command-line work, shared by the drawing program's batch commands and the
+// build's import tool. Paths are local file names; an empty base path means the base of the
+// working directory.
+#include <cstdio>
+#include <string>
+
+namespace words {
+
+// Imports the thesaurus file into the base (created when missing), with a progress line on
+// `err` and a summary on `out`. 0 on success, 2 when the thesaurus or the base failed.
+int importThesaurusCommand(const std::string& thesaurus, const std::string& base, FILE* out,
+                           FILE* err);
+
+// Prints the synonyms of `word` (UTF-8 as typed) one a line in UTF-8. 0 when the word has an
+// entry, 1 when it has none, 2 when the base cannot be opened (a missing base is not created).
+int synonymsCommand(const std::string& word, const std::string& base, FILE* out, FILE* err);
+
+}  // namespace words

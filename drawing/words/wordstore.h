@@ -1,0 +1,75 @@
+#pragma once
+// The word base as an SQLite file: one row per word, keyed by the word's code page 1252 bytes
+// in upper case, so SQLite's byte order is the word order that next and previous follow.
+#include <cstdint>
+#include <string>
+
+#include "drawing/words/lexnode.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace words {
+
+class WordStore {
+public:
+    WordStore() = default;
+    ~WordStore();
+    WordStore(const WordStore&) = delete;
+    WordStore& operator=(const WordStore&) = delete;
+
+    // Opens `path`: a missing or empty file becomes a new base when `create` is set; a file
+    // that is not a word base is refused and left as it is. False with error() set.
+    bool open(const std::string& path, bool create);
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    const std::string& path() const { return path_; }
+    const std::string& error() const { return error_; }
+
+    bool load(BASESTRUCT& record);
+    bool save(const BASESTRUCT& record);
+    bool remove(const BASESTRUCT& record);
+    bool next(BASESTRUCT& record);
+    bool previous(BASESTRUCT& record);
+
+    bool beginBatch();
+    // Commits the batch when `keep`, else rolls it back.
+    bool endBatch(bool keep);
+
+    struct Counts {
+        std::int64_t words = 0;
+        std::int64_t synonyms = 0;
+        std::int64_t bytes = 0;
+    };
+    Counts counts();
+
+private:
+    bool fail(const std::string& what);
+    bool exec(const char* sql);
+    bool prepare(sqlite3_stmt*& statement, const char* sql);
+    bool createSchema();
+    bool checkSchema();
+    bool prepareAll();
+    // Steps `statement` (word bound as parameter 1); fills `record` from a row.
+    bool fetch(sqlite3_stmt* statement, const std::string& key, BASESTRUCT& record);
+    // Runs one change inside its own savepoint, so it is a transaction of its own unless a
+    // batch is open.
+    template <typename Change>
+    bool changeAtomically(Change&& change);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* load_ = nullptr;
+    sqlite3_stmt* save_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* next_ = nullptr;
+    sqlite3_stmt* previous_ = nullptr;
+    sqlite3_stmt* last_ = nullptr;
+    std::string path_;
+    std::string error_;
+    bool inBatch_ = false;
+};
+
+// The record's word as the base keys it: the bytes before the NUL (at most 39), upper case.
+std::string wordKey(const char* word);
+
+}  // namespace words
