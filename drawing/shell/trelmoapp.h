@@ -59,7 +59,6 @@ public:
     std::string settingsPath;  // the settings file in startDir
     std::string pictureDir;
     DialogFileData kztFileData;
-    DialogFileData bmpFileData;
     RecentFiles recentFiles;
     // Names of the hand-over block and message the main window listens under.
     std::string handOverBlock;

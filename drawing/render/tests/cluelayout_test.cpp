@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/render/recordingsurface.h"
+#include "drawing/render/testsupport/recordingsurface.h"
 #include "settingsguard.h"
 
 namespace render {
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "!_",
                     {B(234, 123, 234, 143), B(234, 143, 237, 135), B(234, 143, 231, 135),
                      B(200, 123, 246, 123)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ClueLayoutTest, RightThenDownUsesTheFontWidthForItsHeight) {
     // Entry 0 at 45 percent: w = 8, so the stroke starts (52·8)/4 = 104 below the top.
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineAtCase{"after_rule", "_|X", 10, {2, 19, 21}},
                       // Markup after text is text: one line.
                       LineAtCase{"markup_inside_text", "A>B", 10, {1, 19, 21}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace render

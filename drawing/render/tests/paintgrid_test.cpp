@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drawing/render/drawpictures.h"
-#include "drawing/render/recordingsurface.h"
+#include "drawing/render/testsupport/recordingsurface.h"
 #include "settingsguard.h"
 
 namespace render {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, CursorTest,
                                                       false},
                                            CursorCase{"exporting", PaintFlags{0, true, nullptr},
                                                       false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PaintGridTest, PrintingSetsThePageRangeForANonEmptyArea) {
     PrinterPageRange printer{3, 9};
