@@ -22,7 +22,9 @@ endfunction()
 # listed in fuzzers.txt on its seed corpus.
 if(TRELMO_FUZZ)
   file(WRITE ${CMAKE_BINARY_DIR}/fuzzers.txt "")
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Undefined behaviour stops the run like a crash, so the fuzzer keeps the input.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
   add_custom_target(fuzzers)
 endif()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# tools/fuzz.sh [SECONDS]: builds the libFuzzer targets with clang and runs each on its seed corpus.
+# tools/fuzz.sh [SECONDS] [TARGET]: builds the libFuzzer targets with clang and runs each (or
+# only TARGET) on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+only=${2:-}
 dir=build-fuzz
 tools/deps.sh
 gen=()
@@ -13,6 +15,7 @@ cmake --build "$dir" --target fuzzers -j"$(nproc)"
 [ -s "$dir/fuzzers.txt" ] || { echo "no fuzz targets"; exit 0; }
 while read -r name corpus; do
   [ -n "$name" ] || continue
+  [ -z "$only" ] || [ "$name" = "$only" ] || continue
   work=$(mktemp -d)
   cp -r "$corpus"/. "$work"/ 2>/dev/null || true
   echo "== fuzzing $name for ${seconds}s"

@@ -8,7 +8,7 @@ namespace document {
 namespace {
 void copyText(char* dest, std::string_view s) {
     const std::size_t n = std::min<std::size_t>(s.size(), kClueTextSize - 1);
-    std::memcpy(dest, s.data(), n);
+    std::copy_n(s.data(), n, dest);  // an empty view may have no data at all
     dest[n] = 0;
 }
 }  // namespace

@@ -25,8 +25,8 @@ std::uint16_t u16(const std::vector<unsigned char>& b, std::size_t at) {
 
 }  // namespace
 
-Tegning::Tegning(int column, int row, std::string path)
-    : column(column), row(row), path(std::move(path)) {
+Tegning::Tegning(int atColumn, int atRow, std::string file)
+    : column(atColumn), row(atRow), path(std::move(file)) {
     if (!ReadBitmapFile(*this, this->path))
         platform::showMessage(this->path, "Cannot open DIB/BMP-file", platform::Icon::Exclamation);
 }

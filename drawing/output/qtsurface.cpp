@@ -175,7 +175,7 @@ void QtSurface::DeleteFont(FontHandle font) {
     if (font != 0 && font != font_) fonts_.erase(font);
 }
 
-void QtSurface::SelectWhiteBrush() {}  // the only brush Rectangle fills with
+void QtSurface::SelectWhiteBrush() {}  // nothing fills with a brush
 
 void QtSurface::SetTextColor(Rgb colour) {
     const QColor changed = ToQColor(colour);
@@ -261,16 +261,6 @@ void QtSurface::DrawCentredText(const Rect& rect, std::string_view text) {
 
 void QtSurface::FillRect(const Rect& rect, Rgb colour) {
     painter_.fillRect(ToQRect(rect), ToQColor(colour));
-}
-
-void QtSurface::Rectangle(const Rect& rect) {
-    painter_.fillRect(ToQRect(rect), Qt::white);
-    if (rect.right - rect.left < 2 || rect.bottom - rect.top < 2) return;
-    MoveTo(rect.left, rect.top);
-    LineTo(rect.right - 1, rect.top);
-    LineTo(rect.right - 1, rect.bottom - 1);
-    LineTo(rect.left, rect.bottom - 1);
-    LineTo(rect.left, rect.top);
 }
 
 void QtSurface::GetCharABCWidths(unsigned char first, unsigned char last, AbcWidth* out) {

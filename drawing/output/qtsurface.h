@@ -40,7 +40,6 @@ public:
     void TextOut(int x, int y, std::string_view text) override;
     void DrawCentredText(const render::Rect& rect, std::string_view text) override;
     void FillRect(const render::Rect& rect, render::Rgb colour) override;
-    void Rectangle(const render::Rect& rect) override;
     void GetCharABCWidths(unsigned char first, unsigned char last, render::AbcWidth* out) override;
     void StretchDib(const render::Rect& dest, const render::DibPixels& image) override;
 

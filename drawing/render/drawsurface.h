@@ -67,7 +67,8 @@ public:
     // The font must not be selected any more.
     virtual void DeleteFont(FontHandle font) = 0;
 
-    // The brush that Rectangle fills with.
+    // Selects the white brush, as the painting does at fixed points. No operation here fills
+    // with a brush, so a surface may ignore it.
     virtual void SelectWhiteBrush() = 0;
     virtual void SetTextColor(Rgb colour) = 0;
     // Text is drawn without filling its background from now on.
@@ -85,8 +86,6 @@ public:
 
     // The rectangle (right and bottom excluded) filled with a solid colour.
     virtual void FillRect(const Rect& rect, Rgb colour) = 0;
-    // Outlined with the selected pen and filled with the selected brush.
-    virtual void Rectangle(const Rect& rect) = 0;
 
     // Widths of the characters first..last (code page 1252) of the selected font, into
     // out[0 .. last-first].

@@ -73,7 +73,6 @@ public:
     std::string settingsPath;  // the settings file in startDir
     std::string pictureDir;
     DialogFileData kztFileData;
-    DialogFileData bmpFileData;
     RecentFiles recentFiles;
     // The word-base access made at start-up beside the application (not owned; may be null).
     words::SymBase* wordBase = nullptr;

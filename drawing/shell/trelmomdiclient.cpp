@@ -56,7 +56,6 @@ bool chooseFontAndColour(const char* title, render::FontDescription& font, rende
 TTrelmoMDIClient::TTrelmoMDIClient(TTrelmoApp& app, QWidget* parent)
     : QMdiArea(parent), app_(app) {
     app_.kztFileData = {"", document::FileData::kFilter, document::FileData::kDefaultExtension};
-    app_.bmpFileData = {"", "Image filer (*.bmp)|*.bmp|All Files (*.*)|*.*|", "BMP"};
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }

@@ -111,7 +111,7 @@ std::vector<std::string> makePath(const std::string& path) {
             // Each level in turn, so that the folders made here are known by name.
             if (fs::create_directory(folder, ec)) created.push_back(folder);
         } else if (folder.empty()) {
-            folder = "/";
+            folder.push_back('/');  // (assigning "/" trips a false -Wrestrict in GCC 12)
         }
         start = end + 1;
     }

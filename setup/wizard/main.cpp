@@ -21,8 +21,6 @@ int main(int argc, char* argv[]) {
     if (auto exitCode = engine::runSilentIfAsked(argc, argv)) return *exitCode;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("SETUP");
-    QApplication::setApplicationDisplayName("Setup.exe");
     QApplication::setQuitOnLastWindowClosed(false);
     platform::QtMessages boxes;
     platform::ScopedMessageService messages(boxes);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drawing/document/letters.h"
@@ -70,6 +71,11 @@ TEST(KPoint, MakeLetterAndMakeClueKeepLayoutAndSeparators) {
     EXPECT_EQ(letter.isClue, 1);
     EXPECT_EQ(letter.Text(), "");
     EXPECT_EQ(letter.Letter(), 0);
+
+    // An empty view without any data (what a reader's empty rest gives) clears the text too.
+    KPoint emptied("Sol", 45, 0, 100, 0);
+    emptied.MakeClue(std::string_view{});
+    EXPECT_EQ(emptied.Text(), "");
 }
 
 TEST(KPoint, ClueTextIsCutAt1999Bytes) {

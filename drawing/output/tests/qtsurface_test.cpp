@@ -275,10 +275,11 @@ TEST_F(QtSurfaceTest, CentredTextLandsInTheMiddleEveryTime) {
         const QRect box = Inked();
         EXPECT_NEAR(box.center().x(), (rect.left + rect.right) / 2, 2) << text;
         EXPECT_GE(box.top(), rect.top) << text;
-        if (first.isNull())
+        if (first.isNull()) {
             first = image_.copy();
-        else if (std::string_view(text) == "MIDT")
+        } else if (std::string_view(text) == "MIDT") {
             EXPECT_TRUE(image_ == first);
+        }
     }
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "drawing/render/metrics.h"
-#include "drawing/render/recordingsurface.h"
+#include "drawing/render/testsupport/recordingsurface.h"
 
 namespace render {
 namespace {
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "!_",
                     {B(234, 123, 234, 143), B(234, 143, 237, 135), B(234, 143, 231, 135),
                      B(200, 123, 246, 123)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ClueLayoutTest, RightThenDownUsesTheFontWidthForItsHeight) {
     // Entry 0 at 45 percent: w = 8, so the stroke starts (52·8)/4 = 104 below the top.
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineAtCase{"after_rule", "_|X", 10, {2, 19, 21}},
                       // Markup after text is text: one line.
                       LineAtCase{"markup_inside_text", "A>B", 10, {1, 19, 21}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Layout values from a file can be anything: every position the layout computes from them
 // stays in the drawable range (and no int overflows on the way, which UBSan would report).
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtremeCase{"lineHeightNegative", &document::RelaFont::lineHeight, -1e9, 50},
                       ExtremeCase{"widthRatio", &document::RelaFont::widthRatio, 1e9, 50},
                       ExtremeCase{"hugeSquare", &document::RelaFont::lineRaise, 0.5, 2147483647}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace render

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drawing/render/drawpictures.h"
-#include "drawing/render/recordingsurface.h"
+#include "drawing/render/testsupport/recordingsurface.h"
 
 namespace render {
 namespace {
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CursorCase{"screen", PaintContext{}, true},
                       CursorCase{"printing", PaintContext{{}, false, 1}, false},
                       CursorCase{"exporting", PaintContext{{}, true, 0}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PaintGridTest, LettersAreCentredByTheirWidths) {
     view_.squeeze = 0.5;  // squares 25 wide
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ExtremeView,
                                            ExtremeViewCase{"squeeze", 1.0, 6607642, 1},
                                            ExtremeViewCase{"squeezeNegative", 1.0, -1e300, 1},
                                            ExtremeViewCase{"lineThickness", 1.0, 1.0, 2147483647}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(GridExtent, GivesTheTrueSizeBeyondTheIntRange) {
     CrosswordView view;

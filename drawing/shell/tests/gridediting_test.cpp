@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UpIntoHiddenPartScrollsBack", GridKey::Up, 1, 5, {0, 10, 100, 100}, 1, 4, 0, -5},
         KeyCase{"PageDownScrollsTwoSquareWidths", GridKey::PageDown, 1, 1, kWide, 1, 1, 0, 5},
         KeyCase{"PageUpScrollsBack", GridKey::PageUp, 1, 1, kWide, 1, 1, 0, -5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Clearing, DeleteLeavesASpaceInLetterSquaresAndSparesClues) {
     CrosswordView v = makeView();

@@ -95,9 +95,10 @@ TEST_F(RenderPaths, WindowAndRenderPaintTheExampleAlike) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(dir_ / "Trelmo.ini");
-        if (c.settings)
+        if (c.settings) {
             ASSERT_TRUE(
                 platform::Profile::fromText(c.settings).save((dir_ / "Trelmo.ini").string()));
+        }
         int clientHeight = 0;
         const QImage window = windowPicture(clientHeight);
         ExpectSamePixels(window, renderPicture(clientHeight));

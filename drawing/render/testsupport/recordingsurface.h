@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drawsurface.h"
+#include "drawing/render/drawsurface.h"
 
 namespace render {
 
@@ -28,7 +28,6 @@ public:
         TextOut,
         DrawCentredText,
         FillRect,
-        Rectangle,
         GetCharABCWidths,
         StretchDib
     };
@@ -39,7 +38,7 @@ public:
         int width = 0;         // pens
         FontDescription font;  // fonts made
         int x = 0, y = 0;      // MoveTo, LineTo, TextOut
-        Rect rect;             // visible tests, centred text, fills, rectangles, pictures
+        Rect rect;             // visible tests, centred text, fills, pictures
         std::string text;
     };
     // A line as drawn: from, to (excluded) and the pen it was drawn with.
@@ -79,7 +78,6 @@ public:
     void TextOut(int x, int y, std::string_view text) override;
     void DrawCentredText(const Rect& rect, std::string_view text) override;
     void FillRect(const Rect& rect, Rgb colour) override;
-    void Rectangle(const Rect& rect) override;
     void GetCharABCWidths(unsigned char first, unsigned char last, AbcWidth* out) override;
     void StretchDib(const Rect& dest, const DibPixels& image) override;
 

@@ -120,11 +120,6 @@ void RecordingSurface::FillRect(const Rect& rect, Rgb colour) {
     op.rect = rect;
 }
 
-void RecordingSurface::Rectangle(const Rect& rect) {
-    Op& op = Add(Kind::Rectangle);
-    op.rect = rect;
-}
-
 void RecordingSurface::GetCharABCWidths(unsigned char first, unsigned char last, AbcWidth* out) {
     Op& op = Add(Kind::GetCharABCWidths);
     op.x = first;
