@@ -6,7 +6,6 @@
 #include "platform/qt/qtmessages.h"
 #include "setup/engine/prerequisites.h"
 #include "setup/engine/silentinstall.h"
-#include "setup/wizard/copyingfilesunit.h"
 #include "setup/wizard/core/systemlookups.h"
 #include "setup/wizard/core/texts.h"
 #include "setup/wizard/core/wizard.h"
@@ -14,6 +13,7 @@
 #include "setup/wizard/pages/qtext.h"
 #include "setup/wizard/pages/setupwizardwindow.h"
 #include "setup/wizard/pages/tfrmbackground.h"
+#include "setup/wizard/pages/tfrmcopyingfiles.h"
 #include "setup/wizard/pages/tfrmgermandlg.h"
 
 int main(int argc, char* argv[]) {

@@ -1,4 +1,4 @@
-#include "setup/wizard/copyingfilesunit.h"
+#include "setup/wizard/pages/tfrmcopyingfiles.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
