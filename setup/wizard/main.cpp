@@ -7,10 +7,8 @@
 #include "setup/engine/prerequisites.h"
 #include "setup/engine/silentinstall.h"
 #include "setup/wizard/core/systemlookups.h"
-#include "setup/wizard/core/texts.h"
 #include "setup/wizard/core/wizard.h"
 #include "setup/wizard/core/wizardmessages.h"
-#include "setup/wizard/pages/qtext.h"
 #include "setup/wizard/pages/setupwizardwindow.h"
 #include "setup/wizard/pages/tfrmbackground.h"
 #include "setup/wizard/pages/tfrmcopyingfiles.h"
@@ -21,8 +19,6 @@ int main(int argc, char* argv[]) {
     if (auto exitCode = engine::runSilentIfAsked(argc, argv)) return *exitCode;
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("SETUP");
-    QApplication::setApplicationDisplayName("Setup.exe");
     QApplication::setQuitOnLastWindowClosed(false);
     platform::QtMessages boxes;
     platform::ScopedMessageService messages(boxes);
@@ -35,7 +31,6 @@ int main(int argc, char* argv[]) {
         [&](const std::string& question) { return germanDialog.ask(question); });
     wizard::pages::TfrmCopyingFiles copyingPage(&backdrop);
     wizard.setCopyingStep(&copyingPage);
-    QApplication::setApplicationDisplayName(wizard::pages::q(wizard::uiTexts().applicationTitle));
 
     QObject::connect(&pages, &wizard::pages::SetupWizardWindow::ended, &app, &QApplication::quit);
     QObject::connect(&backdrop, &wizard::pages::TfrmBackground::closed, &app, &QApplication::quit);

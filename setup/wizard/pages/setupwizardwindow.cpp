@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
+#include "setup/wizard/pages/restorewhenminimised.h"
 #include "setup/wizard/pages/tfrmcomplete.h"
 #include "setup/wizard/pages/tfrmcustomsetup.h"
 #include "setup/wizard/pages/tfrmdestination.h"
@@ -17,6 +18,7 @@ SetupWizardWindow::SetupWizardWindow(Wizard& wizard, QWidget* backdrop)
     setObjectName("SetupWizardWindow");
     // No title-bar buttons: pages leave through their own buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RestoreWhenMinimised::install(this, true);
     stack_ = new QStackedWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -107,6 +109,18 @@ void SetupWizardWindow::sync() {
     setWindowTitle(page->caption());
     page->activated();
     if (!isVisible()) show();
+    // Enter goes forward: the page's Next (or Finish) is the default button and has the focus,
+    // and the page window has the keyboard, also at start in front of the backdrop. The window
+    // holds one default button for all its pages, so it changes with the page; a button that
+    // took the focus may already count as default without being the window's, hence the reset.
+    page->btnNext->setDefault(false);
+    page->btnNext->setDefault(true);
+    if (page->btnNext->isEnabled()) {
+        page->btnNext->setFocus();
+    } else {
+        page->btnBack->setFocus();
+    }
+    activateWindow();
 }
 
 }  // namespace wizard::pages

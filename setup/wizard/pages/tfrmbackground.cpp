@@ -6,13 +6,19 @@
 #include "setup/wizard/core/languages.h"
 #include "setup/wizard/core/texts.h"
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/restorewhenminimised.h"
 
 namespace wizard::pages {
 
 TfrmBackground::TfrmBackground(QWidget* parent) : QWidget(parent) {
     setObjectName("TfrmBackground");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setStyleSheet("TfrmBackground, #panTitle { background-color: navy; }");
+    // The application's title, as task lists show it. Not the application display name: the
+    // toolkit would append that to every caption.
+    setWindowTitle(q(uiTexts().applicationTitle));
+    RestoreWhenMinimised::install(this, false);
+    // Selected by object name: a class selector would have to spell the namespace.
+    setStyleSheet("#TfrmBackground, #panTitle { background-color: navy; }");
     setAttribute(Qt::WA_StyledBackground);
     panTitle = new QWidget(this);
     panTitle->setObjectName("panTitle");

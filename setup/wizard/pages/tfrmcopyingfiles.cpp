@@ -5,6 +5,7 @@
 
 #include "setup/engine/copyingpagetexts.h"
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/restorewhenminimised.h"
 
 namespace wizard::pages {
 
@@ -23,6 +24,7 @@ TfrmCopyingFiles::TfrmCopyingFiles(QWidget* parent, std::string setupProgramPath
     layout->addWidget(Memo1);
     layout->addWidget(ProgressBar1);
     setMinimumWidth(480);
+    RestoreWhenMinimised::install(this, true);
 }
 
 bool TfrmCopyingFiles::run(SetupChoices& choices) {

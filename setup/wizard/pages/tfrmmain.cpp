@@ -32,7 +32,6 @@ TfrmMain::TfrmMain(Wizard& wizard, QWidget* parent) : QWidget(parent), wizard_(w
     btnNext = new QPushButton(this);
     btnNext->setObjectName("btnNext");
     btnNext->setGeometry(pageWidth - 210, y, 88, 26);
-    btnNext->setDefault(true);
     btnCancel = new QPushButton(this);
     btnCancel->setObjectName("btnCancel");
     btnCancel->setGeometry(pageWidth - 100, y, 88, 26);

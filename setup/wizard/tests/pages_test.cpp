@@ -10,6 +10,7 @@
 #include "setup/wizard/core/languages.h"
 #include "setup/wizard/pages/qtext.h"
 #include "setup/wizard/pages/setupwizardwindow.h"
+#include "setup/wizard/pages/tfrmbackground.h"
 #include "setup/wizard/pages/tfrmchoosedir.h"
 #include "setup/wizard/pages/tfrmcustomsetup.h"
 #include "setup/wizard/pages/tfrmdestination.h"
@@ -113,6 +114,74 @@ TEST_F(PagesTest, ButtonsFollowTheFlowAndPagesKeepTheirState) {
     setupType->btnNext->click();
     EXPECT_FALSE(custom->cbTomblix->isChecked());  // the ticks stay between visits
     EXPECT_EQ(custom->languageBoxes[static_cast<int>(LanguageBox::DrawingHelp)]->currentIndex(), 2);
+}
+
+// Enter always goes forward: on every page Next (Finish on the last) is the default button and
+// has the focus, in the active window, also after Back and in the program-group field.
+TEST_F(PagesTest, EnterGoesForwardOnEveryPage) {
+    FakeCopying copying;
+    wizard.setCopyingStep(&copying);
+    auto expectNextFocused = [&](const char* where) {
+        TfrmMain* shown = window.page(wizard.current());
+        EXPECT_TRUE(shown->btnNext->isDefault()) << where;
+        EXPECT_EQ(window.focusWidget(), shown->btnNext) << where;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QGuiApplication::focusWindow() == window.windowHandle();
+        })) << where;
+    };
+    window.start();
+    expectNextFocused("welcome");
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    EXPECT_NE(wizard.current(), Page::Welcome);
+    expectNextFocused("second page");
+    if (!germanBuild) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);  // to the program group
+        window.back();
+        expectNextFocused("setup type after Back");
+    }
+    ASSERT_EQ(wizard.current(), Page::SetupType);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(wizard.current(), Page::ProgramGroup);
+    expectNextFocused("program group");
+    auto* folder = page<TfrmFolder>(Page::ProgramGroup);
+    folder->edProgramFolder->setFocus();
+    QTest::keyClicks(folder->edProgramFolder, "X");
+    QTest::keyClick(folder->edProgramFolder, Qt::Key_Return);
+    ASSERT_EQ(wizard.current(), Page::Summary);
+    EXPECT_EQ(wizard.choices().programFolder, wizard.programFolderField());
+    expectNextFocused("summary");
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(wizard.current(), Page::Complete);
+    EXPECT_EQ(copying.runs, 1);
+    expectNextFocused("completion");
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(wizard.finished());
+}
+
+// A window manager may minimise a page whatever its hints say (and the backdrop with it): both
+// come back by themselves.
+TEST_F(PagesTest, MinimisedWindowsComeBack) {
+    TfrmBackground backdrop;
+    backdrop.show();
+    window.start();
+    for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&backdrop)}) {
+        shown->setWindowState(shown->windowState() | Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->isMinimized(); }, 2000))
+            << shown->objectName().toStdString();
+    }
+}
+
+TEST(Backdrop, NavyBehindThePagesAndTitledWithTheApplicationTitle) {
+    application();
+    TfrmBackground backdrop;
+    backdrop.show();
+    const QImage shot = backdrop.grab().toImage();
+    ASSERT_GT(shot.height(), 200);
+    EXPECT_EQ(shot.pixelColor(5, 60), QColor(0, 0, 128)) << "title panel";
+    EXPECT_EQ(shot.pixelColor(5, shot.height() - 5), QColor(0, 0, 128)) << "below the panel";
+    // The toolkit's application display name stays unset: it would be appended to captions.
+    EXPECT_EQ(backdrop.windowTitle(), q(uiTexts().applicationTitle));
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
 }
 
 TEST_F(PagesTest, EscapeAsksTheCancelDialog) {
