@@ -11,9 +11,7 @@ namespace platform {
 
 namespace {
 
-QString fromCp1252(std::string_view bytes) {
-    return QString::fromStdString(cp1252ToUtf8(bytes));
-}
+QString fromCp1252(std::string_view bytes) { return QString::fromStdString(cp1252ToUtf8(bytes)); }
 
 QMessageBox::Icon qtIcon(Icon icon) {
     switch (icon) {
@@ -86,12 +84,20 @@ Answer QtMessages::show(std::string_view text, std::string_view caption, Icon ic
     for (const auto& row : rows) all |= row.button;
     box.setStandardButtons(all);
     box.setDefaultButton(rows.front().button);
+    for (const auto& row : rows) {
+        auto text = buttonTexts_.find(row.answer);
+        if (text != buttonTexts_.end()) box.button(row.button)->setText(fromCp1252(text->second));
+    }
     box.exec();
     const auto* clicked = box.clickedButton();
     for (const auto& row : rows) {
         if (clicked && box.button(row.button) == clicked) return row.answer;
     }
     return escapeAnswer(buttons);
+}
+
+void QtMessages::setButtonText(Answer answer, std::string_view text) {
+    buttonTexts_[answer] = std::string(text);
 }
 
 }  // namespace platform

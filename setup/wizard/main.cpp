@@ -7,6 +7,7 @@
 #include "setup/engine/prerequisites.h"
 #include "setup/engine/silentinstall.h"
 #include "setup/wizard/core/systemlookups.h"
+#include "setup/wizard/core/texts.h"
 #include "setup/wizard/core/wizard.h"
 #include "setup/wizard/core/wizardmessages.h"
 #include "setup/wizard/pages/setupwizardwindow.h"
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::QtMessages boxes;
+    boxes.setButtonText(platform::Answer::Yes, wizard::uiTexts().yes);
+    boxes.setButtonText(platform::Answer::No, wizard::uiTexts().no);
     platform::ScopedMessageService messages(boxes);
 
     wizard::Wizard wizard;

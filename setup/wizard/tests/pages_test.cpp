@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/messages.h"
+#include "platform/qt/qtmessages.h"
 #include "setup/wizard/core/languages.h"
+#include "setup/wizard/core/wizardmessages.h"
 #include "setup/wizard/pages/qtext.h"
 #include "setup/wizard/pages/setupwizardwindow.h"
 #include "setup/wizard/pages/tfrmbackground.h"
@@ -256,6 +259,32 @@ TEST_F(PagesTest, SummaryShowsTheChoicesAndHandsOver) {
     EXPECT_FALSE(wizard.ended());
     window.close();  // closing the completion window is Finish
     EXPECT_TRUE(wizard.finished());
+}
+
+// The overwrite question's box, as the program sets it up: caption and buttons in the build
+// language, and the No button answers no.
+TEST(QuestionBox, SpeaksTheBuildLanguage) {
+    application();
+    const WizardTexts& t = uiTexts();
+    platform::QtMessages boxes;
+    boxes.setButtonText(platform::Answer::Yes, t.yes);
+    boxes.setButtonText(platform::Answer::No, t.no);
+    platform::ScopedMessageService scoped(boxes);
+    QString caption;
+    QStringList words;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        for (QAbstractButton* button : box->buttons()) words << button->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(confirm("Overwrite?"));
+    EXPECT_EQ(caption, q(t.confirmBox.caption));
+    words.sort();
+    QStringList expected{q(t.yes), q(t.no)};
+    expected.sort();
+    EXPECT_EQ(words, expected);
 }
 
 // Native paths, for the chooser's real folder list.
