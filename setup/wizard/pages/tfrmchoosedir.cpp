@@ -1,5 +1,6 @@
 #include "setup/wizard/pages/tfrmchoosedir.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -35,7 +36,7 @@ TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent),
     const WizardTexts& t = uiTexts();
     setWindowTitle(q(t.chooser.caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(460, 380);
+    setFixedSize(460, 410);
 
     auto label = [this](const char* name, const std::string& text, int x, int y, int w) {
         auto* l = new QLabel(q(text), this);
@@ -62,14 +63,27 @@ TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent),
     lbDirectory = label("lbDirectory", t.chooser.folderListLabel, 12, 130, 250);
     DirectoryListBox1 = new FolderList(this);
     DirectoryListBox1->setObjectName("DirectoryListBox1");
-    DirectoryListBox1->setGeometry(12, 148, 250, 180);
+    DirectoryListBox1->setGeometry(12, 148, 250, 150);
+    // The path label and the drive list shorten long paths: the folder is shown whole here.
+    lbCurrentFolder = new QLabel(this);
+    lbCurrentFolder->setObjectName("lbCurrentFolder");
+    lbCurrentFolder->setWordWrap(true);
+    lbCurrentFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbCurrentFolder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbCurrentFolder->setGeometry(12, 302, 436, 56);
     lbDrive = label("lbDrive", t.chooser.driveLabel, 276, 130, 170);
     DriveComboBox1 = new QComboBox(this);
     DriveComboBox1->setObjectName("DriveComboBox1");
     DriveComboBox1->setGeometry(276, 148, 170, 24);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady()) DriveComboBox1->addItem(volume.rootPath());
+        if (volume.isValid() && volume.isReady()) {
+            DriveComboBox1->addItem(volume.rootPath());
+            DriveComboBox1->setItemData(DriveComboBox1->count() - 1, volume.rootPath(),
+                                        Qt::ToolTipRole);
+        }
     }
+    // The open list is as wide as its longest root, even where the closed box cuts it.
+    DriveComboBox1->view()->setMinimumWidth(DriveComboBox1->view()->sizeHintForColumn(0) + 24);
     lbSpace = label("lbSpace", t.chooser.freeSpaceLabel, 276, 186, 170);
     lbSpaceAvailable = new QLabel(this);
     lbSpaceAvailable->setObjectName("lbSpaceAvailable");
@@ -77,11 +91,11 @@ TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent),
 
     btnOK = new QPushButton(q(t.chooser.ok), this);
     btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(260, 342, 90, 28);
+    btnOK->setGeometry(260, 370, 90, 28);
     btnOK->setDefault(true);
     btnCancelx = new QPushButton(q(t.chooser.cancel), this);
     btnCancelx->setObjectName("btnCancelx");
-    btnCancelx->setGeometry(358, 342, 90, 28);
+    btnCancelx->setGeometry(358, 370, 90, 28);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancelx, &QPushButton::clicked, this, &TfrmChooseDir::reject);
 
@@ -104,6 +118,11 @@ void TfrmChooseDir::changed() {
     choice_.changed(fromQ(DirectoryListBox1->currentFolder()), fromQ(edXWordFolder->text()));
     lbSpaceAvailable->setText(q(choice_.freeSpaceText()));
     lbFullPath->setText(q(choice_.fullPathText()));
+    lbFullPath->setToolTip(q(choice_.wholeDestination()));
+    const QString folder = DirectoryListBox1->currentFolder();
+    lbCurrentFolder->setText(folder);
+    DirectoryListBox1->setToolTip(folder);
+    DriveComboBox1->setToolTip(DriveComboBox1->currentText());
 }
 
 // The drive list shows the mounted volume that holds the folder (or its nearest existing

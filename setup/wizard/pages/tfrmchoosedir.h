@@ -41,6 +41,7 @@ public:
     QLineEdit* edXWordFolder;
     QLabel* lbDirectory;
     FolderList* DirectoryListBox1;
+    QLabel* lbCurrentFolder;  // the folder list's folder, whole
     QLabel* lbDrive;
     QComboBox* DriveComboBox1;
     QLabel* lbSpace;

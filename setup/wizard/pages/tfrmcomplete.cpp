@@ -11,6 +11,7 @@ TfrmComplete::TfrmComplete(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, p
     btnNext->setText(q(t.complete.finish));
     btnBack->hide();
     btnCancel->hide();
+    fitButtons();
 }
 
 }  // namespace wizard::pages

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "setup/engine/copyingpagetexts.h"
 #include "setup/wizard/pages/qtext.h"
 #include "setup/wizard/pages/restorewhenminimised.h"
+#include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
 
@@ -23,7 +25,7 @@ TfrmCopyingFiles::TfrmCopyingFiles(QWidget* parent, std::string setupProgramPath
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Memo1);
     layout->addWidget(ProgressBar1);
-    setMinimumWidth(480);
+    setMinimumWidth(std::max(480, widthForCaption(windowTitle())));
     RestoreWhenMinimised::install(this, true);
 }
 

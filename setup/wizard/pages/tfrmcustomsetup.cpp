@@ -4,6 +4,7 @@
 
 #include "setup/wizard/core/languages.h"
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
 
@@ -101,6 +102,11 @@ TfrmCustomSetup::TfrmCustomSetup(Wizard& wizard, QWidget* parent) : TfrmMain(wiz
     lbSizeAvailable->setGeometry(contentLeft + captionWidth + 5, 326, 120, 18);
 
     setTexts(t.custom.caption, {t.custom.text}, t.buttons);
+    // One line of text: the area is as high as that line, with no scroll bar.
+    Memo1->document()->setDocumentMargin(1);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFixedHeight(fittedHeight(Memo1));
 
     connect(cbQuenzor, &QCheckBox::clicked, this,
             [this](bool on) { programClicked(Program::Solver, on); });

@@ -1,6 +1,7 @@
 #include "setup/wizard/pages/tfrmdestination.h"
 
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
 
@@ -16,12 +17,20 @@ TfrmDestination::TfrmDestination(Wizard& wizard, QWidget* parent) : TfrmMain(wiz
     btnBrowse->setObjectName("btnBrowse");
     btnBrowse->setGeometry(contentWidth - 100, 20, 90, 26);
     connect(btnBrowse, &QPushButton::clicked, this, &TfrmDestination::browseRequested);
+    Memo1->setGeometry(contentLeft, 12, contentWidth, gbDestination->y() - 20);
 
     const WizardTexts& t = uiTexts();
     setTexts(t.destination.caption, t.destination.lines, t.buttons);
     btnNext->setText(q(t.destination.next));
     gbDestination->setTitle(q(t.destination.group));
     btnBrowse->setText(q(t.destination.browse));
+    fitButtons();
+    fitBrowseButton();
+}
+
+void TfrmDestination::fitBrowseButton() {
+    fitButtonWidth(btnBrowse, 90);
+    lbProgramFilesDir->setFixedWidth(btnBrowse->x() - 20);
 }
 
 void TfrmDestination::activated() { refreshDestination(); }

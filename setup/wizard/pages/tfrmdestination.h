@@ -19,6 +19,10 @@ public:
     QLabel* lbProgramFilesDir;
     QPushButton* btnBrowse;
 
+protected:
+    // Sizes Browse to its text and gives the rest of the group to the destination.
+    void fitBrowseButton();
+
 signals:
     void browseRequested();
 };

@@ -1,6 +1,9 @@
 #include "setup/wizard/pages/tfrmmain.h"
 
+#include <algorithm>
+
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
 
@@ -16,7 +19,8 @@ TfrmMain::TfrmMain(Wizard& wizard, QWidget* parent) : QWidget(parent), wizard_(w
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setGeometry(contentLeft, 12, contentWidth, 130);
+    // The text takes the free height above the rule.
+    Memo1->setGeometry(contentLeft, 12, contentWidth, pageHeight - 70);
     Memo1->setFocusPolicy(Qt::NoFocus);
 
     panHR = new QFrame(this);
@@ -48,6 +52,25 @@ void TfrmMain::setTexts(const std::string& caption, const Lines& lines,
     btnNext->setText(q(buttons.next));
     btnBack->setText(q(buttons.back));
     btnCancel->setText(q(buttons.cancel));
+    fitButtons();
+}
+
+// Right-aligned: Cancel, then Next, then Back beside Next; each as wide as its words need.
+void TfrmMain::fitButtons() {
+    static constexpr int minimumWidth = 88;
+    auto widthOf = [](QPushButton* button) {
+        return std::max(minimumWidth, button->sizeHint().width() + 8);
+    };
+    const int y = btnNext->y();
+    const int height = btnNext->height();
+    const int cancelWidth = widthOf(btnCancel);
+    const int nextWidth = widthOf(btnNext);
+    const int backWidth = widthOf(btnBack);
+    const int cancelLeft = pageWidth - 12 - cancelWidth;
+    const int nextLeft = cancelLeft - 22 - nextWidth;
+    btnCancel->setGeometry(cancelLeft, y, cancelWidth, height);
+    btnNext->setGeometry(nextLeft, y, nextWidth, height);
+    btnBack->setGeometry(nextLeft - 2 - backWidth, y, backWidth, height);
 }
 
 }  // namespace wizard::pages

@@ -39,6 +39,8 @@ public:
 protected:
     // Sets the caption, the text area's lines and the buttons' texts.
     void setTexts(const std::string& caption, const Lines& lines, const ButtonTexts& buttons);
+    // Sizes the button row to its texts; again after a page changes a button's text.
+    void fitButtons();
 
     Wizard& wizard_;
 

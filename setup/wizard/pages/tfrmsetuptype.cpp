@@ -37,6 +37,7 @@ TfrmSetupType::TfrmSetupType(Wizard& wizard, QWidget* parent) : TfrmDestination(
     rgSetupType->setTitle(q(t.setupType.group));
     gbDestination->setTitle(q(t.setupType.destinationGroup));
     btnBrowse->setText(q(t.setupType.browse));
+    fitBrowseButton();
 
     // Layout rules, applied once the texts are set.
     QFontMetrics radioFont(rgSetupType->font());

@@ -315,6 +315,10 @@ TEST(DirectoryChooser, CancelRestoresTheDestination) {
     chooser.edXWordFolder->setText("/Puzzles/");
     EXPECT_EQ(wizard.choices().destinationBase, fromQ(root.path() + "/base/other/"));
     EXPECT_EQ(wizard.choices().productFolder, "Puzzles");
+    // However long, the folder and the destination can be read whole.
+    EXPECT_EQ(chooser.lbCurrentFolder->text(), root.path() + "/base/other");
+    EXPECT_EQ(chooser.DirectoryListBox1->toolTip(), root.path() + "/base/other");
+    EXPECT_EQ(chooser.lbFullPath->toolTip(), root.path() + "/base/other/Puzzles");
 
     chooser.btnCancelx->click();
     EXPECT_EQ(wizard.choices().destinationBase, before.destinationBase);
