@@ -51,9 +51,9 @@ SetupWizardWindow::SetupWizardWindow(Wizard& wizard, QWidget* backdrop)
 void SetupWizardWindow::add(Page page, TfrmMain* widget) {
     pages_[page] = widget;
     stack_->addWidget(widget);
-    connect(widget->btnNext, &QPushButton::clicked, this, &SetupWizardWindow::next);
-    connect(widget->btnBack, &QPushButton::clicked, this, &SetupWizardWindow::back);
-    connect(widget->btnCancel, &QPushButton::clicked, this, &SetupWizardWindow::cancel);
+    connect(widget->nextButton, &QPushButton::clicked, this, &SetupWizardWindow::next);
+    connect(widget->backButton, &QPushButton::clicked, this, &SetupWizardWindow::back);
+    connect(widget->cancelButton, &QPushButton::clicked, this, &SetupWizardWindow::cancel);
 }
 
 void SetupWizardWindow::start() {
@@ -113,12 +113,12 @@ void SetupWizardWindow::sync() {
     // and the page window has the keyboard, also at start in front of the backdrop. The window
     // holds one default button for all its pages, so it changes with the page; a button that
     // took the focus may already count as default without being the window's, hence the reset.
-    page->btnNext->setDefault(false);
-    page->btnNext->setDefault(true);
-    if (page->btnNext->isEnabled()) {
-        page->btnNext->setFocus();
+    page->nextButton->setDefault(false);
+    page->nextButton->setDefault(true);
+    if (page->nextButton->isEnabled()) {
+        page->nextButton->setFocus();
     } else {
-        page->btnBack->setFocus();
+        page->backButton->setFocus();
     }
     activateWindow();
 }

@@ -7,28 +7,28 @@ namespace wizard::pages {
 
 TfrmStartCopying::TfrmStartCopying(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, parent) {
     const WizardTexts& t = uiTexts();
-    btnBack->show();
+    backButton->show();
     setTexts(t.summary.caption, t.summary.lines, t.buttons);
     // The text keeps every line; the settings box below takes what is left.
-    Memo1->setGeometry(contentLeft, 12, contentWidth, 110);
-    Memo1->setFixedHeight(fittedHeight(Memo1));
-    const int y = Memo1->geometry().bottom() + 5;
-    lbSettings = new QLabel(q(t.summary.heading), this);
-    lbSettings->setObjectName("lbSettings");
-    lbSettings->setGeometry(contentLeft, y, contentWidth, 18);
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName("Memo2");
-    Memo2->setReadOnly(true);
-    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setGeometry(contentLeft, y + 20, contentWidth, pageHeight - 60 - (y + 20));
+    textArea->setGeometry(contentLeft, 12, contentWidth, 110);
+    textArea->setFixedHeight(fittedHeight(textArea));
+    const int y = textArea->geometry().bottom() + 5;
+    settingsCaption = new QLabel(q(t.summary.heading), this);
+    settingsCaption->setObjectName("lbSettings");
+    settingsCaption->setGeometry(contentLeft, y, contentWidth, 18);
+    settingsBox = new QPlainTextEdit(this);
+    settingsBox->setObjectName("Memo2");
+    settingsBox->setReadOnly(true);
+    settingsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    settingsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    settingsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    settingsBox->setGeometry(contentLeft, y + 20, contentWidth, pageHeight - 60 - (y + 20));
 }
 
 void TfrmStartCopying::activated() {
-    Memo2->setPlainText(joinLines(wizard_.summaryLines()));
+    settingsBox->setPlainText(joinLines(wizard_.summaryLines()));
     // Until the installation engine is installed there is nothing to start.
-    btnNext->setEnabled(wizard_.canStartCopying());
+    nextButton->setEnabled(wizard_.canStartCopying());
 }
 
 }  // namespace wizard::pages

@@ -76,7 +76,7 @@ TEST_F(LayoutTest, EveryPageShowsItsTextsWhole) {
     };
     for (const auto& make : pages) {
         std::unique_ptr<TfrmMain> page = make();
-        page->btnBack->setVisible(true);  // each page's row must hold all three
+        page->backButton->setVisible(true);  // each page's row must hold all three
         page->activated();
         expectTextsFit(page.get(), page->caption());
     }
@@ -88,7 +88,7 @@ TEST_F(LayoutTest, DialogsShowTheirTextsWhole) {
     TfrmExit exit;
     expectTextsFit(&exit, exit.windowTitle());
     TfrmGermanDlg german;
-    german.Memo1->setPlainText("?");
+    german.textArea->setPlainText("?");
     expectTextsFit(&german, german.windowTitle());
 }
 
@@ -97,10 +97,10 @@ TEST_F(LayoutTest, CustomPageTextIsOneLineHigh) {
     TfrmCustomSetup custom(wizard);
     custom.show();
     QApplication::processEvents();
-    const int line = QFontMetrics(custom.Memo1->font()).lineSpacing();
-    EXPECT_LE(custom.Memo1->height(), 2 * line);
-    EXPECT_LE(custom.Memo1->geometry().bottom(), custom.cbQuenzor->y());
-    EXPECT_FALSE(custom.Memo1->verticalScrollBar()->isVisible());
+    const int line = QFontMetrics(custom.textArea->font()).lineSpacing();
+    EXPECT_LE(custom.textArea->height(), 2 * line);
+    EXPECT_LE(custom.textArea->geometry().bottom(), custom.solverBox->y());
+    EXPECT_FALSE(custom.textArea->verticalScrollBar()->isVisible());
 }
 
 }  // namespace

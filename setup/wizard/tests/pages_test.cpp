@@ -63,36 +63,36 @@ TEST_F(PagesTest, ButtonsFollowTheFlowAndPagesKeepTheirState) {
     window.start();
     const WizardTexts& t = uiTexts();
     EXPECT_EQ(window.windowTitle(), q(t.welcome.caption));
-    EXPECT_EQ(window.page(Page::Welcome)->Memo1->toPlainText(), joinLines(t.welcome.lines));
-    EXPECT_TRUE(window.page(Page::Welcome)->btnBack->isHidden());
-    window.page(Page::Welcome)->btnNext->click();
+    EXPECT_EQ(window.page(Page::Welcome)->textArea->toPlainText(), joinLines(t.welcome.lines));
+    EXPECT_TRUE(window.page(Page::Welcome)->backButton->isHidden());
+    window.page(Page::Welcome)->nextButton->click();
 
     if (!germanBuild) {
         auto* destination = page<TfrmDestination>(Page::Destination);
         EXPECT_EQ(window.windowTitle(), q(t.destination.caption));
-        EXPECT_EQ(destination->lbProgramFilesDir->text(), q(wizard.shortDestination()));
-        destination->btnNext->click();
+        EXPECT_EQ(destination->destinationLabel->text(), q(wizard.shortDestination()));
+        destination->nextButton->click();
         auto* folder = page<TfrmFolder>(Page::ProgramGroup);
-        ASSERT_EQ(folder->lbExcistingProgramFolders->count(), 2);
-        folder->lbExcistingProgramFolders->setCurrentRow(1);
-        emit folder->lbExcistingProgramFolders->itemDoubleClicked(
-            folder->lbExcistingProgramFolders->item(1));
-        EXPECT_EQ(folder->edProgramFolder->text(), "Games");
-        folder->btnBack->click();
+        ASSERT_EQ(folder->programFolderList->count(), 2);
+        folder->programFolderList->setCurrentRow(1);
+        emit folder->programFolderList->itemDoubleClicked(folder->programFolderList->item(1));
+        EXPECT_EQ(folder->programFolderEdit->text(), "Games");
+        folder->backButton->click();
     }
 
     auto* setupType = page<TfrmSetupType>(Page::SetupType);
     ASSERT_EQ(wizard.current(), Page::SetupType);
     EXPECT_TRUE(setupType->typeButtons[0]->isChecked());
-    EXPECT_EQ(setupType->lbSizeNeeded->text(), "271 Mb");
-    EXPECT_EQ(setupType->lbSizeAvailable->text(), q(t.enough));
-    EXPECT_EQ(setupType->lbSizeNeeded->x(),
-              setupType->Label7->x() +
-                  std::max(setupType->Label7->width(), setupType->Label8->width()) + 5);
+    EXPECT_EQ(setupType->neededLabel->text(), "271 Mb");
+    EXPECT_EQ(setupType->availableLabel->text(), q(t.enough));
+    EXPECT_EQ(
+        setupType->neededLabel->x(),
+        setupType->neededCaption->x() +
+            std::max(setupType->neededCaption->width(), setupType->availableCaption->width()) + 5);
     setupType->typeButtons[2]->click();
-    EXPECT_EQ(setupType->lbSizeNeeded->text(), "186 Mb");
+    EXPECT_EQ(setupType->neededLabel->text(), "186 Mb");
     setupType->typeButtons[1]->click();
-    setupType->btnNext->click();
+    setupType->nextButton->click();
 
     auto* custom = page<TfrmCustomSetup>(Page::Custom);
     ASSERT_EQ(wizard.current(), Page::Custom);
@@ -106,16 +106,16 @@ TEST_F(PagesTest, ButtonsFollowTheFlowAndPagesKeepTheirState) {
         EXPECT_EQ(custom->languageBoxes[static_cast<int>(box)]->currentIndex(), 2);
     }
     EXPECT_EQ(custom->languageBoxes[static_cast<int>(LanguageBox::SolverMain)]->currentIndex(), 0);
-    custom->cbTomblix->click();
-    EXPECT_FALSE(custom->gbGenerator->isEnabled());
+    custom->generatorBox->click();
+    EXPECT_FALSE(custom->generatorGroup->isEnabled());
     EXPECT_FALSE(custom->languageBoxes[static_cast<int>(LanguageBox::GeneratorMain)]->isEnabled());
-    EXPECT_EQ(custom->lbSizeNeeded->text(), "251 Mb");
-    custom->btnBack->click();
+    EXPECT_EQ(custom->neededLabel->text(), "251 Mb");
+    custom->backButton->click();
 
     EXPECT_EQ(wizard.current(), Page::SetupType);
     EXPECT_TRUE(setupType->typeButtons[1]->isChecked());
-    setupType->btnNext->click();
-    EXPECT_FALSE(custom->cbTomblix->isChecked());  // the ticks stay between visits
+    setupType->nextButton->click();
+    EXPECT_FALSE(custom->generatorBox->isChecked());  // the ticks stay between visits
     EXPECT_EQ(custom->languageBoxes[static_cast<int>(LanguageBox::DrawingHelp)]->currentIndex(), 2);
 }
 
@@ -126,8 +126,8 @@ TEST_F(PagesTest, EnterGoesForwardOnEveryPage) {
     wizard.setCopyingStep(&copying);
     auto expectNextFocused = [&](const char* where) {
         TfrmMain* shown = window.page(wizard.current());
-        EXPECT_TRUE(shown->btnNext->isDefault()) << where;
-        EXPECT_EQ(window.focusWidget(), shown->btnNext) << where;
+        EXPECT_TRUE(shown->nextButton->isDefault()) << where;
+        EXPECT_EQ(window.focusWidget(), shown->nextButton) << where;
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return QGuiApplication::focusWindow() == window.windowHandle();
         })) << where;
@@ -147,9 +147,9 @@ TEST_F(PagesTest, EnterGoesForwardOnEveryPage) {
     ASSERT_EQ(wizard.current(), Page::ProgramGroup);
     expectNextFocused("program group");
     auto* folder = page<TfrmFolder>(Page::ProgramGroup);
-    folder->edProgramFolder->setFocus();
-    QTest::keyClicks(folder->edProgramFolder, "X");
-    QTest::keyClick(folder->edProgramFolder, Qt::Key_Return);
+    folder->programFolderEdit->setFocus();
+    QTest::keyClicks(folder->programFolderEdit, "X");
+    QTest::keyClick(folder->programFolderEdit, Qt::Key_Return);
     ASSERT_EQ(wizard.current(), Page::Summary);
     EXPECT_EQ(wizard.choices().programFolder, wizard.programFolderField());
     expectNextFocused("summary");
@@ -206,7 +206,7 @@ TEST_F(PagesTest, EscapeAsksTheCancelDialog) {
     EXPECT_FALSE(wizard.ended());
 
     leave = true;
-    window.page(Page::Welcome)->btnCancel->click();
+    window.page(Page::Welcome)->cancelButton->click();
     EXPECT_TRUE(wizard.ended());
     EXPECT_FALSE(wizard.finished());
     EXPECT_EQ(ended, 1);
@@ -219,18 +219,18 @@ TEST_F(PagesTest, CancelDialogEscapeLeavesAndCloseBoxResumes) {
     EXPECT_TRUE(dialog.askExit());
     QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
     EXPECT_FALSE(dialog.askExit());
-    QTimer::singleShot(0, &dialog, [&] { dialog.btnResume->click(); });
+    QTimer::singleShot(0, &dialog, [&] { dialog.resumeButton->click(); });
     EXPECT_FALSE(dialog.askExit());
-    QTimer::singleShot(0, &dialog, [&] { dialog.btnExit->click(); });
+    QTimer::singleShot(0, &dialog, [&] { dialog.exitButton->click(); });
     EXPECT_TRUE(dialog.askExit());
 }
 
 TEST_F(PagesTest, GermanDialogYesOnlyWithJa) {
     TfrmGermanDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Best\u00e4tigung"));
-    QTimer::singleShot(0, &dialog, [&] { dialog.btnJa->click(); });
+    QTimer::singleShot(0, &dialog, [&] { dialog.yesButton->click(); });
     EXPECT_TRUE(dialog.ask("W\xF6rterbuch?"));
-    EXPECT_EQ(dialog.Memo1->toPlainText(), QString::fromUtf8("W\u00f6rterbuch?"));
+    EXPECT_EQ(dialog.textArea->toPlainText(), QString::fromUtf8("W\u00f6rterbuch?"));
     QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_FALSE(dialog.ask("?"));
     QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
@@ -243,15 +243,15 @@ TEST_F(PagesTest, SummaryShowsTheChoicesAndHandsOver) {
     window.next();
     auto* summary = page<TfrmStartCopying>(Page::Summary);
     ASSERT_EQ(wizard.current(), Page::Summary);
-    EXPECT_EQ(summary->Memo2->toPlainText(), joinLines(wizard.summaryLines()));
-    EXPECT_FALSE(summary->btnNext->isEnabled());
+    EXPECT_EQ(summary->settingsBox->toPlainText(), joinLines(wizard.summaryLines()));
+    EXPECT_FALSE(summary->nextButton->isEnabled());
 
     FakeCopying copying;
     wizard.setCopyingStep(&copying);
     window.back();
     window.next();
-    ASSERT_TRUE(summary->btnNext->isEnabled());
-    summary->btnNext->click();
+    ASSERT_TRUE(summary->nextButton->isEnabled());
+    summary->nextButton->click();
     EXPECT_EQ(copying.runs, 1);
     ASSERT_EQ(wizard.current(), Page::Complete);
     EXPECT_EQ(window.windowTitle(), q(uiTexts().complete.caption));
@@ -304,23 +304,23 @@ TEST(DirectoryChooser, CancelRestoresTheDestination) {
     const SetupChoices before = wizard.choices();
 
     TfrmChooseDir chooser(wizard);
-    EXPECT_EQ(chooser.edXWordFolder->text(), q(before.productFolder));
+    EXPECT_EQ(chooser.folderNameEdit->text(), q(before.productFolder));
     chooser.show();
     EXPECT_EQ(wizard.choices().destinationBase, before.destinationBase);
-    EXPECT_EQ(chooser.lbFullPath->text(), q(wizard.shortDestination()));
+    EXPECT_EQ(chooser.pathLabel->text(), q(wizard.shortDestination()));
 
-    ASSERT_EQ(chooser.DirectoryListBox1->findItems("other", Qt::MatchExactly).size(), 1);
-    emit chooser.DirectoryListBox1->itemActivated(
-        chooser.DirectoryListBox1->findItems("other", Qt::MatchExactly).front());
-    chooser.edXWordFolder->setText("/Puzzles/");
+    ASSERT_EQ(chooser.folderList->findItems("other", Qt::MatchExactly).size(), 1);
+    emit chooser.folderList->itemActivated(
+        chooser.folderList->findItems("other", Qt::MatchExactly).front());
+    chooser.folderNameEdit->setText("/Puzzles/");
     EXPECT_EQ(wizard.choices().destinationBase, fromQ(root.path() + "/base/other/"));
     EXPECT_EQ(wizard.choices().productFolder, "Puzzles");
     // However long, the folder and the destination can be read whole.
-    EXPECT_EQ(chooser.lbCurrentFolder->text(), root.path() + "/base/other");
-    EXPECT_EQ(chooser.DirectoryListBox1->toolTip(), root.path() + "/base/other");
-    EXPECT_EQ(chooser.lbFullPath->toolTip(), root.path() + "/base/other/Puzzles");
+    EXPECT_EQ(chooser.currentFolderLabel->text(), root.path() + "/base/other");
+    EXPECT_EQ(chooser.folderList->toolTip(), root.path() + "/base/other");
+    EXPECT_EQ(chooser.pathLabel->toolTip(), root.path() + "/base/other/Puzzles");
 
-    chooser.btnCancelx->click();
+    chooser.cancelButton->click();
     EXPECT_EQ(wizard.choices().destinationBase, before.destinationBase);
     EXPECT_EQ(wizard.choices().productFolder, before.productFolder);
     EXPECT_EQ(wizard.choices().destinationDrive, before.destinationDrive);
