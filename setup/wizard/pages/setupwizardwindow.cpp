@@ -44,6 +44,7 @@ SetupWizardWindow::SetupWizardWindow(Wizard& wizard, QWidget* backdrop)
         connect(page, &TfrmDestination::browseRequested, this, [this, page] {
             browse_();
             page->refreshDestination();
+            focusNext(page);
         });
     }
 }
@@ -109,10 +110,15 @@ void SetupWizardWindow::sync() {
     setWindowTitle(page->caption());
     page->activated();
     if (!isVisible()) show();
-    // Enter goes forward: the page's Next (or Finish) is the default button and has the focus,
-    // and the page window has the keyboard, also at start in front of the backdrop. The window
-    // holds one default button for all its pages, so it changes with the page; a button that
-    // took the focus may already count as default without being the window's, hence the reset.
+    focusNext(page);
+    activateWindow();
+}
+
+// Enter goes forward: the page's Next (or Finish) is the default button and has the focus, also
+// after the directory chooser, which would hand the focus back to Browse. The window holds one
+// default button for all its pages, so it changes with the page; a button that took the focus
+// may already count as default without being the window's, hence the reset.
+void SetupWizardWindow::focusNext(TfrmMain* page) {
     page->nextButton->setDefault(false);
     page->nextButton->setDefault(true);
     if (page->nextButton->isEnabled()) {
@@ -120,7 +126,6 @@ void SetupWizardWindow::sync() {
     } else {
         page->backButton->setFocus();
     }
-    activateWindow();
 }
 
 }  // namespace wizard::pages

@@ -137,6 +137,14 @@ TEST_F(PagesTest, EnterGoesForwardOnEveryPage) {
     QTest::keyClick(window.focusWidget(), Qt::Key_Return);
     EXPECT_NE(wizard.current(), Page::Welcome);
     expectNextFocused("second page");
+    // Browse, from the keyboard: after the chooser the focus is back on Next, not on Browse.
+    int browsed = 0;
+    window.setBrowse([&] { ++browsed; });
+    auto* browsing = page<TfrmDestination>(wizard.current());
+    browsing->browseButton->setFocus();
+    QTest::keyClick(browsing->browseButton, Qt::Key_Space);
+    EXPECT_EQ(browsed, 1);
+    expectNextFocused("after the chooser");
     if (!germanBuild) {
         QTest::keyClick(window.focusWidget(), Qt::Key_Return);  // to the program group
         window.back();
