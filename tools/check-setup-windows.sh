@@ -55,9 +55,9 @@ failures=0
 check() {  # check DESCRIPTION COMMAND...
   if "${@:2}"; then echo "ok: $1"; else echo "FAILED: $1"; failures=$((failures + 1)); fi
 }
-# Polls up to 5 s for the active window's title to be $1.
+# Polls up to 15 s (slow under sanitizers) for the active window's title to be $1.
 activeTitleIs() {
-  for _ in $(seq 25); do
+  for _ in $(seq 75); do
     [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
     sleep 0.2
   done
