@@ -64,7 +64,6 @@ activeTitleIs() {
   echo "  active window: '$(xdotool getactivewindow getwindowname 2>/dev/null)', wanted '$1'"
   return 1
 }
-pageWindow() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 # No minimise (8) or maximise (16) among the functions the window allows its manager.
 hintsOfferNoMinimise() {
   local hints flags functions
@@ -79,7 +78,7 @@ navyAt() {  # navyAt X Y
 
 check "the welcome page is the active window, titled exactly \"$welcome\"" activeTitleIs "$welcome"
 import -window root "$shots/start.png"
-page=$(pageWindow "$welcome")
+page=$(xdotool getactivewindow)  # not by name: a backdrop may bear the same title
 check "the page's title property carries nothing appended" \
   test "$(xprop -id "$page" _NET_WM_NAME | sed -n 's/.*= "\(.*\)"$/\1/p')" = "$welcome"
 check "the page's hints offer no minimise and no maximise" hintsOfferNoMinimise "$page"
@@ -89,7 +88,7 @@ xdotool key --clearmodifiers Return
 check "Enter goes to the next page, which is active" activeTitleIs "$second"
 import -window root "$shots/second.png"
 
-page=$(pageWindow "$second")
+page=$(xdotool getactivewindow)
 xdotool windowminimize "$page"
 sleep 1
 check "a page minimised anyway comes back, active" activeTitleIs "$second"

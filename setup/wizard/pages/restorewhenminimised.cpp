@@ -22,7 +22,18 @@ bool RestoreWhenMinimised::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, [guarded, activate = activate_] {
             if (!guarded || !guarded->isVisible()) return;
             guarded->setWindowState(guarded->windowState() & ~Qt::WindowMinimized);
-            if (activate) guarded->activateWindow();
+            if (activate) {
+                guarded->activateWindow();
+                return;
+            }
+            // The backdrop: the window manager may hand it the keyboard as it comes back; the
+            // page in front of it (a window of its own, parented to it) takes it back.
+            for (QObject* child : guarded->children()) {
+                auto* window = qobject_cast<QWidget*>(child);
+                if (!window || !window->isWindow() || !window->isVisible()) continue;
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                window->activateWindow();
+            }
         });
     }
     return QObject::eventFilter(watched, event);

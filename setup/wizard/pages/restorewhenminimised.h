@@ -10,7 +10,8 @@ class RestoreWhenMinimised : public QObject {
     Q_OBJECT
 public:
     // Watches `window` (a top-level widget) for as long as it lives; owned by it. A restored
-    // window takes the keyboard when `activate` is set (the pages, not the backdrop behind them).
+    // window takes the keyboard when `activate` is set (the pages); otherwise (the backdrop) the
+    // visible windows parented to it are restored and take it.
     static void install(QWidget* window, bool activate);
 
 protected:
