@@ -9,6 +9,7 @@ packages=(
   fontconfig fonts-dejavu-core fonts-liberation
   mythes-en-us mythes-da mythes-de mythes-es
   hyperfine
+  xvfb openbox xdotool x11-utils imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

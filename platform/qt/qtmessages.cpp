@@ -12,9 +12,7 @@ namespace platform {
 
 namespace {
 
-QString fromCp1252(std::string_view bytes) {
-    return QString::fromStdString(cp1252ToUtf8(bytes));
-}
+QString fromCp1252(std::string_view bytes) { return QString::fromStdString(cp1252ToUtf8(bytes)); }
 
 QMessageBox::Icon qtIcon(Icon icon) {
     switch (icon) {
@@ -87,6 +85,10 @@ Answer QtMessages::show(std::string_view text, std::string_view caption, Icon ic
     for (const auto& row : rows) all |= row.button;
     box.setStandardButtons(all);
     box.setDefaultButton(rows.front().button);
+    for (const auto& row : rows) {
+        auto word = buttonTexts_.find(row.answer);
+        if (word != buttonTexts_.end()) box.button(row.button)->setText(fromCp1252(word->second));
+    }
     makeRoomForTitle(box);
     box.exec();
     const auto* clicked = box.clickedButton();
@@ -94,6 +96,10 @@ Answer QtMessages::show(std::string_view text, std::string_view caption, Icon ic
         if (clicked && box.button(row.button) == clicked) return row.answer;
     }
     return escapeAnswer(buttons);
+}
+
+void QtMessages::setButtonText(Answer answer, std::string_view text) {
+    buttonTexts_[answer] = std::string(text);
 }
 
 }  // namespace platform

@@ -6,14 +6,13 @@
 #include "platform/qt/qtmessages.h"
 #include "setup/engine/prerequisites.h"
 #include "setup/engine/silentinstall.h"
-#include "setup/wizard/copyingfilesunit.h"
 #include "setup/wizard/core/systemlookups.h"
 #include "setup/wizard/core/texts.h"
 #include "setup/wizard/core/wizard.h"
 #include "setup/wizard/core/wizardmessages.h"
-#include "setup/wizard/pages/qtext.h"
 #include "setup/wizard/pages/setupwizardwindow.h"
 #include "setup/wizard/pages/tfrmbackground.h"
+#include "setup/wizard/pages/tfrmcopyingfiles.h"
 #include "setup/wizard/pages/tfrmgermandlg.h"
 
 int main(int argc, char* argv[]) {
@@ -23,6 +22,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::QtMessages boxes;
+    boxes.setButtonText(platform::Answer::Yes, wizard::uiTexts().yes);
+    boxes.setButtonText(platform::Answer::No, wizard::uiTexts().no);
     platform::ScopedMessageService messages(boxes);
 
     wizard::Wizard wizard;
@@ -33,7 +34,6 @@ int main(int argc, char* argv[]) {
         [&](const std::string& question) { return germanDialog.ask(question); });
     wizard::pages::TfrmCopyingFiles copyingPage(&backdrop);
     wizard.setCopyingStep(&copyingPage);
-    QApplication::setApplicationDisplayName(wizard::pages::q(wizard::uiTexts().applicationTitle));
 
     QObject::connect(&pages, &wizard::pages::SetupWizardWindow::ended, &app, &QApplication::quit);
     QObject::connect(&backdrop, &wizard::pages::TfrmBackground::closed, &app, &QApplication::quit);

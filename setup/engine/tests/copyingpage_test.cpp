@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "setup/engine/tests/installfixture.h"
-#include "setup/wizard/copyingfilesunit.h"
+#include "setup/wizard/pages/tfrmcopyingfiles.h"
 
 namespace engine {
 namespace {

@@ -26,6 +26,10 @@ public:
 
     std::string freeSpaceText() const { return wizard_.availableText(); }
     std::string fullPathText() const { return wizard_.shortDestination(); }
+    // The destination unshortened, for a tooltip.
+    std::string wholeDestination() const {
+        return wizard_.choices().destinationBase + wizard_.choices().productFolder;
+    }
 
 private:
     Wizard& wizard_;

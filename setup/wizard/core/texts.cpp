@@ -29,6 +29,9 @@ WizardTexts danishTexts() {
     WizardTexts t;
     setCommon(t);
     t.applicationTitle = "Installation";
+    t.confirmBox.caption = T("Bekræft");
+    t.yes = "&Ja";
+    t.no = "&Nej";
     t.backdropTitle = T("KRYDS OG TVÆRS");
     t.enough = "Rigeligt";
     t.defaultProductFolder = "Kryds Fennix";
@@ -136,6 +139,9 @@ WizardTexts germanTexts() {
     WizardTexts t;
     setCommon(t);
     t.applicationTitle = "SETUP";
+    t.confirmBox.caption = t.germanDialogCaption;
+    t.yes = t.germanYes;
+    t.no = t.germanNo;
     t.backdropTitle = T("KREUZWORTRÄTSEL");
     t.enough = "Genug";
     t.defaultProductFolder = T("Rätsel Fennix");
@@ -236,6 +242,9 @@ WizardTexts spanishTexts() {
     WizardTexts t;
     setCommon(t);
     t.applicationTitle = T("Instalación");
+    t.confirmBox.caption = "Confirmar";
+    t.yes = T("&Sí");
+    t.no = "&No";
     t.backdropTitle = "CRUCIGRAMAS";
     t.enough = "Suficiente";
     t.defaultProductFolder = "Crucigrama Fennix";
@@ -336,6 +345,9 @@ WizardTexts englishTexts() {
     WizardTexts t;
     setCommon(t);
     t.applicationTitle = "Setup";
+    t.confirmBox.caption = "Confirm";
+    t.yes = "&Yes";
+    t.no = "&No";
     t.backdropTitle = "CROSSWORD";
     t.enough = "Enough";
     t.defaultProductFolder = "Crossword Fennix";

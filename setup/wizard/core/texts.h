@@ -78,6 +78,11 @@ struct WizardTexts {
     } complete;
 
     std::string germanDialogCaption, germanYes, germanNo;
+
+    // The Yes/No question box of the other languages: its caption and its buttons in the
+    // build language, as the system's own question box would word them.
+    MessageText confirmBox;  // caption only; the question is the caller's
+    std::string yes, no;
 };
 
 // The texts of `language` (codes other than 6, 7, 10 give English).

@@ -31,13 +31,8 @@ void showCopyFailureMessage(const std::string& source, const std::string& target
 }
 
 bool confirm(const std::string& question) {
-    if (knownLanguage(UiLanguage) == German) {
-        if (germanDialog()) return germanDialog()(question);
-        return platform::showMessage(question, uiTexts().germanDialogCaption,
-                                     platform::Icon::Question,
-                                     platform::Buttons::YesNo) == platform::Answer::Yes;
-    }
-    return platform::showMessage(question, "Confirm", platform::Icon::Question,
+    if (knownLanguage(UiLanguage) == German && germanDialog()) return germanDialog()(question);
+    return platform::showMessage(question, uiTexts().confirmBox.caption, platform::Icon::Question,
                                  platform::Buttons::YesNo) == platform::Answer::Yes;
 }
 

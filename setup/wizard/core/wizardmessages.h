@@ -11,7 +11,8 @@ void showNotEnoughSpaceMessage();
 void showCopyFailureMessage(const std::string& source, const std::string& target);
 
 // The yes/no question of the overwrite checks: German builds ask through the German dialog
-// (installed by the program with setGermanDialog), the others through a Yes/No message box.
+// (installed by the program with setGermanDialog), the others through a Yes/No message box
+// captioned in the build language (`confirmBox`); the program words its buttons likewise.
 // Without an installed dialog the German question goes to the message service as well.
 bool confirm(const std::string& question);
 

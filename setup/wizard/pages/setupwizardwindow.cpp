@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
+#include "setup/wizard/pages/restorewhenminimised.h"
 #include "setup/wizard/pages/tfrmcomplete.h"
 #include "setup/wizard/pages/tfrmcustomsetup.h"
 #include "setup/wizard/pages/tfrmdestination.h"
@@ -17,6 +18,7 @@ SetupWizardWindow::SetupWizardWindow(Wizard& wizard, QWidget* backdrop)
     setObjectName("SetupWizardWindow");
     // No title-bar buttons: pages leave through their own buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    RestoreWhenMinimised::install(this, true);
     stack_ = new QStackedWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -42,6 +44,7 @@ SetupWizardWindow::SetupWizardWindow(Wizard& wizard, QWidget* backdrop)
         connect(page, &TfrmDestination::browseRequested, this, [this, page] {
             browse_();
             page->refreshDestination();
+            focusNext(page);
         });
     }
 }
@@ -49,9 +52,9 @@ SetupWizardWindow::SetupWizardWindow(Wizard& wizard, QWidget* backdrop)
 void SetupWizardWindow::add(Page page, TfrmMain* widget) {
     pages_[page] = widget;
     stack_->addWidget(widget);
-    connect(widget->btnNext, &QPushButton::clicked, this, &SetupWizardWindow::next);
-    connect(widget->btnBack, &QPushButton::clicked, this, &SetupWizardWindow::back);
-    connect(widget->btnCancel, &QPushButton::clicked, this, &SetupWizardWindow::cancel);
+    connect(widget->nextButton, &QPushButton::clicked, this, &SetupWizardWindow::next);
+    connect(widget->backButton, &QPushButton::clicked, this, &SetupWizardWindow::back);
+    connect(widget->cancelButton, &QPushButton::clicked, this, &SetupWizardWindow::cancel);
 }
 
 void SetupWizardWindow::start() {
@@ -107,6 +110,22 @@ void SetupWizardWindow::sync() {
     setWindowTitle(page->caption());
     page->activated();
     if (!isVisible()) show();
+    focusNext(page);
+    activateWindow();
+}
+
+// Enter goes forward: the page's Next (or Finish) is the default button and has the focus, also
+// after the directory chooser, which would hand the focus back to Browse. The window holds one
+// default button for all its pages, so it changes with the page; a button that took the focus
+// may already count as default without being the window's, hence the reset.
+void SetupWizardWindow::focusNext(TfrmMain* page) {
+    page->nextButton->setDefault(false);
+    page->nextButton->setDefault(true);
+    if (page->nextButton->isEnabled()) {
+        page->nextButton->setFocus();
+    } else {
+        page->backButton->setFocus();
+    }
 }
 
 }  // namespace wizard::pages

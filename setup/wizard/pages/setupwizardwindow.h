@@ -46,6 +46,7 @@ protected:
 private:
     void add(Page page, TfrmMain* widget);
     void sync();
+    void focusNext(TfrmMain* page);
 
     Wizard& wizard_;
     QStackedWidget* stack_;

@@ -6,22 +6,28 @@
 #include "setup/wizard/core/languages.h"
 #include "setup/wizard/core/texts.h"
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/restorewhenminimised.h"
 
 namespace wizard::pages {
 
 TfrmBackground::TfrmBackground(QWidget* parent) : QWidget(parent) {
     setObjectName("TfrmBackground");
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setStyleSheet("TfrmBackground, #panTitle { background-color: navy; }");
+    // The application's title, as task lists show it. Not the application display name: the
+    // toolkit would append that to every caption.
+    setWindowTitle(q(uiTexts().applicationTitle));
+    RestoreWhenMinimised::install(this, false);
+    // Selected by object name: a class selector would have to spell the namespace.
+    setStyleSheet("#TfrmBackground, #panTitle { background-color: navy; }");
     setAttribute(Qt::WA_StyledBackground);
-    panTitle = new QWidget(this);
-    panTitle->setObjectName("panTitle");
-    panTitle->setAttribute(Qt::WA_StyledBackground);
-    panTitle->setFixedHeight(121);
-    lbTitle = new QLabel(q(uiTexts().backdropTitle), panTitle);
-    lbTitle->setObjectName("lbTitle");
-    lbTitle->setAlignment(Qt::AlignCenter);
-    lbTitle->setStyleSheet("color: white;");
+    titlePanel = new QWidget(this);
+    titlePanel->setObjectName("panTitle");
+    titlePanel->setAttribute(Qt::WA_StyledBackground);
+    titlePanel->setFixedHeight(121);
+    titleLabel = new QLabel(q(uiTexts().backdropTitle), titlePanel);
+    titleLabel->setObjectName("lbTitle");
+    titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setStyleSheet("color: white;");
     QFont font("Times New Roman");
     font.setBold(true);
     if (knownLanguage(UiLanguage) == German) {
@@ -29,15 +35,15 @@ TfrmBackground::TfrmBackground(QWidget* parent) : QWidget(parent) {
     } else {
         font.setPixelSize(37);
     }
-    lbTitle->setFont(font);
+    titleLabel->setFont(font);
 }
 
 void TfrmBackground::showEvent(QShowEvent* event) {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
     }
-    panTitle->setGeometry(0, 0, width(), 121);
-    lbTitle->setGeometry(0, 0, width(), 121);
+    titlePanel->setGeometry(0, 0, width(), 121);
+    titleLabel->setGeometry(0, 0, width(), 121);
     QWidget::showEvent(event);
 }
 

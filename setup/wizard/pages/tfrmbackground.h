@@ -10,8 +10,8 @@ class TfrmBackground : public QWidget {
 public:
     explicit TfrmBackground(QWidget* parent = nullptr);
 
-    QWidget* panTitle;
-    QLabel* lbTitle;
+    QWidget* titlePanel;
+    QLabel* titleLabel;
 
 signals:
     void closed();

@@ -1,5 +1,6 @@
 #include "setup/wizard/pages/tfrmchoosedir.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -35,7 +36,7 @@ TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent),
     const WizardTexts& t = uiTexts();
     setWindowTitle(q(t.chooser.caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(460, 380);
+    setFixedSize(460, 410);
 
     auto label = [this](const char* name, const std::string& text, int x, int y, int w) {
         auto* l = new QLabel(q(text), this);
@@ -43,67 +44,85 @@ TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent),
         l->setGeometry(x, y, w, 18);
         return l;
     };
-    lbInstruction = label("lbInstruction", t.chooser.instruction, 12, 10, 436);
-    lbInstruction->setWordWrap(true);
-    lbInstruction->setFixedHeight(40);
-    lbPath = label("lbPath", t.chooser.pathLabel, 12, 56, 100);
-    lbPath->adjustSize();
-    lbFullPath = new QLabel(this);
-    lbFullPath->setObjectName("lbFullPath");
-    QFont bold = lbFullPath->font();
+    instructionLabel = label("lbInstruction", t.chooser.instruction, 12, 10, 436);
+    instructionLabel->setWordWrap(true);
+    instructionLabel->setFixedHeight(40);
+    pathCaption = label("lbPath", t.chooser.pathLabel, 12, 56, 100);
+    pathCaption->adjustSize();
+    pathLabel = new QLabel(this);
+    pathLabel->setObjectName("lbFullPath");
+    QFont bold = pathLabel->font();
     bold.setBold(true);
-    lbFullPath->setFont(bold);
-    lbFullPath->setGeometry(lbPath->x() + lbPath->width() + 4, 56, 420 - lbPath->width(), 18);
+    pathLabel->setFont(bold);
+    pathLabel->setGeometry(pathCaption->x() + pathCaption->width() + 4, 56,
+                           420 - pathCaption->width(), 18);
 
-    lbFolderName = label("lbFolderName", t.chooser.folderNameLabel, 12, 82, 250);
-    edXWordFolder = new QLineEdit(this);
-    edXWordFolder->setObjectName("edXWordFolder");
-    edXWordFolder->setGeometry(12, 100, 250, 24);
-    lbDirectory = label("lbDirectory", t.chooser.folderListLabel, 12, 130, 250);
-    DirectoryListBox1 = new FolderList(this);
-    DirectoryListBox1->setObjectName("DirectoryListBox1");
-    DirectoryListBox1->setGeometry(12, 148, 250, 180);
-    lbDrive = label("lbDrive", t.chooser.driveLabel, 276, 130, 170);
-    DriveComboBox1 = new QComboBox(this);
-    DriveComboBox1->setObjectName("DriveComboBox1");
-    DriveComboBox1->setGeometry(276, 148, 170, 24);
+    folderNameCaption = label("lbFolderName", t.chooser.folderNameLabel, 12, 82, 250);
+    folderNameEdit = new QLineEdit(this);
+    folderNameEdit->setObjectName("edXWordFolder");
+    folderNameEdit->setGeometry(12, 100, 250, 24);
+    folderListCaption = label("lbDirectory", t.chooser.folderListLabel, 12, 130, 250);
+    folderList = new FolderList(this);
+    folderList->setObjectName("DirectoryListBox1");
+    folderList->setGeometry(12, 148, 250, 150);
+    // The path label and the drive list shorten long paths: the folder is shown whole here.
+    currentFolderLabel = new QLabel(this);
+    currentFolderLabel->setObjectName("lbCurrentFolder");
+    currentFolderLabel->setWordWrap(true);
+    currentFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    currentFolderLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    currentFolderLabel->setGeometry(12, 302, 436, 56);
+    driveCaption = label("lbDrive", t.chooser.driveLabel, 276, 130, 170);
+    driveBox = new QComboBox(this);
+    driveBox->setObjectName("DriveComboBox1");
+    driveBox->setGeometry(276, 148, 170, 24);
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady()) DriveComboBox1->addItem(volume.rootPath());
+        if (volume.isValid() && volume.isReady()) {
+            driveBox->addItem(volume.rootPath());
+            driveBox->setItemData(driveBox->count() - 1, volume.rootPath(), Qt::ToolTipRole);
+        }
     }
-    lbSpace = label("lbSpace", t.chooser.freeSpaceLabel, 276, 186, 170);
-    lbSpaceAvailable = new QLabel(this);
-    lbSpaceAvailable->setObjectName("lbSpaceAvailable");
-    lbSpaceAvailable->setGeometry(276, 206, 170, 18);
+    // The open list is as wide as its longest root, even where the closed box cuts it.
+    driveBox->view()->setMinimumWidth(driveBox->view()->sizeHintForColumn(0) + 24);
+    freeSpaceCaption = label("lbSpace", t.chooser.freeSpaceLabel, 276, 186, 170);
+    freeSpaceLabel = new QLabel(this);
+    freeSpaceLabel->setObjectName("lbSpaceAvailable");
+    freeSpaceLabel->setGeometry(276, 206, 170, 18);
 
-    btnOK = new QPushButton(q(t.chooser.ok), this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(260, 342, 90, 28);
-    btnOK->setDefault(true);
-    btnCancelx = new QPushButton(q(t.chooser.cancel), this);
-    btnCancelx->setObjectName("btnCancelx");
-    btnCancelx->setGeometry(358, 342, 90, 28);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancelx, &QPushButton::clicked, this, &TfrmChooseDir::reject);
+    okButton = new QPushButton(q(t.chooser.ok), this);
+    okButton->setObjectName("btnOK");
+    okButton->setGeometry(260, 370, 90, 28);
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(q(t.chooser.cancel), this);
+    cancelButton->setObjectName("btnCancelx");
+    cancelButton->setGeometry(358, 370, 90, 28);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &TfrmChooseDir::reject);
 
     const SetupChoices& c = wizard.choices();
-    edXWordFolder->setText(q(c.productFolder));
-    DirectoryListBox1->setCurrentFolder(q(c.destinationBase));  // an error keeps the folder
-    showDriveOf(DirectoryListBox1->currentFolder());
+    folderNameEdit->setText(q(c.productFolder));
+    folderList->setCurrentFolder(q(c.destinationBase));  // an error keeps the folder
+    showDriveOf(folderList->currentFolder());
 
-    connect(edXWordFolder, &QLineEdit::textChanged, this, &TfrmChooseDir::changed);
-    connect(DirectoryListBox1, &FolderList::folderChanged, this, [this] {
-        showDriveOf(DirectoryListBox1->currentFolder());
+    connect(folderNameEdit, &QLineEdit::textChanged, this, &TfrmChooseDir::changed);
+    connect(folderList, &FolderList::folderChanged, this, [this] {
+        showDriveOf(folderList->currentFolder());
         changed();
     });
-    connect(DriveComboBox1, &QComboBox::activated, this, &TfrmChooseDir::driveChosen);
+    connect(driveBox, &QComboBox::activated, this, &TfrmChooseDir::driveChosen);
     choice_.setReady();
 }
 
 void TfrmChooseDir::changed() {
     if (!choice_.ready()) return;
-    choice_.changed(fromQ(DirectoryListBox1->currentFolder()), fromQ(edXWordFolder->text()));
-    lbSpaceAvailable->setText(q(choice_.freeSpaceText()));
-    lbFullPath->setText(q(choice_.fullPathText()));
+    choice_.changed(fromQ(folderList->currentFolder()), fromQ(folderNameEdit->text()));
+    freeSpaceLabel->setText(q(choice_.freeSpaceText()));
+    pathLabel->setText(q(choice_.fullPathText()));
+    pathLabel->setToolTip(q(choice_.wholeDestination()));
+    const QString folder = folderList->currentFolder();
+    currentFolderLabel->setText(folder);
+    folderList->setToolTip(folder);
+    driveBox->setToolTip(driveBox->currentText());
 }
 
 // The drive list shows the mounted volume that holds the folder (or its nearest existing
@@ -113,18 +132,18 @@ void TfrmChooseDir::showDriveOf(const QString& folder) {
     while (!existing.isEmpty() && !QFileInfo::exists(existing) && existing != "/") {
         existing = QFileInfo(existing).path();
     }
-    const int index = DriveComboBox1->findText(QStorageInfo(existing).rootPath());
-    if (index >= 0) DriveComboBox1->setCurrentIndex(index);
+    const int index = driveBox->findText(QStorageInfo(existing).rootPath());
+    if (index >= 0) driveBox->setCurrentIndex(index);
 }
 
 // A volume whose root cannot be read brings back the system volume, silently.
 void TfrmChooseDir::driveChosen(int index) {
-    QString root = DriveComboBox1->itemText(index);
+    QString root = driveBox->itemText(index);
     if (!QDir(root).isReadable()) {
         root = "/";
-        DriveComboBox1->setCurrentIndex(std::max(0, DriveComboBox1->findText(root)));
+        driveBox->setCurrentIndex(std::max(0, driveBox->findText(root)));
     }
-    DirectoryListBox1->setCurrentFolder(root);
+    folderList->setCurrentFolder(root);
 }
 
 void TfrmChooseDir::showEvent(QShowEvent* event) {
@@ -134,8 +153,8 @@ void TfrmChooseDir::showEvent(QShowEvent* event) {
 }
 
 void TfrmChooseDir::reject() {
-    edXWordFolder->setText(q(choice_.rememberedFolderName()));
-    DirectoryListBox1->setCurrentFolder(q(choice_.rememberedFolder()));
+    folderNameEdit->setText(q(choice_.rememberedFolderName()));
+    folderList->setCurrentFolder(q(choice_.rememberedFolder()));
     QDialog::reject();
 }
 

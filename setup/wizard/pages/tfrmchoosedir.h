@@ -34,19 +34,20 @@ class TfrmChooseDir : public QDialog {
 public:
     TfrmChooseDir(Wizard& wizard, QWidget* parent = nullptr);
 
-    QLabel* lbInstruction;
-    QLabel* lbPath;
-    QLabel* lbFullPath;
-    QLabel* lbFolderName;
-    QLineEdit* edXWordFolder;
-    QLabel* lbDirectory;
-    FolderList* DirectoryListBox1;
-    QLabel* lbDrive;
-    QComboBox* DriveComboBox1;
-    QLabel* lbSpace;
-    QLabel* lbSpaceAvailable;
-    QPushButton* btnOK;
-    QPushButton* btnCancelx;
+    QLabel* instructionLabel;
+    QLabel* pathCaption;
+    QLabel* pathLabel;
+    QLabel* folderNameCaption;
+    QLineEdit* folderNameEdit;
+    QLabel* folderListCaption;
+    FolderList* folderList;
+    QLabel* currentFolderLabel;  // the folder list's folder, whole
+    QLabel* driveCaption;
+    QComboBox* driveBox;
+    QLabel* freeSpaceCaption;
+    QLabel* freeSpaceLabel;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 
 public slots:
     void reject() override;  // Cancel and Escape

@@ -6,11 +6,12 @@ namespace wizard::pages {
 
 TfrmComplete::TfrmComplete(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, parent) {
     const WizardTexts& t = uiTexts();
-    Memo1->setGeometry(contentLeft, 12, contentWidth, pageHeight - 80);
+    textArea->setGeometry(contentLeft, 12, contentWidth, pageHeight - 80);
     setTexts(t.complete.caption, t.complete.lines, t.buttons);
-    btnNext->setText(q(t.complete.finish));
-    btnBack->hide();
-    btnCancel->hide();
+    nextButton->setText(q(t.complete.finish));
+    backButton->hide();
+    cancelButton->hide();
+    fitButtons();
 }
 
 }  // namespace wizard::pages

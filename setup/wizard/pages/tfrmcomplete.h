@@ -1,5 +1,5 @@
 #pragma once
-// The completion page: its texts and the Finish button (btnNext); no Back, no Cancel.
+// The completion page: its texts and the Finish button (nextButton); no Back, no Cancel.
 #include "setup/wizard/pages/tfrmmain.h"
 
 namespace wizard::pages {

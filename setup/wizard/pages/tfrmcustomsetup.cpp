@@ -4,6 +4,7 @@
 
 #include "setup/wizard/core/languages.h"
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
 
@@ -32,8 +33,8 @@ constexpr int rowHeight = 24;
 
 TfrmCustomSetup::TfrmCustomSetup(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, parent) {
     const WizardTexts& t = uiTexts();
-    btnBack->show();
-    Memo1->setGeometry(contentLeft, 8, contentWidth, 20);
+    backButton->show();
+    textArea->setGeometry(contentLeft, 8, contentWidth, 20);
 
     const int boxLeft = contentLeft + 20;
     const int groupWidth = contentWidth - 20;
@@ -50,18 +51,18 @@ TfrmCustomSetup::TfrmCustomSetup(Wizard& wizard, QWidget* parent) : TfrmMain(wiz
         group->setGeometry(boxLeft, y, groupWidth, 8 + rows * rowHeight);
         return group;
     };
-    cbQuenzor = makeProgram("cbQuenzor", t.custom.solver, 32);
-    gbQuenzer = makeGroup("gbQuenzer", 52, 4);
-    cbTomblix = makeProgram("cbTomblix", t.custom.generator, 158);
-    gbGenerator = makeGroup("gbGenerator", 178, 2);
-    cbFerrasol = makeProgram("cbFerrasol", t.custom.drawingProgram, 234);
-    gbVartel = makeGroup("gbVartel", 254, 2);
-    std::array<QGroupBox*, 3> groups{gbQuenzer, gbGenerator, gbVartel};
+    solverBox = makeProgram("cbQuenzor", t.custom.solver, 32);
+    solverGroup = makeGroup("gbQuenzer", 52, 4);
+    generatorBox = makeProgram("cbTomblix", t.custom.generator, 158);
+    generatorGroup = makeGroup("gbGenerator", 178, 2);
+    drawingProgramBox = makeProgram("cbFerrasol", t.custom.drawingProgram, 234);
+    drawingProgramGroup = makeGroup("gbVartel", 254, 2);
+    std::array<QGroupBox*, 3> groups{solverGroup, generatorGroup, drawingProgramGroup};
 
-    cbCompactSolver = new QCheckBox(q(t.custom.compact), gbQuenzer);
-    cbCompactSolver->setObjectName("cbCompactSolver");
-    cbCompactSolver->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
-    cbCompactSolver->setGeometry(8, 4, groupWidth - 16, 20);
+    compactSolverBox = new QCheckBox(q(t.custom.compact), solverGroup);
+    compactSolverBox->setObjectName("cbCompactSolver");
+    compactSolverBox->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
+    compactSolverBox->setGeometry(8, 4, groupWidth - 16, 20);
 
     const std::string* labelTexts[languageBoxCount] = {
         &t.custom.mainLanguage, &t.custom.helpLanguage, &t.custom.dictionaryLanguage,
@@ -86,31 +87,37 @@ TfrmCustomSetup::TfrmCustomSetup(Wizard& wizard, QWidget* parent) : TfrmMain(wiz
         languageBoxes[i]->setGeometry(left, 4 + boxPlaces[i].row * rowHeight, right - left, 22);
     }
 
-    Label7 = new QLabel(q(t.setupType.needed), this);
-    Label7->setObjectName("Label7");
-    Label8 = new QLabel(q(t.setupType.available), this);
-    Label8->setObjectName("Label8");
-    lbSizeNeeded = new QLabel(this);
-    lbSizeNeeded->setObjectName("lbSizeNeeded");
-    lbSizeAvailable = new QLabel(this);
-    lbSizeAvailable->setObjectName("lbSizeAvailable");
-    const int captionWidth = std::max(Label7->sizeHint().width(), Label8->sizeHint().width());
-    Label7->setGeometry(contentLeft, 308, captionWidth, 18);
-    Label8->setGeometry(contentLeft, 326, captionWidth, 18);
-    lbSizeNeeded->setGeometry(contentLeft + captionWidth + 5, 308, 120, 18);
-    lbSizeAvailable->setGeometry(contentLeft + captionWidth + 5, 326, 120, 18);
+    neededCaption = new QLabel(q(t.setupType.needed), this);
+    neededCaption->setObjectName("Label7");
+    availableCaption = new QLabel(q(t.setupType.available), this);
+    availableCaption->setObjectName("Label8");
+    neededLabel = new QLabel(this);
+    neededLabel->setObjectName("lbSizeNeeded");
+    availableLabel = new QLabel(this);
+    availableLabel->setObjectName("lbSizeAvailable");
+    const int captionWidth =
+        std::max(neededCaption->sizeHint().width(), availableCaption->sizeHint().width());
+    neededCaption->setGeometry(contentLeft, 308, captionWidth, 18);
+    availableCaption->setGeometry(contentLeft, 326, captionWidth, 18);
+    neededLabel->setGeometry(contentLeft + captionWidth + 5, 308, 120, 18);
+    availableLabel->setGeometry(contentLeft + captionWidth + 5, 326, 120, 18);
 
     setTexts(t.custom.caption, {t.custom.text}, t.buttons);
+    // One line of text: the area is as high as that line, with no scroll bar.
+    textArea->document()->setDocumentMargin(1);
+    textArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textArea->setFixedHeight(fittedHeight(textArea));
 
-    connect(cbQuenzor, &QCheckBox::clicked, this,
+    connect(solverBox, &QCheckBox::clicked, this,
             [this](bool on) { programClicked(Program::Solver, on); });
-    connect(cbTomblix, &QCheckBox::clicked, this,
+    connect(generatorBox, &QCheckBox::clicked, this,
             [this](bool on) { programClicked(Program::Generator, on); });
-    connect(cbFerrasol, &QCheckBox::clicked, this,
+    connect(drawingProgramBox, &QCheckBox::clicked, this,
             [this](bool on) { programClicked(Program::DrawingProgram, on); });
-    connect(cbCompactSolver, &QCheckBox::clicked, this, [this](bool on) {
+    connect(compactSolverBox, &QCheckBox::clicked, this, [this](bool on) {
         wizard_.setCompactTicked(on);
-        lbSizeNeeded->setText(q(wizard_.neededText()));
+        neededLabel->setText(q(wizard_.neededText()));
     });
     for (int i = 0; i < languageBoxCount; ++i) {
         connect(languageBoxes[i], &QComboBox::activated, this, [this, i](int index) {
@@ -139,18 +146,18 @@ void TfrmCustomSetup::activated() {
 // Check boxes, enabled groups, combo selections and space labels from the wizard's state.
 void TfrmCustomSetup::showModel() {
     const bool solver = wizard_.programTicked(Program::Solver);
-    cbQuenzor->setChecked(solver);
-    cbTomblix->setChecked(wizard_.programTicked(Program::Generator));
-    cbFerrasol->setChecked(wizard_.programTicked(Program::DrawingProgram));
-    cbCompactSolver->setChecked(wizard_.compactTicked());
-    gbQuenzer->setEnabled(solver);
-    gbGenerator->setEnabled(wizard_.programGroupEnabled(Program::Generator));
-    gbVartel->setEnabled(wizard_.programGroupEnabled(Program::DrawingProgram));
+    solverBox->setChecked(solver);
+    generatorBox->setChecked(wizard_.programTicked(Program::Generator));
+    drawingProgramBox->setChecked(wizard_.programTicked(Program::DrawingProgram));
+    compactSolverBox->setChecked(wizard_.compactTicked());
+    solverGroup->setEnabled(solver);
+    generatorGroup->setEnabled(wizard_.programGroupEnabled(Program::Generator));
+    drawingProgramGroup->setEnabled(wizard_.programGroupEnabled(Program::DrawingProgram));
     for (int i = 0; i < languageBoxCount; ++i) {
         languageBoxes[i]->setCurrentIndex(wizard_.languageIndex(static_cast<LanguageBox>(i)));
     }
-    lbSizeNeeded->setText(q(wizard_.neededText()));
-    lbSizeAvailable->setText(q(wizard_.availableText()));
+    neededLabel->setText(q(wizard_.neededText()));
+    availableLabel->setText(q(wizard_.availableText()));
 }
 
 }  // namespace wizard::pages

@@ -16,23 +16,23 @@ public:
     explicit TfrmCustomSetup(Wizard& wizard, QWidget* parent = nullptr);
     void activated() override;
 
-    QCheckBox* cbQuenzor;
-    QGroupBox* gbQuenzer;
-    QCheckBox* cbCompactSolver;
-    QCheckBox* cbTomblix;
-    QGroupBox* gbGenerator;
-    QCheckBox* cbFerrasol;
-    QGroupBox* gbVartel;
+    QCheckBox* solverBox;
+    QGroupBox* solverGroup;
+    QCheckBox* compactSolverBox;
+    QCheckBox* generatorBox;
+    QGroupBox* generatorGroup;
+    QCheckBox* drawingProgramBox;
+    QGroupBox* drawingProgramGroup;
     // In LanguageBox order: cdMainLanguageSolver, cbOnlineHelpLanguageSolver,
     // cbDictionaryLanguageSolver, cdMainLanguageGenerator, cbOnlineHelpLanguageGenerator,
     // cdMainLanguageVartel, cbOnlineHelpLanguageVartel.
     std::array<QComboBox*, languageBoxCount> languageBoxes;
     // The labels of the boxes, same order (Label0, Label2, Label1, Label3, Label4, Label5, Label6).
     std::array<QLabel*, languageBoxCount> languageLabels;
-    QLabel* Label7;
-    QLabel* lbSizeNeeded;
-    QLabel* Label8;
-    QLabel* lbSizeAvailable;
+    QLabel* neededCaption;
+    QLabel* neededLabel;
+    QLabel* availableCaption;
+    QLabel* availableLabel;
 
 private:
     void programClicked(Program program, bool ticked);

@@ -1,5 +1,5 @@
 #pragma once
-// The destination page: the destination shown in gbDestination and the Browse button that
+// The destination page: the destination shown in destinationGroup and the Browse button that
 // opens the directory chooser.
 #include <QGroupBox>
 
@@ -15,9 +15,13 @@ public:
     // Shows the destination as it is now (after the chooser closed, too).
     virtual void refreshDestination();
 
-    QGroupBox* gbDestination;
-    QLabel* lbProgramFilesDir;
-    QPushButton* btnBrowse;
+    QGroupBox* destinationGroup;
+    QLabel* destinationLabel;
+    QPushButton* browseButton;
+
+protected:
+    // Sizes Browse to its text and gives the rest of the group to the destination.
+    void fitBrowseButton();
 
 signals:
     void browseRequested();

@@ -16,22 +16,22 @@ TfrmExit::TfrmExit(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(440, 240);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setGeometry(12, 12, 416, 176);
-    Memo1->setPlainText(joinLines(t.exitDialog.lines));
-    btnResume = new QPushButton(q(t.exitDialog.resume), this);
-    btnResume->setObjectName("btnResume");
-    btnResume->setGeometry(220, 200, 100, 28);
-    btnResume->setDefault(true);
-    btnExit = new QPushButton(q(t.exitDialog.exit), this);
-    btnExit->setObjectName("btnExit");
-    btnExit->setGeometry(328, 200, 100, 28);
-    connect(btnResume, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnExit, &QPushButton::clicked, this, [this] { done(exitCode); });
+    textArea = new QPlainTextEdit(this);
+    textArea->setObjectName("Memo1");
+    textArea->setReadOnly(true);
+    textArea->setFrameShape(QFrame::NoFrame);
+    textArea->setFocusPolicy(Qt::NoFocus);
+    textArea->setGeometry(12, 12, 416, 176);
+    textArea->setPlainText(joinLines(t.exitDialog.lines));
+    resumeButton = new QPushButton(q(t.exitDialog.resume), this);
+    resumeButton->setObjectName("btnResume");
+    resumeButton->setGeometry(220, 200, 100, 28);
+    resumeButton->setDefault(true);
+    exitButton = new QPushButton(q(t.exitDialog.exit), this);
+    exitButton->setObjectName("btnExit");
+    exitButton->setGeometry(328, 200, 100, 28);
+    connect(resumeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(exitButton, &QPushButton::clicked, this, [this] { done(exitCode); });
 }
 
 bool TfrmExit::askExit() {

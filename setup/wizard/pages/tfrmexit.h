@@ -14,9 +14,9 @@ public:
     // Shows the dialog modally; true when the user chose to leave.
     bool askExit();
 
-    QPlainTextEdit* Memo1;
-    QPushButton* btnResume;
-    QPushButton* btnExit;
+    QPlainTextEdit* textArea;
+    QPushButton* resumeButton;
+    QPushButton* exitButton;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

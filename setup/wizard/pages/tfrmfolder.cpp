@@ -1,40 +1,45 @@
 #include "setup/wizard/pages/tfrmfolder.h"
 
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
 
 TfrmFolder::TfrmFolder(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, parent) {
     const WizardTexts& t = uiTexts();
-    btnBack->show();
-    Memo1->setGeometry(contentLeft, 12, contentWidth, 100);
-    lbProgramFolder = new QLabel(q(t.programGroup.nameLabel), this);
-    lbProgramFolder->setObjectName("lbProgramFolder");
-    lbProgramFolder->setGeometry(contentLeft, 116, contentWidth, 18);
-    edProgramFolder = new QLineEdit(q(wizard.programFolderField()), this);
-    edProgramFolder->setObjectName("edProgramFolder");
-    edProgramFolder->setGeometry(contentLeft, 136, contentWidth, 24);
-    lbExistingFolders = new QLabel(q(t.programGroup.listLabel), this);
-    lbExistingFolders->setObjectName("lbExistingFolders");
-    lbExistingFolders->setGeometry(contentLeft, 166, contentWidth, 18);
-    lbExcistingProgramFolders = new QListWidget(this);
-    lbExcistingProgramFolders->setObjectName("lbExcistingProgramFolders");
-    lbExcistingProgramFolders->setGeometry(contentLeft, 186, contentWidth, pageHeight - 246);
+    backButton->show();
     setTexts(t.programGroup.caption, t.programGroup.lines, t.buttons);
+    // The text keeps every line; the list below takes what is left.
+    textArea->setGeometry(contentLeft, 12, contentWidth, 100);
+    textArea->setFixedHeight(fittedHeight(textArea));
+    int y = textArea->geometry().bottom() + 5;
+    programFolderCaption = new QLabel(q(t.programGroup.nameLabel), this);
+    programFolderCaption->setObjectName("lbProgramFolder");
+    programFolderCaption->setGeometry(contentLeft, y, contentWidth, 18);
+    programFolderEdit = new QLineEdit(q(wizard.programFolderField()), this);
+    programFolderEdit->setObjectName("edProgramFolder");
+    programFolderEdit->setGeometry(contentLeft, y + 20, contentWidth, 24);
+    existingFoldersCaption = new QLabel(q(t.programGroup.listLabel), this);
+    existingFoldersCaption->setObjectName("lbExistingFolders");
+    existingFoldersCaption->setGeometry(contentLeft, y + 50, contentWidth, 18);
+    programFolderList = new QListWidget(this);
+    programFolderList->setObjectName("lbExcistingProgramFolders");
+    y += 70;
+    programFolderList->setGeometry(contentLeft, y, contentWidth, pageHeight - 60 - y);
 
-    connect(edProgramFolder, &QLineEdit::textChanged, this,
+    connect(programFolderEdit, &QLineEdit::textChanged, this,
             [this](const QString& text) { wizard_.setProgramFolderField(fromQ(text)); });
-    connect(lbExcistingProgramFolders, &QListWidget::itemDoubleClicked, this, [this] {
-        wizard_.chooseExistingGroup(lbExcistingProgramFolders->currentRow());
-        edProgramFolder->setText(q(wizard_.programFolderField()));
+    connect(programFolderList, &QListWidget::itemDoubleClicked, this, [this] {
+        wizard_.chooseExistingGroup(programFolderList->currentRow());
+        programFolderEdit->setText(q(wizard_.programFolderField()));
     });
 }
 
 void TfrmFolder::activated() {
     // The model reads the groups once; the list follows it.
-    if (lbExcistingProgramFolders->count() == 0) {
+    if (programFolderList->count() == 0) {
         for (const std::string& group : wizard_.existingGroups()) {
-            lbExcistingProgramFolders->addItem(q(group));
+            programFolderList->addItem(q(group));
         }
     }
 }

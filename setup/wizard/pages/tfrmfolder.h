@@ -13,10 +13,10 @@ public:
     explicit TfrmFolder(Wizard& wizard, QWidget* parent = nullptr);
     void activated() override;
 
-    QLabel* lbProgramFolder;
-    QLineEdit* edProgramFolder;
-    QLabel* lbExistingFolders;
-    QListWidget* lbExcistingProgramFolders;
+    QLabel* programFolderCaption;
+    QLineEdit* programFolderEdit;
+    QLabel* existingFoldersCaption;
+    QListWidget* programFolderList;
 };
 
 }  // namespace wizard::pages

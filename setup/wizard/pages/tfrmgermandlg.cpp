@@ -12,24 +12,24 @@ TfrmGermanDlg::TfrmGermanDlg(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(380, 150);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setGeometry(12, 12, 356, 86);
-    btnJa = new QPushButton(q(t.germanYes), this);
-    btnJa->setObjectName("btnJa");
-    btnJa->setGeometry(180, 110, 90, 28);
-    btnJa->setDefault(true);
-    btnNein = new QPushButton(q(t.germanNo), this);
-    btnNein->setObjectName("btnNein");
-    btnNein->setGeometry(278, 110, 90, 28);
-    connect(btnJa, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnNein, &QPushButton::clicked, this, &QDialog::reject);
+    textArea = new QPlainTextEdit(this);
+    textArea->setObjectName("Memo1");
+    textArea->setReadOnly(true);
+    textArea->setFocusPolicy(Qt::NoFocus);
+    textArea->setGeometry(12, 12, 356, 86);
+    yesButton = new QPushButton(q(t.germanYes), this);
+    yesButton->setObjectName("btnJa");
+    yesButton->setGeometry(180, 110, 90, 28);
+    yesButton->setDefault(true);
+    noButton = new QPushButton(q(t.germanNo), this);
+    noButton->setObjectName("btnNein");
+    noButton->setGeometry(278, 110, 90, 28);
+    connect(yesButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(noButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TfrmGermanDlg::ask(const std::string& question) {
-    Memo1->setPlainText(q(question));
+    textArea->setPlainText(q(question));
     return exec() == QDialog::Accepted;
 }
 

@@ -15,9 +15,9 @@ public:
     // `question` in code page 1252; true for "&Ja".
     bool ask(const std::string& question);
 
-    QPlainTextEdit* Memo1;
-    QPushButton* btnJa;
-    QPushButton* btnNein;
+    QPlainTextEdit* textArea;
+    QPushButton* yesButton;
+    QPushButton* noButton;
 };
 
 }  // namespace wizard::pages

@@ -1,6 +1,9 @@
 #include "setup/wizard/pages/tfrmmain.h"
 
+#include <algorithm>
+
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
 
@@ -12,43 +15,62 @@ TfrmMain::TfrmMain(Wizard& wizard, QWidget* parent) : QWidget(parent), wizard_(w
     picture->setAutoFillBackground(true);
     picture->setStyleSheet("background-color: navy;");
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setGeometry(contentLeft, 12, contentWidth, 130);
-    Memo1->setFocusPolicy(Qt::NoFocus);
+    textArea = new QPlainTextEdit(this);
+    textArea->setObjectName("Memo1");
+    textArea->setReadOnly(true);
+    textArea->setFrameShape(QFrame::NoFrame);
+    // The text takes the free height above the rule.
+    textArea->setGeometry(contentLeft, 12, contentWidth, pageHeight - 70);
+    textArea->setFocusPolicy(Qt::NoFocus);
 
-    panHR = new QFrame(this);
-    panHR->setObjectName("panHR");
-    panHR->setFrameShape(QFrame::HLine);
-    panHR->setFrameShadow(QFrame::Sunken);
-    panHR->setGeometry(12, pageHeight - 50, pageWidth - 24, 2);
+    rule = new QFrame(this);
+    rule->setObjectName("panHR");
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(12, pageHeight - 50, pageWidth - 24, 2);
 
     const int y = pageHeight - 38;
-    btnBack = new QPushButton(this);
-    btnBack->setObjectName("btnBack");
-    btnBack->setGeometry(pageWidth - 300, y, 88, 26);
-    btnNext = new QPushButton(this);
-    btnNext->setObjectName("btnNext");
-    btnNext->setGeometry(pageWidth - 210, y, 88, 26);
-    btnNext->setDefault(true);
-    btnCancel = new QPushButton(this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(pageWidth - 100, y, 88, 26);
+    backButton = new QPushButton(this);
+    backButton->setObjectName("btnBack");
+    backButton->setGeometry(pageWidth - 300, y, 88, 26);
+    nextButton = new QPushButton(this);
+    nextButton->setObjectName("btnNext");
+    nextButton->setGeometry(pageWidth - 210, y, 88, 26);
+    cancelButton = new QPushButton(this);
+    cancelButton->setObjectName("btnCancel");
+    cancelButton->setGeometry(pageWidth - 100, y, 88, 26);
 
     const WizardTexts& t = uiTexts();
     setTexts(t.welcome.caption, t.welcome.lines, t.buttons);
-    btnBack->hide();  // the welcome page has no Back
+    backButton->hide();  // the welcome page has no Back
 }
 
 void TfrmMain::setTexts(const std::string& caption, const Lines& lines,
                         const ButtonTexts& buttons) {
     caption_ = q(caption);
-    Memo1->setPlainText(joinLines(lines));
-    btnNext->setText(q(buttons.next));
-    btnBack->setText(q(buttons.back));
-    btnCancel->setText(q(buttons.cancel));
+    textArea->setPlainText(joinLines(lines));
+    nextButton->setText(q(buttons.next));
+    backButton->setText(q(buttons.back));
+    cancelButton->setText(q(buttons.cancel));
+    fitButtons();
+}
+
+// Right-aligned: Cancel, then Next, then Back beside Next; each as wide as its words need.
+void TfrmMain::fitButtons() {
+    static constexpr int minimumWidth = 88;
+    auto widthOf = [](QPushButton* button) {
+        return std::max(minimumWidth, button->sizeHint().width() + 8);
+    };
+    const int y = nextButton->y();
+    const int height = nextButton->height();
+    const int cancelWidth = widthOf(cancelButton);
+    const int nextWidth = widthOf(nextButton);
+    const int backWidth = widthOf(backButton);
+    const int cancelLeft = pageWidth - 12 - cancelWidth;
+    const int nextLeft = cancelLeft - 22 - nextWidth;
+    cancelButton->setGeometry(cancelLeft, y, cancelWidth, height);
+    nextButton->setGeometry(nextLeft, y, nextWidth, height);
+    backButton->setGeometry(nextLeft - 2 - backWidth, y, backWidth, height);
 }
 
 }  // namespace wizard::pages

@@ -1,7 +1,9 @@
 #pragma once
-// The welcome page and the base of every page: a picture at the left, the text area Memo1,
-// the rule panHR and the buttons btnBack, btnNext and btnCancel. Pages are made once and kept;
-// the window that shows them forwards the buttons to the wizard.
+// The welcome page and the base of every page: a picture at the left, the text area, the rule
+// and the Back, Next and Cancel buttons. Members are named by their role; the design's control
+// names (Memo1, panHR, btnBack, btnNext, btnCancel, ...) are the widgets' object names, on this
+// page and on every other. Pages are made once and kept; the window that shows them forwards the
+// buttons to the wizard.
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,11 +26,11 @@ public:
     virtual void activated() {}
 
     QLabel* picture;
-    QPlainTextEdit* Memo1;
-    QFrame* panHR;
-    QPushButton* btnBack;
-    QPushButton* btnNext;
-    QPushButton* btnCancel;
+    QPlainTextEdit* textArea;
+    QFrame* rule;
+    QPushButton* backButton;
+    QPushButton* nextButton;
+    QPushButton* cancelButton;
 
     static constexpr int pageWidth = 600;
     static constexpr int pageHeight = 400;
@@ -39,6 +41,8 @@ public:
 protected:
     // Sets the caption, the text area's lines and the buttons' texts.
     void setTexts(const std::string& caption, const Lines& lines, const ButtonTexts& buttons);
+    // Sizes the button row to its texts; again after a page changes a button's text.
+    void fitButtons();
 
     Wizard& wizard_;
 

@@ -15,13 +15,13 @@ public:
     void activated() override;
     void refreshDestination() override;
 
-    QGroupBox* rgSetupType;
+    QGroupBox* setupTypeGroup;
     std::array<QRadioButton*, 3> typeButtons;
     std::array<QLabel*, 3> descriptions;
-    QLabel* Label7;  // space needed
-    QLabel* lbSizeNeeded;
-    QLabel* Label8;  // space available
-    QLabel* lbSizeAvailable;
+    QLabel* neededCaption;  // space needed
+    QLabel* neededLabel;
+    QLabel* availableCaption;  // space available
+    QLabel* availableLabel;
 };
 
 }  // namespace wizard::pages

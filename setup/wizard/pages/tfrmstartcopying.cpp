@@ -1,30 +1,34 @@
 #include "setup/wizard/pages/tfrmstartcopying.h"
 
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
 
 TfrmStartCopying::TfrmStartCopying(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, parent) {
     const WizardTexts& t = uiTexts();
-    btnBack->show();
-    Memo1->setGeometry(contentLeft, 12, contentWidth, 110);
-    lbSettings = new QLabel(q(t.summary.heading), this);
-    lbSettings->setObjectName("lbSettings");
-    lbSettings->setGeometry(contentLeft, 128, contentWidth, 18);
-    Memo2 = new QPlainTextEdit(this);
-    Memo2->setObjectName("Memo2");
-    Memo2->setReadOnly(true);
-    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setGeometry(contentLeft, 148, contentWidth, pageHeight - 208);
+    backButton->show();
     setTexts(t.summary.caption, t.summary.lines, t.buttons);
+    // The text keeps every line; the settings box below takes what is left.
+    textArea->setGeometry(contentLeft, 12, contentWidth, 110);
+    textArea->setFixedHeight(fittedHeight(textArea));
+    const int y = textArea->geometry().bottom() + 5;
+    settingsCaption = new QLabel(q(t.summary.heading), this);
+    settingsCaption->setObjectName("lbSettings");
+    settingsCaption->setGeometry(contentLeft, y, contentWidth, 18);
+    settingsBox = new QPlainTextEdit(this);
+    settingsBox->setObjectName("Memo2");
+    settingsBox->setReadOnly(true);
+    settingsBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    settingsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    settingsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    settingsBox->setGeometry(contentLeft, y + 20, contentWidth, pageHeight - 60 - (y + 20));
 }
 
 void TfrmStartCopying::activated() {
-    Memo2->setPlainText(joinLines(wizard_.summaryLines()));
+    settingsBox->setPlainText(joinLines(wizard_.summaryLines()));
     // Until the installation engine is installed there is nothing to start.
-    btnNext->setEnabled(wizard_.canStartCopying());
+    nextButton->setEnabled(wizard_.canStartCopying());
 }
 
 }  // namespace wizard::pages

@@ -1,5 +1,5 @@
 #pragma once
-// The summary page: the current settings in Memo2, rebuilt every time the page comes up.
+// The summary page: the current settings in settingsBox, rebuilt every time the page comes up.
 #include "setup/wizard/pages/tfrmmain.h"
 
 namespace wizard::pages {
@@ -10,8 +10,8 @@ public:
     explicit TfrmStartCopying(Wizard& wizard, QWidget* parent = nullptr);
     void activated() override;
 
-    QLabel* lbSettings;
-    QPlainTextEdit* Memo2;
+    QLabel* settingsCaption;
+    QPlainTextEdit* settingsBox;
 };
 
 }  // namespace wizard::pages

@@ -122,6 +122,27 @@ TEST(BuildLanguage, MessagesUseTheirCaptions) {
     for (const auto& shown : recorder.shown) EXPECT_EQ(shown.buttons, platform::Buttons::Ok);
 }
 
+// The question box speaks the build language: its caption and both buttons.
+TEST(BuildLanguage, QuestionBoxWordsPerLanguage) {
+    struct Row {
+        LanguageCode language;
+        const char *caption, *yes, *no;
+    };
+    const Row rows[] = {{Danish,
+                         "Bekr\xE6"
+                         "ft",
+                         "&Ja", "&Nej"},
+                        {German, "Best\xE4tigung", "&Ja", "&Nein"},
+                        {Spanish, "Confirmar", "&S\xED", "&No"},
+                        {English, "Confirm", "&Yes", "&No"}};
+    for (const Row& row : rows) {
+        const WizardTexts& t = wizardTexts(row.language);
+        EXPECT_EQ(t.confirmBox.caption, row.caption) << row.language;
+        EXPECT_EQ(t.yes, row.yes) << row.language;
+        EXPECT_EQ(t.no, row.no) << row.language;
+    }
+}
+
 TEST(BuildLanguage, ConfirmationAsksYesOrNo) {
     platform::MessageRecorder recorder;
     platform::ScopedMessageService scoped(recorder);
@@ -131,6 +152,7 @@ TEST(BuildLanguage, ConfirmationAsksYesOrNo) {
     ASSERT_EQ(recorder.shown.size(), 2u);
     EXPECT_EQ(recorder.shown[0].buttons, platform::Buttons::YesNo);
     EXPECT_EQ(recorder.shown[0].text, "Overwrite?");
+    EXPECT_EQ(recorder.shown[0].caption, uiTexts().confirmBox.caption);
     if (knownLanguage(UiLanguage) == German) {
         EXPECT_EQ(recorder.shown[0].caption, "Best\xE4tigung");
         std::string asked;

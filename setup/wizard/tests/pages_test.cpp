@@ -2,14 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/messages.h"
+#include "platform/qt/qtmessages.h"
 #include "setup/wizard/core/languages.h"
+#include "setup/wizard/core/wizardmessages.h"
 #include "setup/wizard/pages/qtext.h"
 #include "setup/wizard/pages/setupwizardwindow.h"
+#include "setup/wizard/pages/tfrmbackground.h"
 #include "setup/wizard/pages/tfrmchoosedir.h"
 #include "setup/wizard/pages/tfrmcustomsetup.h"
 #include "setup/wizard/pages/tfrmdestination.h"
@@ -59,36 +63,36 @@ TEST_F(PagesTest, ButtonsFollowTheFlowAndPagesKeepTheirState) {
     window.start();
     const WizardTexts& t = uiTexts();
     EXPECT_EQ(window.windowTitle(), q(t.welcome.caption));
-    EXPECT_EQ(window.page(Page::Welcome)->Memo1->toPlainText(), joinLines(t.welcome.lines));
-    EXPECT_TRUE(window.page(Page::Welcome)->btnBack->isHidden());
-    window.page(Page::Welcome)->btnNext->click();
+    EXPECT_EQ(window.page(Page::Welcome)->textArea->toPlainText(), joinLines(t.welcome.lines));
+    EXPECT_TRUE(window.page(Page::Welcome)->backButton->isHidden());
+    window.page(Page::Welcome)->nextButton->click();
 
     if (!germanBuild) {
         auto* destination = page<TfrmDestination>(Page::Destination);
         EXPECT_EQ(window.windowTitle(), q(t.destination.caption));
-        EXPECT_EQ(destination->lbProgramFilesDir->text(), q(wizard.shortDestination()));
-        destination->btnNext->click();
+        EXPECT_EQ(destination->destinationLabel->text(), q(wizard.shortDestination()));
+        destination->nextButton->click();
         auto* folder = page<TfrmFolder>(Page::ProgramGroup);
-        ASSERT_EQ(folder->lbExcistingProgramFolders->count(), 2);
-        folder->lbExcistingProgramFolders->setCurrentRow(1);
-        emit folder->lbExcistingProgramFolders->itemDoubleClicked(
-            folder->lbExcistingProgramFolders->item(1));
-        EXPECT_EQ(folder->edProgramFolder->text(), "Games");
-        folder->btnBack->click();
+        ASSERT_EQ(folder->programFolderList->count(), 2);
+        folder->programFolderList->setCurrentRow(1);
+        emit folder->programFolderList->itemDoubleClicked(folder->programFolderList->item(1));
+        EXPECT_EQ(folder->programFolderEdit->text(), "Games");
+        folder->backButton->click();
     }
 
     auto* setupType = page<TfrmSetupType>(Page::SetupType);
     ASSERT_EQ(wizard.current(), Page::SetupType);
     EXPECT_TRUE(setupType->typeButtons[0]->isChecked());
-    EXPECT_EQ(setupType->lbSizeNeeded->text(), "271 Mb");
-    EXPECT_EQ(setupType->lbSizeAvailable->text(), q(t.enough));
-    EXPECT_EQ(setupType->lbSizeNeeded->x(),
-              setupType->Label7->x() +
-                  std::max(setupType->Label7->width(), setupType->Label8->width()) + 5);
+    EXPECT_EQ(setupType->neededLabel->text(), "271 Mb");
+    EXPECT_EQ(setupType->availableLabel->text(), q(t.enough));
+    EXPECT_EQ(
+        setupType->neededLabel->x(),
+        setupType->neededCaption->x() +
+            std::max(setupType->neededCaption->width(), setupType->availableCaption->width()) + 5);
     setupType->typeButtons[2]->click();
-    EXPECT_EQ(setupType->lbSizeNeeded->text(), "186 Mb");
+    EXPECT_EQ(setupType->neededLabel->text(), "186 Mb");
     setupType->typeButtons[1]->click();
-    setupType->btnNext->click();
+    setupType->nextButton->click();
 
     auto* custom = page<TfrmCustomSetup>(Page::Custom);
     ASSERT_EQ(wizard.current(), Page::Custom);
@@ -102,17 +106,93 @@ TEST_F(PagesTest, ButtonsFollowTheFlowAndPagesKeepTheirState) {
         EXPECT_EQ(custom->languageBoxes[static_cast<int>(box)]->currentIndex(), 2);
     }
     EXPECT_EQ(custom->languageBoxes[static_cast<int>(LanguageBox::SolverMain)]->currentIndex(), 0);
-    custom->cbTomblix->click();
-    EXPECT_FALSE(custom->gbGenerator->isEnabled());
+    custom->generatorBox->click();
+    EXPECT_FALSE(custom->generatorGroup->isEnabled());
     EXPECT_FALSE(custom->languageBoxes[static_cast<int>(LanguageBox::GeneratorMain)]->isEnabled());
-    EXPECT_EQ(custom->lbSizeNeeded->text(), "251 Mb");
-    custom->btnBack->click();
+    EXPECT_EQ(custom->neededLabel->text(), "251 Mb");
+    custom->backButton->click();
 
     EXPECT_EQ(wizard.current(), Page::SetupType);
     EXPECT_TRUE(setupType->typeButtons[1]->isChecked());
-    setupType->btnNext->click();
-    EXPECT_FALSE(custom->cbTomblix->isChecked());  // the ticks stay between visits
+    setupType->nextButton->click();
+    EXPECT_FALSE(custom->generatorBox->isChecked());  // the ticks stay between visits
     EXPECT_EQ(custom->languageBoxes[static_cast<int>(LanguageBox::DrawingHelp)]->currentIndex(), 2);
+}
+
+// Enter always goes forward: on every page Next (Finish on the last) is the default button and
+// has the focus, in the active window, also after Back and in the program-group field.
+TEST_F(PagesTest, EnterGoesForwardOnEveryPage) {
+    FakeCopying copying;
+    wizard.setCopyingStep(&copying);
+    auto expectNextFocused = [&](const char* where) {
+        TfrmMain* shown = window.page(wizard.current());
+        EXPECT_TRUE(shown->nextButton->isDefault()) << where;
+        EXPECT_EQ(window.focusWidget(), shown->nextButton) << where;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QGuiApplication::focusWindow() == window.windowHandle();
+        })) << where;
+    };
+    window.start();
+    expectNextFocused("welcome");
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    EXPECT_NE(wizard.current(), Page::Welcome);
+    expectNextFocused("second page");
+    // Browse, from the keyboard: after the chooser the focus is back on Next, not on Browse.
+    int browsed = 0;
+    window.setBrowse([&] { ++browsed; });
+    auto* browsing = page<TfrmDestination>(wizard.current());
+    browsing->browseButton->setFocus();
+    QTest::keyClick(browsing->browseButton, Qt::Key_Space);
+    EXPECT_EQ(browsed, 1);
+    expectNextFocused("after the chooser");
+    if (!germanBuild) {
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);  // to the program group
+        window.back();
+        expectNextFocused("setup type after Back");
+    }
+    ASSERT_EQ(wizard.current(), Page::SetupType);
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(wizard.current(), Page::ProgramGroup);
+    expectNextFocused("program group");
+    auto* folder = page<TfrmFolder>(Page::ProgramGroup);
+    folder->programFolderEdit->setFocus();
+    QTest::keyClicks(folder->programFolderEdit, "X");
+    QTest::keyClick(folder->programFolderEdit, Qt::Key_Return);
+    ASSERT_EQ(wizard.current(), Page::Summary);
+    EXPECT_EQ(wizard.choices().programFolder, wizard.programFolderField());
+    expectNextFocused("summary");
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(wizard.current(), Page::Complete);
+    EXPECT_EQ(copying.runs, 1);
+    expectNextFocused("completion");
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(wizard.finished());
+}
+
+// A window manager may minimise a page whatever its hints say (and the backdrop with it): both
+// come back by themselves.
+TEST_F(PagesTest, MinimisedWindowsComeBack) {
+    TfrmBackground backdrop;
+    backdrop.show();
+    window.start();
+    for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&backdrop)}) {
+        shown->setWindowState(shown->windowState() | Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shown->isMinimized(); }, 2000))
+            << shown->objectName().toStdString();
+    }
+}
+
+TEST(Backdrop, NavyBehindThePagesAndTitledWithTheApplicationTitle) {
+    application();
+    TfrmBackground backdrop;
+    backdrop.show();
+    const QImage shot = backdrop.grab().toImage();
+    ASSERT_GT(shot.height(), 200);
+    EXPECT_EQ(shot.pixelColor(5, 60), QColor(0, 0, 128)) << "title panel";
+    EXPECT_EQ(shot.pixelColor(5, shot.height() - 5), QColor(0, 0, 128)) << "below the panel";
+    // The toolkit's application display name stays unset: it would be appended to captions.
+    EXPECT_EQ(backdrop.windowTitle(), q(uiTexts().applicationTitle));
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
 }
 
 TEST_F(PagesTest, EscapeAsksTheCancelDialog) {
@@ -134,7 +214,7 @@ TEST_F(PagesTest, EscapeAsksTheCancelDialog) {
     EXPECT_FALSE(wizard.ended());
 
     leave = true;
-    window.page(Page::Welcome)->btnCancel->click();
+    window.page(Page::Welcome)->cancelButton->click();
     EXPECT_TRUE(wizard.ended());
     EXPECT_FALSE(wizard.finished());
     EXPECT_EQ(ended, 1);
@@ -147,18 +227,18 @@ TEST_F(PagesTest, CancelDialogEscapeLeavesAndCloseBoxResumes) {
     EXPECT_TRUE(dialog.askExit());
     QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
     EXPECT_FALSE(dialog.askExit());
-    QTimer::singleShot(0, &dialog, [&] { dialog.btnResume->click(); });
+    QTimer::singleShot(0, &dialog, [&] { dialog.resumeButton->click(); });
     EXPECT_FALSE(dialog.askExit());
-    QTimer::singleShot(0, &dialog, [&] { dialog.btnExit->click(); });
+    QTimer::singleShot(0, &dialog, [&] { dialog.exitButton->click(); });
     EXPECT_TRUE(dialog.askExit());
 }
 
 TEST_F(PagesTest, GermanDialogYesOnlyWithJa) {
     TfrmGermanDlg dialog;
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Best\u00e4tigung"));
-    QTimer::singleShot(0, &dialog, [&] { dialog.btnJa->click(); });
+    QTimer::singleShot(0, &dialog, [&] { dialog.yesButton->click(); });
     EXPECT_TRUE(dialog.ask("W\xF6rterbuch?"));
-    EXPECT_EQ(dialog.Memo1->toPlainText(), QString::fromUtf8("W\u00f6rterbuch?"));
+    EXPECT_EQ(dialog.textArea->toPlainText(), QString::fromUtf8("W\u00f6rterbuch?"));
     QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_FALSE(dialog.ask("?"));
     QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
@@ -171,15 +251,15 @@ TEST_F(PagesTest, SummaryShowsTheChoicesAndHandsOver) {
     window.next();
     auto* summary = page<TfrmStartCopying>(Page::Summary);
     ASSERT_EQ(wizard.current(), Page::Summary);
-    EXPECT_EQ(summary->Memo2->toPlainText(), joinLines(wizard.summaryLines()));
-    EXPECT_FALSE(summary->btnNext->isEnabled());
+    EXPECT_EQ(summary->settingsBox->toPlainText(), joinLines(wizard.summaryLines()));
+    EXPECT_FALSE(summary->nextButton->isEnabled());
 
     FakeCopying copying;
     wizard.setCopyingStep(&copying);
     window.back();
     window.next();
-    ASSERT_TRUE(summary->btnNext->isEnabled());
-    summary->btnNext->click();
+    ASSERT_TRUE(summary->nextButton->isEnabled());
+    summary->nextButton->click();
     EXPECT_EQ(copying.runs, 1);
     ASSERT_EQ(wizard.current(), Page::Complete);
     EXPECT_EQ(window.windowTitle(), q(uiTexts().complete.caption));
@@ -187,6 +267,32 @@ TEST_F(PagesTest, SummaryShowsTheChoicesAndHandsOver) {
     EXPECT_FALSE(wizard.ended());
     window.close();  // closing the completion window is Finish
     EXPECT_TRUE(wizard.finished());
+}
+
+// The overwrite question's box, as the program sets it up: caption and buttons in the build
+// language, and the No button answers no.
+TEST(QuestionBox, SpeaksTheBuildLanguage) {
+    application();
+    const WizardTexts& t = uiTexts();
+    platform::QtMessages boxes;
+    boxes.setButtonText(platform::Answer::Yes, t.yes);
+    boxes.setButtonText(platform::Answer::No, t.no);
+    platform::ScopedMessageService scoped(boxes);
+    QString caption;
+    QStringList words;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        for (QAbstractButton* button : box->buttons()) words << button->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(confirm("Overwrite?"));
+    EXPECT_EQ(caption, q(t.confirmBox.caption));
+    words.sort();
+    QStringList expected{q(t.yes), q(t.no)};
+    expected.sort();
+    EXPECT_EQ(words, expected);
 }
 
 // Native paths, for the chooser's real folder list.
@@ -206,19 +312,23 @@ TEST(DirectoryChooser, CancelRestoresTheDestination) {
     const SetupChoices before = wizard.choices();
 
     TfrmChooseDir chooser(wizard);
-    EXPECT_EQ(chooser.edXWordFolder->text(), q(before.productFolder));
+    EXPECT_EQ(chooser.folderNameEdit->text(), q(before.productFolder));
     chooser.show();
     EXPECT_EQ(wizard.choices().destinationBase, before.destinationBase);
-    EXPECT_EQ(chooser.lbFullPath->text(), q(wizard.shortDestination()));
+    EXPECT_EQ(chooser.pathLabel->text(), q(wizard.shortDestination()));
 
-    ASSERT_EQ(chooser.DirectoryListBox1->findItems("other", Qt::MatchExactly).size(), 1);
-    emit chooser.DirectoryListBox1->itemActivated(
-        chooser.DirectoryListBox1->findItems("other", Qt::MatchExactly).front());
-    chooser.edXWordFolder->setText("/Puzzles/");
+    ASSERT_EQ(chooser.folderList->findItems("other", Qt::MatchExactly).size(), 1);
+    emit chooser.folderList->itemActivated(
+        chooser.folderList->findItems("other", Qt::MatchExactly).front());
+    chooser.folderNameEdit->setText("/Puzzles/");
     EXPECT_EQ(wizard.choices().destinationBase, fromQ(root.path() + "/base/other/"));
     EXPECT_EQ(wizard.choices().productFolder, "Puzzles");
+    // However long, the folder and the destination can be read whole.
+    EXPECT_EQ(chooser.currentFolderLabel->text(), root.path() + "/base/other");
+    EXPECT_EQ(chooser.folderList->toolTip(), root.path() + "/base/other");
+    EXPECT_EQ(chooser.pathLabel->toolTip(), root.path() + "/base/other/Puzzles");
 
-    chooser.btnCancelx->click();
+    chooser.cancelButton->click();
     EXPECT_EQ(wizard.choices().destinationBase, before.destinationBase);
     EXPECT_EQ(wizard.choices().productFolder, before.productFolder);
     EXPECT_EQ(wizard.choices().destinationDrive, before.destinationDrive);

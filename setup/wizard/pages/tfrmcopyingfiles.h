@@ -20,7 +20,7 @@ public:
     // wizard::CopyingStep: shows the page and installs, once.
     bool run(SetupChoices& choices) override;
     bool stopped() const { return step_.result() == engine::InstallResult::Stopped; }
-    int position() const { return ProgressBar1->value(); }
+    int position() const { return progressBar->value(); }
 
     // engine::CopyingView
     void setProgress(int position) override;
@@ -28,8 +28,8 @@ public:
     void setBusy(bool busy) override;
 
 private:
-    QLabel* Memo1;
-    QProgressBar* ProgressBar1;
+    QLabel* textLabel;
+    QProgressBar* progressBar;
     engine::EngineCopyingStep step_;
 };
 

@@ -1,28 +1,35 @@
-#include "setup/wizard/copyingfilesunit.h"
+#include "setup/wizard/pages/tfrmcopyingfiles.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "setup/engine/copyingpagetexts.h"
 #include "setup/wizard/pages/qtext.h"
+#include "setup/wizard/pages/restorewhenminimised.h"
+#include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
 
 TfrmCopyingFiles::TfrmCopyingFiles(QWidget* parent, std::string setupProgramPath)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Memo1(new QLabel(this)),
-      ProgressBar1(new QProgressBar(this)),
+      textLabel(new QLabel(this)),
+      progressBar(new QProgressBar(this)),
       step_(*this, std::move(setupProgramPath)) {
+    setObjectName("TfrmCopyingFiles");
+    textLabel->setObjectName("Memo1");
+    progressBar->setObjectName("ProgressBar1");
     const auto texts = engine::copyingPageTexts(UiLanguage);
     setWindowTitle(q(texts.caption));
-    Memo1->setText(q(texts.text));
-    Memo1->setWordWrap(true);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
+    textLabel->setText(q(texts.text));
+    textLabel->setWordWrap(true);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Memo1);
-    layout->addWidget(ProgressBar1);
-    setMinimumWidth(480);
+    layout->addWidget(textLabel);
+    layout->addWidget(progressBar);
+    setMinimumWidth(std::max(480, widthForCaption(windowTitle())));
+    RestoreWhenMinimised::install(this, true);
 }
 
 bool TfrmCopyingFiles::run(SetupChoices& choices) {
@@ -33,8 +40,8 @@ bool TfrmCopyingFiles::run(SetupChoices& choices) {
 }
 
 void TfrmCopyingFiles::setProgress(int position) {
-    ProgressBar1->setValue(position);
-    ProgressBar1->repaint();
+    progressBar->setValue(position);
+    progressBar->repaint();
 }
 
 void TfrmCopyingFiles::repaint() {
