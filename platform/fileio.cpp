@@ -80,7 +80,16 @@ bool isMissing(const std::string& path) {
     return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
 
+bool pathExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+    return replaceFile(path, bytes, error) == WriteError::None;
+}
+
+WriteError replaceFile(const std::string& path, std::string_view bytes, std::string* reason) {
     const std::string target = resolveTarget(path);
     const auto slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
@@ -97,26 +106,29 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
-        setError(error, "cannot create a temporary file in", dir);
-        return false;
+        setError(reason, "cannot create a temporary file in", dir);
+        return WriteError::CannotCreate;
     }
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         (void)::fchmod(fd, st.st_mode & 07777);  // best effort: a foreign owner may forbid it
     }
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!ok) setError(error, "cannot write", temp);
-    if (::close(fd) != 0 && ok) {
-        setError(error, "cannot write", temp);
-        ok = false;
+    WriteError failure = WriteError::None;
+    if (!(writeAll(fd, bytes) && ::fsync(fd) == 0)) {
+        setError(reason, "cannot write", temp);
+        failure = WriteError::CannotWrite;
     }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        setError(error, "cannot replace", target);
-        ok = false;
+    if (::close(fd) != 0 && failure == WriteError::None) {
+        setError(reason, "cannot write", temp);
+        failure = WriteError::CannotWrite;
     }
-    if (!ok) {
+    if (failure == WriteError::None && ::rename(temp.c_str(), target.c_str()) != 0) {
+        setError(reason, "cannot replace", target);
+        failure = WriteError::CannotReplace;
+    }
+    if (failure != WriteError::None) {
         ::unlink(temp.c_str());
-        return false;
+        return failure;
     }
     // Make the rename itself durable, so a crash right after cannot bring the old file back.
     const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -124,7 +136,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         (void)::fsync(folder);
         ::close(folder);
     }
-    return true;
+    return WriteError::None;
 }
 
 bool makeDirectories(const std::string& dir) {

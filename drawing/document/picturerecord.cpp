@@ -1,10 +1,9 @@
 #include "picturerecord.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "realformat.h"
@@ -23,16 +22,12 @@ float relative(double value) {
     return static_cast<float>(std::clamp(value, -kMaxRelative, kMaxRelative));
 }
 
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
-}
-
 std::string resolve(const std::string& path, const LoadOptions& options) {
-    if (path.front() == '/' || options.crosswordFolder.empty() || exists(path)) return path;
+    if (path.front() == '/' || options.crosswordFolder.empty() || platform::pathExists(path))
+        return path;
     std::string beside =
         platform::joinPath(options.crosswordFolder, path, platform::kNativeSeparator);
-    return exists(beside) ? beside : path;
+    return platform::pathExists(beside) ? beside : path;
 }
 
 void loadBitmap(Tegning& picture, const LoadOptions& options) {

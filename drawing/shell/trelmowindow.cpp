@@ -133,7 +133,7 @@ bool TTrelmoWindow::Save() {
     const std::string path = title();
     if (view.doc.untitled || path.size() < 2) return SaveAs();
     // The title holds the path up to the length of a Windows path buffer.
-    return document::Save(view.doc, path.substr(0, 299));
+    return document::Save(view.doc, path.substr(0, 299)) == document::SaveResult::Saved;
 }
 
 bool TTrelmoWindow::SaveAs() {
@@ -143,7 +143,7 @@ bool TTrelmoWindow::SaveAs() {
                                                view.doc.fileData.fileName);
     if (!chosen) return false;
     view.doc.fileData.fileName = *chosen;
-    if (!document::Save(view.doc, *chosen)) return false;
+    if (document::Save(view.doc, *chosen) != document::SaveResult::Saved) return false;
     if (TTrelmoMDIChild* c = child()) c->setTitle(*chosen);
     return true;
 }
