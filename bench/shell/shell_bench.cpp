@@ -74,7 +74,7 @@ void BM_FullRepaint1920x1080(benchmark::State& state) {
     Fixture& f = fixture();
     platform::ScopedMessageService quiet(f.quiet);
     shell::TTrelmoWindow window;
-    window.Load(f.crossword);
+    window.Load(f.crossword, f.dir.string());
     window.resize(1920, 1080);
     window.show();
     QWidget* area = window.viewport();

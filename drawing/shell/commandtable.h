@@ -1,41 +1,52 @@
 #pragma once
-// The menu bar, its status-bar hints, the toolbar and who answers each command.
+// Who carries out each command of the menu, toolbar and keys: one row per command id with its
+// handler. The handler's parameter names the object that owns what the command changes: the
+// application (drawing settings, help, the settings file), the main frame, the MDI client (the
+// set of crossword windows) or the active crossword window (its document and view).
 #include <span>
+#include <variant>
+
+#include "drawing/resources/commandids.h"
 
 namespace shell {
 
-// Who carries out a command. `Later` commands belong to parts of the program that are not
-// in this build yet: they stay in the menu, greyed.
-enum class Answerer { Application, Frame, Client, View, Later };
+namespace cmd = resources::cmd;
 
-struct MenuItem {
+class TTrelmoApp;
+class TTrelmoFrame;
+class TTrelmoMDIClient;
+class TTrelmoWindow;
+
+// A command of a part that is not in this build: listed in the menu, greyed.
+struct NotYet {};
+
+using Handler = std::variant<NotYet, void (*)(TTrelmoApp&), void (*)(TTrelmoFrame&),
+                             void (*)(TTrelmoMDIClient&), void (*)(TTrelmoWindow&)>;
+
+struct Command {
     int id;
-    const char* text;  // with the & mnemonic; "\t" separates the shown shortcut
-    const char* hint;  // status bar while highlighted
-    Answerer by;
-    bool separatorAfter;
+    Handler handler;
+    // Crossword-window commands only: also needs this of the active window (Undo needs
+    // something to undo). nullptr: any active window will do.
+    bool (*availableIn)(const TTrelmoWindow&) = nullptr;
 };
 
-struct MenuPopup {
-    int id;  // first item's id minus 1
-    const char* text;
-    const char* hint;
-    std::span<const MenuItem> items;
+// Every command with a handler row, in menu order.
+std::span<const Command> commands();
+// The row of `id`, or nullptr when nothing answers it.
+const Command* findCommand(int id);
+
+// The objects a command can go to; `window` is the active crossword window or nullptr.
+struct CommandTargets {
+    TTrelmoApp& app;
+    TTrelmoFrame& frame;
+    TTrelmoMDIClient& client;
+    TTrelmoWindow* window;
 };
 
-// The six popups in menu-bar order.
-std::span<const MenuPopup> menuBar();
-
-// The item with this id, or nullptr (popups and ids without a menu item).
-const MenuItem* findMenuItem(int id);
-// The status-bar hint stored under a command or popup id; empty when there is none.
-const char* hintFor(int id);
-
-// Toolbar entries in order: a button (id > 0, gap 0) or a gap of `gap` pixels (id 0).
-struct ToolbarEntry {
-    int id;
-    int gap;
-};
-std::span<const ToolbarEntry> toolbarLayout();
+// Whether the command can be chosen now (a window command needs an active window).
+bool isAvailable(const Command& command, const TTrelmoWindow* window);
+// Carries the command out; nothing when it is not available.
+void carryOut(const Command& command, const CommandTargets& targets);
 
 }  // namespace shell

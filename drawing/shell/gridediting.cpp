@@ -207,6 +207,14 @@ std::optional<GridSize> AskSize(Dialogs& d, int width, int height,
     return std::nullopt;
 }
 
+void AskThickness(Dialogs& d, const char* title, const char* text, int& setting, int low,
+                  int high) {
+    const auto answer = d.prompt(title, text, std::to_string(setting), 3);
+    if (!answer) return;
+    const int value = ReadInt(*answer);
+    if (value >= low && value <= high) setting = value;
+}
+
 Square InitialScrollRange(int defaultWidth, int defaultHeight) {
     if (defaultHeight <= 0) return {15, 16};
     if (defaultWidth * 10 / defaultHeight <= 16) return {15, 16};

@@ -5,18 +5,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <cmath>
 #include <cstdio>
 
 #include "drawing/document/kztfile.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintgrid.h"
-#include "drawing/shell/commandids.h"
 #include "drawing/shell/dialogs.h"
+#include "drawing/shell/editcommand.h"
 #include "drawing/shell/paintsurface.h"
-#include "drawing/shell/trelmoapp.h"
+#include "drawing/shell/resizeedit.h"
+#include "drawing/shell/squareedit.h"
 #include "drawing/shell/trelmomdichild.h"
-#include "drawing/shell/trelmomdiclient.h"
+#include "drawing/shell/turnedit.h"
 #include "drawing/shell/uitext.h"
 #include "platform/messages.h"
 
@@ -24,42 +26,16 @@ namespace shell {
 
 namespace {
 
-using Handler = void (TTrelmoWindow::*)();
-
-struct WindowCommand {
-    int id;
-    Handler handler;
-};
-
-const WindowCommand kCommands[] = {
-    {cmd::ViewSolution, &TTrelmoWindow::ToggleSolution},
-    {cmd::Zoom, &TTrelmoWindow::Zoom},
-    {cmd::Squeeze, &TTrelmoWindow::Squeeze},
-    {cmd::Size, &TTrelmoWindow::Size},
-    {cmd::Turn90, &TTrelmoWindow::Turn90},
-    {cmd::CenterText, &TTrelmoWindow::ToggleCentreText},
-    {cmd::ArrowThickness, &TTrelmoWindow::ArrowThickness},
-    {cmd::LineThickness, &TTrelmoWindow::LineThickness},
-    {cmd::LetterThickness, &TTrelmoWindow::LetterThickness},
-};
-
 std::string format(const char* pattern, double value) {
     char text[64];
     std::snprintf(text, sizeof text, pattern, value);
     return text;
 }
 
-// A thickness prompt: the value read is taken when it lies in [low, high].
-void askThickness(const char* title, const char* text, int& setting, int low, int high) {
-    const auto answer = dialogs().prompt(title, text, std::to_string(setting), 3);
-    if (!answer) return;
-    const int value = ReadInt(*answer);
-    if (value >= low && value <= high) setting = value;
-}
-
 }  // namespace
 
-TTrelmoWindow::TTrelmoWindow(QWidget* parent) : QAbstractScrollArea(parent) {
+TTrelmoWindow::TTrelmoWindow(QWidget* parent)
+    : QAbstractScrollArea(parent), undoStack_(new QUndoStack(this)) {
     const render::DrawSettings& settings = render::drawSettings();
     view.doc = document::Crossword(settings.defaultWidth, settings.defaultHeight);
     view.solutionFont = settings.solutionFont;
@@ -79,34 +55,35 @@ TTrelmoWindow::TTrelmoWindow(QWidget* parent) : QAbstractScrollArea(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const Square range = InitialScrollRange(settings.defaultWidth, settings.defaultHeight);
     setScrollRange(range.column, range.row);
+    // The document counts as changed exactly while the stack is away from the saved state.
+    connect(undoStack_, &QUndoStack::indexChanged, this,
+            [this] { view.doc.modified = !undoStack_->isClean(); });
 }
 
-void TTrelmoWindow::command(int id) {
-    if (id == cmd::Save) {
-        Save();
-        return;
+void TTrelmoWindow::record(std::unique_ptr<DocumentEdit> step, const char* text, bool typing) {
+    if (typing) {
+        if (!typingRunOpen_) ++typingRun_;
+        typingRunOpen_ = true;
+    } else {
+        typingRunOpen_ = false;
     }
-    if (id == cmd::SaveAs) {
-        SaveAs();
-        return;
-    }
-    if (id == cmd::ViewAllSolutions) {
-        // The general flag and every open window, each inverting its own state.
-        render::drawSettings().showSolution = !render::drawSettings().showSolution;
-        if (auto* client = child() ? qobject_cast<TTrelmoMDIClient*>(child()->mdiArea())
-                                   : nullptr) {
-            for (TTrelmoWindow* w : client->crosswordWindows()) w->ToggleSolution();
-        } else {
-            ToggleSolution();
-        }
-        return;
-    }
-    for (const auto& c : kCommands) {
-        if (c.id == id) {
-            (this->*c.handler)();
-            return;
-        }
-    }
+    step->finish(view);
+    undoStack_->push(new EditCommand(view, std::move(step), QString::fromLatin1(text),
+                                     typing ? typingRun_ : 0, [this] { repaintAll(); }));
+}
+
+bool TTrelmoWindow::canUndo() const { return undoStack_->canUndo(); }
+
+bool TTrelmoWindow::canRedo() const { return undoStack_->canRedo(); }
+
+void TTrelmoWindow::Undo() {
+    typingRunOpen_ = false;
+    undoStack_->undo();
+}
+
+void TTrelmoWindow::Redo() {
+    typingRunOpen_ = false;
+    undoStack_->redo();
 }
 
 TTrelmoMDIChild* TTrelmoWindow::child() const {
@@ -121,9 +98,12 @@ std::string TTrelmoWindow::title() const {
     return c ? c->title() : std::string();
 }
 
-bool TTrelmoWindow::Load(const std::string& path) {
-    const std::string startDir = TTrelmoApp::instance() ? TTrelmoApp::instance()->startDir : ".";
+bool TTrelmoWindow::Load(const std::string& path, const std::string& startDir) {
     const bool loaded = document::Load(view.doc, path, startDir) == document::LoadResult::Loaded;
+    if (loaded) {
+        typingRunOpen_ = false;
+        undoStack_->clear();
+    }
     KeepCursorInside(view);
     repaintAll();
     return loaded;
@@ -133,7 +113,9 @@ bool TTrelmoWindow::Save() {
     const std::string path = title();
     if (view.doc.untitled || path.size() < 2) return SaveAs();
     // The title holds the path up to the length of a Windows path buffer.
-    return document::Save(view.doc, path.substr(0, 299)) == document::SaveResult::Saved;
+    if (document::Save(view.doc, path.substr(0, 299)) != document::SaveResult::Saved) return false;
+    undoStack_->setClean();
+    return true;
 }
 
 bool TTrelmoWindow::SaveAs() {
@@ -144,6 +126,7 @@ bool TTrelmoWindow::SaveAs() {
     if (!chosen) return false;
     view.doc.fileData.fileName = *chosen;
     if (document::Save(view.doc, *chosen) != document::SaveResult::Saved) return false;
+    undoStack_->setClean();
     if (TTrelmoMDIChild* c = child()) c->setTitle(*chosen);
     return true;
 }
@@ -243,7 +226,16 @@ void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
             break;
     }
     if (key) {
-        scrollBy(PressKey(view, *key, here));
+        if (*key == GridKey::Delete || *key == GridKey::Backspace) {
+            auto step = std::make_unique<SquareEdit>(view);
+            step->watchAroundCursor(view);
+            scrollBy(PressKey(view, *key, here));
+            record(std::move(step), *key == GridKey::Delete ? "Delete" : "Backspace");
+        } else {
+            // Moving the cursor ends a run of typing: the next letters are a step of their own.
+            typingRunOpen_ = false;
+            scrollBy(PressKey(view, *key, here));
+        }
         repaintAll();
         return;
     }
@@ -256,8 +248,13 @@ void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
 
 void TTrelmoWindow::typeText(const QString& text) {
     for (char c : cp1252(text)) {
+        auto step = std::make_unique<SquareEdit>(view);
+        step->watch(view, view.cursorColumn, view.cursorRow);
         ScrollRequest scroll;
-        if (TypeCharacter(view, c, port(), scroll) == Typed::Refused) QApplication::beep();
+        const Typed typed = TypeCharacter(view, c, port(), scroll);
+        if (typed == Typed::Refused) QApplication::beep();
+        // A refused letter changes nothing but counts as a change all the same.
+        if (typed != Typed::Ignored) record(std::move(step), "Typing", true);
         scrollBy(scroll);
     }
     repaintAll();
@@ -267,14 +264,18 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const int x = p.x() + kScrollUnit * horizontalScrollBar()->value();
     const int y = p.y() + kScrollUnit * verticalScrollBar()->value();
+    typingRunOpen_ = false;
     const auto square = SquareAt(view, x, y);
     if (!square) return;
     if (event->button() == Qt::RightButton) {
         document::KPoint& target = view.doc.grid.At(square->column, square->row);
         SeparatorTrans trans = SeparatorPreset(target);
         if (!dialogs().separatorDialog(trans)) return;
+        auto step = std::make_unique<SquareEdit>(view);
+        step->watch(view, square->column, square->row);
         view.doc.modified = true;
         ApplySeparators(target, trans);
+        record(std::move(step), "Separators");
         repaintAll();
     }
     // The left button opens the clue-square editor and the middle one places pictures, once
@@ -311,45 +312,32 @@ void TTrelmoWindow::Squeeze() {
 }
 
 void TTrelmoWindow::Size() {
+    // Every OK counts as a change, also one whose value is refused before a Cancel.
+    bool confirmed = false;
     const auto size = AskSize(dialogs(), view.doc.dimensions.width, view.doc.dimensions.height,
-                              [this] { view.doc.modified = true; });
-    if (!size) return;
+                              [&confirmed] { confirmed = true; });
+    if (!size) {
+        if (confirmed) record(std::make_unique<DocumentEdit>(view), "Size");
+        return;
+    }
+    auto step = std::make_unique<ResizeEdit>(view, size->width, size->height);
     ResizeGrid(view, size->width, size->height);
+    record(std::move(step), "Size");
     repaintAll();
 }
 
 void TTrelmoWindow::Turn90() {
+    auto step = std::make_unique<TurnEdit>(view);
     TurnGrid(view);
-    repaintAll();
-}
-
-void TTrelmoWindow::ToggleCentreText() {
-    render::DrawSettings& settings = render::drawSettings();
-    settings.centreText = settings.centreText ? 0 : 1;
+    record(std::move(step), "Turn 90 degrees");
     repaintAll();
 }
 
 void TTrelmoWindow::ArrowThickness() {
     render::DrawSettings& settings = render::drawSettings();
     if (lastArrowThickness == 0) lastArrowThickness = settings.arrowThickness;
-    askThickness("Tykkelse p\xE5 Pile", "Angiv ny piltykkelse", lastArrowThickness, 1, 30);
+    AskThickness(dialogs(), "Tykkelse p\xE5 Pile", "Angiv ny piltykkelse", lastArrowThickness, 1, 30);
     settings.arrowThickness = lastArrowThickness;
-    repaintAll();
-}
-
-void TTrelmoWindow::LineThickness() {
-    render::DrawSettings& settings = render::drawSettings();
-    if (settings.lineThickness < 0) settings.lineThickness = 4;
-    askThickness("Tykkelse p\xE5 Streger", "Angiv ny stregtykkelse", settings.lineThickness, 0,
-                 10);
-    repaintAll();
-}
-
-void TTrelmoWindow::LetterThickness() {
-    render::DrawSettings& settings = render::drawSettings();
-    if (settings.letterWeight < 0) settings.letterWeight = 0;
-    askThickness("Hvor fede skal bogstaverne v\xE6re", "Angiv ny tykkelse", settings.letterWeight,
-                 0, 1000);
     repaintAll();
 }
 
