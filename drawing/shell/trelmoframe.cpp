@@ -17,7 +17,7 @@
 #include "drawing/render/drawsettings.h"
 #include "drawing/resources/icons.h"
 #include "drawing/resources/menutable.h"
-#include "drawing/shell/commandtable.h"
+#include "drawing/shell/commandhandlers.h"
 #include "drawing/shell/keystateindicator.h"
 #include "drawing/shell/trelmoapp.h"
 #include "drawing/shell/trelmomdiclient.h"

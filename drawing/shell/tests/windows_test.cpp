@@ -16,7 +16,7 @@
 
 #include "drawing/document/kztfile.h"
 #include "drawing/render/drawsettings.h"
-#include "drawing/shell/commandtable.h"
+#include "drawing/shell/commandhandlers.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/helpviewer.h"
 #include "drawing/shell/markuppictures.h"

@@ -1,8 +1,8 @@
 #pragma once
-// Who carries out each command of the menu, toolbar and keys: one row per command id with its
-// handler. The handler's parameter names the object that owns what the command changes: the
-// application (drawing settings, help, the settings file), the main frame, the MDI client (the
-// set of crossword windows) or the active crossword window (its document and view).
+// The command table: who carries out each command of the menu, toolbar and keys: one row per
+// command id with its handler. The handler's parameter names the object that owns what the command
+// changes: the application (drawing settings, help, the settings file), the main frame, the MDI
+// client (the set of crossword windows) or the active crossword window (its document and view).
 #include <span>
 #include <variant>
 

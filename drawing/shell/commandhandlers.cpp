@@ -1,4 +1,4 @@
-#include "drawing/shell/commandtable.h"
+#include "drawing/shell/commandhandlers.h"
 
 #include "drawing/shell/trelmoapp.h"
 #include "drawing/shell/trelmoframe.h"
