@@ -16,6 +16,7 @@
 
 #include "drawing/document/kztfile.h"
 #include "drawing/render/drawsettings.h"
+#include "drawing/resources/menutable.h"
 #include "drawing/shell/commandhandlers.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/helpviewer.h"
@@ -609,6 +610,23 @@ TEST_F(Unregister, RemovesTheSixKeysAndTheProgramRunsOn) {
         EXPECT_FALSE(root.open(key)) << key;
     }
     EXPECT_TRUE(frame().isVisible());
+}
+
+// A menu item or toolbar button without a row would silently do nothing; a row without an
+// item could never be chosen.
+TEST(CommandTable, EveryMenuItemAndButtonHasARowAndEveryRowAnItem) {
+    for (const resources::MenuPopup& popup : resources::menuBar()) {
+        for (const resources::MenuItem& item : popup.items) {
+            EXPECT_NE(findCommand(item.id), nullptr) << item.text;
+        }
+    }
+    for (const resources::ToolbarEntry& entry : resources::toolbarLayout()) {
+        if (entry.id) EXPECT_NE(findCommand(entry.id), nullptr) << entry.id;
+    }
+    for (const Command& command : commands()) {
+        const bool keyOnly = command.id == cmd::SqueezeFontKey;
+        EXPECT_TRUE(resources::findMenuItem(command.id) || keyOnly) << command.id;
+    }
 }
 
 TEST(UnregisterOption, AnyCaseInsensitivePrefixAfterASwitch) {
