@@ -19,6 +19,9 @@ using Frame = TTrelmoFrame;
 using Client = TTrelmoMDIClient;
 using Window = TTrelmoWindow;
 
+// Greyed while no crossword window is active, as the window's own commands are.
+bool anyWindow(const Window&) { return true; }
+
 const Command kCommands[] = {
     // File
     {cmd::New, [](Client& c) { c.NewCrossword(); }},
@@ -35,19 +38,19 @@ const Command kCommands[] = {
     {cmd::Redo, [](Window& w) { w.Redo(); }, [](const Window& w) { return w.canRedo(); }},
     // View
     {cmd::ViewSolution, [](Window& w) { w.ToggleSolution(); }},
-    {cmd::ViewAllSolutions, [](Client& c) { c.ToggleAllSolutions(); }},
+    {cmd::ViewAllSolutions, [](Client& c) { c.ToggleAllSolutions(); }, anyWindow},
     {cmd::Zoom, [](Window& w) { w.Zoom(); }},
     {cmd::GeneralZoom, [](App& a) { a.GeneralZoom(); }},
     // Format
     {cmd::SetFont, [](App& a) { a.SetClueFont(); }},
     {cmd::SqueezeFont, [](App& a) { a.SqueezeFont(); }},
     {cmd::SqueezeFontKey, [](App& a) { a.SqueezeFont(); }},
-    {cmd::LetterThickness, [](App& a) { a.LetterThickness(); }},
+    {cmd::LetterThickness, [](App& a) { a.LetterThickness(); }, anyWindow},
     {cmd::SolutionFont, [](App& a) { a.SetSolutionFont(); }},
     // The prompt starts from the window's own last arrow thickness.
     {cmd::ArrowThickness, [](Window& w) { w.ArrowThickness(); }},
-    {cmd::LineThickness, [](App& a) { a.LineThickness(); }},
-    {cmd::CenterText, [](App& a) { a.ToggleCentreText(); }},
+    {cmd::LineThickness, [](App& a) { a.LineThickness(); }, anyWindow},
+    {cmd::CenterText, [](App& a) { a.ToggleCentreText(); }, anyWindow},
     {cmd::Size, [](Window& w) { w.Size(); }},
     {cmd::DefaultSize, [](App& a) { a.DefaultSize(); }},
     {cmd::Turn90, [](Window& w) { w.Turn90(); }},
@@ -84,15 +87,11 @@ const Command* findCommand(int id) {
 }
 
 bool isAvailable(const Command& command, const TTrelmoWindow* window) {
-    return std::visit(Overloaded{
-                          [](NotYet) { return false; },
-                          [&](void (*)(Window&)) {
-                              return window &&
-                                     (!command.availableIn || command.availableIn(*window));
-                          },
-                          [](auto) { return true; },
-                      },
-                      command.handler);
+    if (std::holds_alternative<NotYet>(command.handler)) return false;
+    const bool needsWindow =
+        command.availableIn || std::holds_alternative<void (*)(Window&)>(command.handler);
+    if (!needsWindow) return true;
+    return window && (!command.availableIn || command.availableIn(*window));
 }
 
 void carryOut(const Command& command, const CommandTargets& targets) {

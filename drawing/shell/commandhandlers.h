@@ -26,8 +26,9 @@ using Handler = std::variant<NotYet, void (*)(TTrelmoApp&), void (*)(TTrelmoFram
 struct Command {
     int id;
     Handler handler;
-    // Crossword-window commands only: also needs this of the active window (Undo needs
-    // something to undo). nullptr: any active window will do.
+    // When set, the command is greyed unless a crossword window is active and this holds for
+    // it (Undo needs something to undo; a settings command that repaints the active window
+    // needs one). Commands of the crossword window always need an active window.
     bool (*availableIn)(const TTrelmoWindow&) = nullptr;
 };
 
@@ -44,7 +45,7 @@ struct CommandTargets {
     TTrelmoWindow* window;
 };
 
-// Whether the command can be chosen now (a window command needs an active window).
+// Whether the command can be chosen now; `window` is the active crossword window or nullptr.
 bool isAvailable(const Command& command, const TTrelmoWindow* window);
 // Carries the command out; nothing when it is not available.
 void carryOut(const Command& command, const CommandTargets& targets);

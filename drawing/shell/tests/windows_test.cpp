@@ -108,7 +108,8 @@ TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
 }
 
 TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
-    for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90}) {
+    for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
+                   cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText}) {
         EXPECT_FALSE(frame().action(id)->isEnabled()) << id;
     }
     EXPECT_TRUE(frame().action(cmd::New)->isEnabled());
