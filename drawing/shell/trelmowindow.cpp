@@ -8,6 +8,7 @@
 #include <QUndoStack>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "drawing/document/kztfile.h"
 #include "drawing/render/drawsettings.h"
@@ -60,6 +61,13 @@ TTrelmoWindow::TTrelmoWindow(QWidget* parent)
             [this] { view.doc.modified = !undoStack_->isClean(); });
 }
 
+TTrelmoWindow::~TTrelmoWindow() {
+    // As a child the stack would go after `view`, still signalling this window and the MDI
+    // client's undo group; it goes first, while the window is whole.
+    disconnect(undoStack_, nullptr, this, nullptr);
+    delete std::exchange(undoStack_, nullptr);
+}
+
 void TTrelmoWindow::record(std::unique_ptr<DocumentEdit> step, const char* text, bool typing) {
     if (typing) {
         if (!typingRunOpen_) ++typingRun_;
@@ -72,9 +80,9 @@ void TTrelmoWindow::record(std::unique_ptr<DocumentEdit> step, const char* text,
                                      typing ? typingRun_ : 0, [this] { repaintAll(); }));
 }
 
-bool TTrelmoWindow::canUndo() const { return undoStack_->canUndo(); }
+bool TTrelmoWindow::canUndo() const { return undoStack_ && undoStack_->canUndo(); }
 
-bool TTrelmoWindow::canRedo() const { return undoStack_->canRedo(); }
+bool TTrelmoWindow::canRedo() const { return undoStack_ && undoStack_->canRedo(); }
 
 void TTrelmoWindow::Undo() {
     typingRunOpen_ = false;

@@ -23,6 +23,7 @@ public:
     // A window with the default document (the default size of new crosswords) and the view
     // values taken from the drawing settings.
     explicit TTrelmoWindow(QWidget* parent = nullptr);
+    ~TTrelmoWindow() override;
 
     render::CrosswordView view;
     int lastArrowThickness = 0;  // 0: the prompt starts from the general arrow thickness
@@ -74,7 +75,7 @@ private:
     // and pushed. Typed letters in a row (`typing`) merge into one step.
     void record(std::unique_ptr<DocumentEdit> step, const char* text, bool typing = false);
 
-    QUndoStack* undoStack_;  // owned as a child
+    QUndoStack* undoStack_;  // owned; deleted first by the destructor
     int typingRun_ = 0;
     bool typingRunOpen_ = false;
 };
