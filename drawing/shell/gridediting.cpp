@@ -182,7 +182,6 @@ int ReadInt(const std::string& text) {
 
 double ReadReal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
-
 std::optional<GridSize> AskSize(Dialogs& d, int width, int height,
                                 const std::function<void()>& onOk) {
     Sizetrans trans;

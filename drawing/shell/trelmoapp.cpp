@@ -113,16 +113,16 @@ void TTrelmoApp::ToggleCentreText() {
 void TTrelmoApp::LineThickness() {
     render::DrawSettings& settings = render::drawSettings();
     if (settings.lineThickness < 0) settings.lineThickness = 4;
-    AskThickness(dialogs(), "Tykkelse p\xE5 Streger", "Angiv ny stregtykkelse", settings.lineThickness, 0,
-                 10);
+    AskThickness(dialogs(), "Tykkelse p\xE5 Streger", "Angiv ny stregtykkelse",
+                 settings.lineThickness, 0, 10);
     repaintActiveCrossword();
 }
 
 void TTrelmoApp::LetterThickness() {
     render::DrawSettings& settings = render::drawSettings();
     if (settings.letterWeight < 0) settings.letterWeight = 0;
-    AskThickness(dialogs(), "Hvor fede skal bogstaverne v\xE6re", "Angiv ny tykkelse", settings.letterWeight,
-                 0, 1000);
+    AskThickness(dialogs(), "Hvor fede skal bogstaverne v\xE6re", "Angiv ny tykkelse",
+                 settings.letterWeight, 0, 1000);
     repaintActiveCrossword();
 }
 
@@ -145,8 +145,8 @@ void TTrelmoApp::SqueezeFont() {
     render::DrawSettings& settings = render::drawSettings();
     char initial[32];
     std::snprintf(initial, sizeof initial, "%.1d", static_cast<int>(settings.fontSqueeze));
-    const auto answer = dialogs().prompt("Squezze the font",
-                                         "Specify narrowing of the font (cw in percent)", initial, 3);
+    const auto answer = dialogs().prompt(
+        "Squezze the font", "Specify narrowing of the font (cw in percent)", initial, 3);
     if (!answer) return;
     const int value = ReadInt(*answer);
     if (value >= 6 && value <= 9999) settings.fontSqueeze = value;
@@ -216,8 +216,8 @@ bool TTrelmoApp::eventFilter(QObject* watched, QEvent* event) {
         if (auto* menu = qobject_cast<QMenu*>(watched)) {
             // In an open menu: choosing the highlighted item now opens the help.
             setHelpMode(true);
-            QApplication::postEvent(menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
-                                                         Qt::NoModifier));
+            QApplication::postEvent(
+                menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
             return true;
         }
         if (key->modifiers() & Qt::ShiftModifier) {

@@ -61,7 +61,7 @@ public:
     // True when a command chosen now must open the help instead (help mode or F1 held).
     bool takeHelpRequest();
 
-    std::string startDir;    // working directory at start
+    std::string startDir;      // working directory at start
     std::string settingsPath;  // the settings file in startDir
     std::string pictureDir;
     DialogFileData kztFileData;

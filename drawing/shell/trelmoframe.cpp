@@ -5,9 +5,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QTimer>
@@ -91,8 +91,8 @@ void TTrelmoFrame::rebuildRecentEntries(QMenu* fileMenu) {
     const auto& entries = app_.recentFiles.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string path = entries[i];
-        auto* action = new QAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(path)),
-                                   fileMenu);
+        auto* action =
+            new QAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(path)), fileMenu);
         connect(action, &QAction::triggered, this, [this, path] {
             if (app_.takeHelpRequest()) {
                 app_.HelpDefaultTopic();

@@ -19,8 +19,7 @@ constexpr const char* kDocumentString = "Document";  // string resource 32550
 
 }  // namespace
 
-TTrelmoMDIClient::TTrelmoMDIClient(TTrelmoApp& app, QWidget* parent)
-    : QMdiArea(parent), app_(app) {
+TTrelmoMDIClient::TTrelmoMDIClient(TTrelmoApp& app, QWidget* parent) : QMdiArea(parent), app_(app) {
     app_.kztFileData = {"", document::FileData::kFilter, document::FileData::kDefaultExtension};
     app_.bmpFileData = {"", "Image filer (*.bmp)|*.bmp|All Files (*.*)|*.*|", "BMP"};
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -33,8 +32,7 @@ TTrelmoMDIClient::TTrelmoMDIClient(TTrelmoApp& app, QWidget* parent)
 
 TTrelmoMDIClient::~TTrelmoMDIClient() = default;
 
-void TTrelmoMDIClient::startHandOver(const std::string& blockName,
-                                     const std::string& messageName) {
+void TTrelmoMDIClient::startHandOver(const std::string& blockName, const std::string& messageName) {
     handOver_ = std::make_unique<HandOverReceiver>(blockName, messageName);
     handOver_->onMessage = [this](int wParam) { return handOverMessage(wParam); };
 }
@@ -73,8 +71,8 @@ TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& path) {
 
 void TTrelmoMDIClient::Open() {
     app_.kztFileData.fileName.clear();
-    const auto path = dialogs().openFileName(app_.kztFileData.filter,
-                                             app_.kztFileData.defaultExtension);
+    const auto path =
+        dialogs().openFileName(app_.kztFileData.filter, app_.kztFileData.defaultExtension);
     if (path) OpenCrossword(*path);
 }
 

@@ -128,9 +128,9 @@ bool TTrelmoWindow::Save() {
 
 bool TTrelmoWindow::SaveAs() {
     if (view.doc.untitled) view.doc.fileData.fileName.clear();
-    const auto chosen = dialogs().saveFileName(document::FileData::kFilter,
-                                               document::FileData::kDefaultExtension,
-                                               view.doc.fileData.fileName);
+    const auto chosen =
+        dialogs().saveFileName(document::FileData::kFilter, document::FileData::kDefaultExtension,
+                               view.doc.fileData.fileName);
     if (!chosen) return false;
     view.doc.fileData.fileName = *chosen;
     if (document::Save(view.doc, *chosen) != document::SaveResult::Saved) return false;
@@ -144,8 +144,8 @@ bool TTrelmoWindow::CanClose() {
     std::string name = title();
     if (name.size() < 2) name = "Noname.kzt";
     char text[700];
-    std::snprintf(text, sizeof text, "%s is changed - do you want to save before leaving the program ?",
-                  name.c_str());
+    std::snprintf(text, sizeof text,
+                  "%s is changed - do you want to save before leaving the program ?", name.c_str());
     switch (platform::showMessage(text, "Save before termination ?", platform::Icon::Question,
                                   platform::Buttons::YesNoCancel)) {
         case platform::Answer::Yes:
@@ -247,7 +247,8 @@ void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
         repaintAll();
         return;
     }
-    if (!event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!event->text().isEmpty() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         typeText(event->text());
         return;
     }
@@ -281,7 +282,6 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
         if (!dialogs().separatorDialog(trans)) return;
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, square->column, square->row);
-        view.doc.modified = true;
         ApplySeparators(target, trans);
         record(std::move(step), "Separators");
         repaintAll();
@@ -305,15 +305,17 @@ void TTrelmoWindow::Zoom() {
         std::trunc(QAbstractScrollArea::viewport()->height() * view.zoom / (rows + 2)));
     const int horizontal =
         static_cast<int>(std::trunc(columns * view.squeeze * view.squareHeight + view.margin)) /
-            kScrollUnit + 1;
+            kScrollUnit +
+        1;
     const int vertical = (view.margin + view.squareHeight * rows) / kScrollUnit + 1;
     setScrollRange(horizontal, vertical);
     repaintAll();
 }
 
 void TTrelmoWindow::Squeeze() {
-    const auto answer = dialogs().prompt("Sqeeze", "Set ratio for horizontal sqeezing of the crossword",
-                                         format("%3.3f", view.squeeze * 100), 7);
+    const auto answer =
+        dialogs().prompt("Sqeeze", "Set ratio for horizontal sqeezing of the crossword",
+                         format("%3.3f", view.squeeze * 100), 7);
     if (!answer) return;
     view.squeeze = ReadReal(*answer) * 0.01;
     repaintAll();
@@ -344,7 +346,8 @@ void TTrelmoWindow::Turn90() {
 void TTrelmoWindow::ArrowThickness() {
     render::DrawSettings& settings = render::drawSettings();
     if (lastArrowThickness == 0) lastArrowThickness = settings.arrowThickness;
-    AskThickness(dialogs(), "Tykkelse p\xE5 Pile", "Angiv ny piltykkelse", lastArrowThickness, 1, 30);
+    AskThickness(dialogs(), "Tykkelse p\xE5 Pile", "Angiv ny piltykkelse", lastArrowThickness, 1,
+                 30);
     settings.arrowThickness = lastArrowThickness;
     repaintAll();
 }
