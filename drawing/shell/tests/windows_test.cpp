@@ -622,7 +622,9 @@ TEST(CommandTable, EveryMenuItemAndButtonHasARowAndEveryRowAnItem) {
         }
     }
     for (const resources::ToolbarEntry& entry : resources::toolbarLayout()) {
-        if (entry.id) EXPECT_NE(findCommand(entry.id), nullptr) << entry.id;
+        if (entry.id) {
+            EXPECT_NE(findCommand(entry.id), nullptr) << entry.id;
+        }
     }
     for (const Command& command : commands()) {
         const bool keyOnly = command.id == cmd::SqueezeFontKey;
