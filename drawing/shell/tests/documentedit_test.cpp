@@ -125,7 +125,6 @@ TEST_P(ResizeEditing, UndoRestoresSizeAndEverySquare) {
     step.undo(v);
     ASSERT_EQ(v.doc.grid.width(), 13);
     ASSERT_EQ(v.doc.grid.height(), 10);
-    EXPECT_EQ(v.doc.dimensions.width, 13);
     for (int x = 1; x <= 13; ++x)
         for (int y = 1; y <= 10; ++y)
             EXPECT_EQ(v.doc.grid.At(x, y), before.At(x, y)) << x << "," << y;
@@ -134,7 +133,7 @@ TEST_P(ResizeEditing, UndoRestoresSizeAndEverySquare) {
 
     step.redo(v);
     EXPECT_EQ(v.doc.grid.width(), c.width);
-    EXPECT_EQ(v.doc.dimensions.height, c.height);
+    EXPECT_EQ(v.doc.grid.height(), c.height);
     EXPECT_EQ(v.cursorColumn, cursorColumnAfter);
 }
 

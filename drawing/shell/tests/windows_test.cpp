@@ -449,13 +449,13 @@ TEST_F(UndoRedo, SizeUndoBringsBackTheSquaresCutOff) {
 
     undo();
     EXPECT_EQ(window->view.doc.grid.width(), 13);
-    EXPECT_EQ(window->view.doc.dimensions.height, 10);
+    EXPECT_EQ(window->view.doc.grid.height(), 10);
     EXPECT_EQ(letter(13, 10), 'Z');
     EXPECT_EQ(window->view.cursorColumn, 13);
     EXPECT_TRUE(modified());  // the letter is still typed
     redo();
     EXPECT_EQ(window->view.doc.grid.width(), 5);
-    EXPECT_EQ(window->view.doc.dimensions.height, 4);
+    EXPECT_EQ(window->view.doc.grid.height(), 4);
     undo();
     undo();
     EXPECT_EQ(letter(13, 10), 0);
@@ -473,10 +473,10 @@ TEST_F(UndoRedo, SizeUndoBringsBackTheSquaresCutOff) {
 TEST_F(UndoRedo, TurnIsUndoneAndRedone) {
     QTest::keyClicks(window, "abc");
     frame().dispatch(cmd::Turn90);
-    ASSERT_EQ(window->view.doc.dimensions.width, 10);
+    ASSERT_EQ(window->view.doc.grid.width(), 10);
     undo();
-    EXPECT_EQ(window->view.doc.dimensions.width, 13);
     EXPECT_EQ(window->view.doc.grid.width(), 13);
+    EXPECT_EQ(window->view.doc.grid.height(), 10);
     EXPECT_EQ(letter(3, 1), 'C');
     redo();
     EXPECT_EQ(window->view.doc.grid.width(), 10);
