@@ -52,18 +52,18 @@ void keepOwnerAndMode(int fd, const struct stat& old) {
 
 // Overwrites the existing regular file `target` with `bytes`, then cuts it to their length
 // and flushes it to disk. Not atomic: used only where no temporary file can be made.
-bool writeInPlace(const std::string& target, std::string_view bytes, std::string* error) {
+WriteError writeInPlace(const std::string& target, std::string_view bytes, std::string* error) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         setError(error, "cannot open", target);
-        return false;
+        return WriteError::CannotOpen;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         errno = EINVAL;
         setError(error, "cannot open", target);
-        return false;
+        return WriteError::CannotOpen;
     }
     bool ok = writeAll(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
               ::fsync(fd) == 0;
@@ -72,7 +72,7 @@ bool writeInPlace(const std::string& target, std::string_view bytes, std::string
         setError(error, "cannot write", target);
         ok = false;
     }
-    return ok;
+    return ok ? WriteError::None : WriteError::CannotWrite;
 }
 
 }  // namespace
@@ -114,26 +114,35 @@ bool isMissing(const std::string& path) {
     return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
 
+bool pathExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
+    return replaceFile(path, bytes, error) == WriteError::None;
+}
+
+WriteError replaceFile(const std::string& path, std::string_view bytes, std::string* reason) {
     const std::string target = resolveTarget(path);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) {
         // A device, pipe or folder is never replaced by an ordinary file.
         errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-        setError(error, "cannot open", target);
-        return false;
+        setError(reason, "cannot open", target);
+        return WriteError::CannotOpen;
     }
     // Read-only is read-only for every user: root could write it, and the rename would
     // replace it even for others.
     if (exists && (old.st_mode & 0222) == 0) {
         errno = EACCES;
-        setError(error, "cannot open", target);
-        return false;
+        setError(reason, "cannot open", target);
+        return WriteError::CannotOpen;
     }
     if (exists && ::access(target.c_str(), W_OK) != 0) {
-        setError(error, "cannot open", target);
-        return false;
+        setError(reason, "cannot open", target);
+        return WriteError::CannotOpen;
     }
     const auto slash = target.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
@@ -152,24 +161,27 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     if (fd < 0) {
         // No room for a temporary file beside it (a folder we may not write, a name too long
         // for a longer one): a file we may write is written in place instead.
-        if (exists) return writeInPlace(target, bytes, error);
-        setError(error, "cannot create a temporary file in", dir);
-        return false;
+        if (exists) return writeInPlace(target, bytes, reason);
+        setError(reason, "cannot create a temporary file in", dir);
+        return WriteError::CannotCreate;
     }
     if (exists) keepOwnerAndMode(fd, old);
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!ok) setError(error, "cannot write", temp);
-    if (::close(fd) != 0 && ok) {
-        setError(error, "cannot write", temp);
-        ok = false;
+    WriteError failure = WriteError::None;
+    if (!(writeAll(fd, bytes) && ::fsync(fd) == 0)) {
+        setError(reason, "cannot write", temp);
+        failure = WriteError::CannotWrite;
     }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        setError(error, "cannot replace", target);
-        ok = false;
+    if (::close(fd) != 0 && failure == WriteError::None) {
+        setError(reason, "cannot write", temp);
+        failure = WriteError::CannotWrite;
     }
-    if (!ok) {
+    if (failure == WriteError::None && ::rename(temp.c_str(), target.c_str()) != 0) {
+        setError(reason, "cannot replace", target);
+        failure = WriteError::CannotReplace;
+    }
+    if (failure != WriteError::None) {
         ::unlink(temp.c_str());
-        return false;
+        return failure;
     }
     // Make the rename itself durable, so a crash right after cannot bring the old file back.
     const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -177,7 +189,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         (void)::fsync(folder);
         ::close(folder);
     }
-    return true;
+    return WriteError::None;
 }
 
 bool makeDirectories(const std::string& dir) {

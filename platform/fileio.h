@@ -16,15 +16,30 @@ std::optional<std::string> readWholeFile(const std::string& path, std::string* e
 // True when nothing at all stands at `path` (a missing file reads as empty in several places;
 // a file that exists but cannot be read must not).
 bool isMissing(const std::string& path);
+// True when something stands at `path` and its folder may be searched (stat succeeds).
+bool pathExists(const std::string& path);
+
+// The step at which replacing a file failed.
+enum class WriteError {
+    None,
+    CannotOpen,     // the target is no regular file, or may not be written
+    CannotCreate,   // no temporary file could be made in the folder (missing, not writable)
+    CannotWrite,    // writing or flushing the temporary file failed (disk full, size limit)
+    CannotReplace,  // the temporary file could not be renamed over the file
+};
 
 // Replaces `path` with `bytes` so that readers see either the old or the new file, never a
 // part: writes a temporary file in the same folder, flushes it to disk and renames it over
 // `path`. A symbolic link at `path` is followed (its target is replaced). An existing file keeps
 // its permissions, owner and group; a new one gets 0666 minus the umask. Refused, untouched,
-// with an `error` starting "cannot open": a target that exists and is no regular file (a
-// device, a pipe, a folder) and a read-only one. Where no temporary file can be made beside an
-// existing writable file, that file is overwritten in place and synced (not atomic). On
-// failure the old file is untouched, the temporary file is removed and `error` says why.
+// with CannotOpen: a target that exists and is no regular file (a device, a pipe, a folder)
+// and a read-only one. Where no temporary file can be made beside an existing writable file,
+// that file is overwritten in place and synced (not atomic). On failure the old file is
+// untouched, the temporary file is removed, the result names the failed step and `reason`
+// says why in words (step, path and the system's error text).
+WriteError replaceFile(const std::string& path, std::string_view bytes,
+                       std::string* reason = nullptr);
+// The same for callers that only need to know whether it worked.
 bool writeFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr);
 

@@ -1,13 +1,17 @@
-// Start-up of the drawing program to its first painted crossword window, and one full repaint
-// of a 50 x 50 crossword in a 1920 x 1080 window. Run with QT_QPA_PLATFORM=offscreen.
+// Start-up of the drawing program to its first painted crossword window, one full repaint of
+// a 50 x 50 crossword in a 1920 x 1080 window, and the undo steps of typing and of a new size
+// on a 100 x 100 crossword. Run with QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <filesystem>
-#include <unistd.h>
 
 #include "drawing/document/kztfile.h"
+#include "drawing/shell/gridediting.h"
+#include "drawing/shell/resizeedit.h"
+#include "drawing/shell/squareedit.h"
 #include "drawing/shell/trelmoapp.h"
 #include "drawing/shell/trelmoframe.h"
 #include "drawing/shell/trelmomdichild.h"
@@ -61,8 +65,10 @@ void BM_StartUpToFirstPaintedWindow(benchmark::State& state) {
     int round = 0;
     for (auto _ : state) {
         shell::TTrelmoApp app(f.dir.string());
-        app.handOverBlock = "TrelmoBenchBlock-" + std::to_string(::getpid()) + "-" + std::to_string(round);
-        app.handOverMessage = "TrelmoBenchMsg-" + std::to_string(::getpid()) + "-" + std::to_string(round++);
+        app.handOverBlock =
+            "TrelmoBenchBlock-" + std::to_string(::getpid()) + "-" + std::to_string(round);
+        app.handOverMessage =
+            "TrelmoBenchMsg-" + std::to_string(::getpid()) + "-" + std::to_string(round++);
         app.InitInstance({});
         shell::TTrelmoMDIChild* child = app.frame()->client()->OpenCrossword(f.crossword);
         benchmark::DoNotOptimize(child->crosswordWindow()->viewport()->grab());
@@ -76,7 +82,7 @@ void BM_FullRepaint1920x1080(benchmark::State& state) {
     render::DrawSettings settings;
     render::PaintContext context;
     shell::TTrelmoWindow window(settings, context);
-    window.Load(f.crossword);
+    window.Load(f.crossword, f.dir.string());
     window.resize(1920, 1080);
     window.show();
     QWidget* area = window.viewport();
@@ -87,6 +93,40 @@ void BM_FullRepaint1920x1080(benchmark::State& state) {
     state.counters["square_px"] = window.view.squareHeight;
 }
 BENCHMARK(BM_FullRepaint1920x1080)->Unit(benchmark::kMillisecond);
+
+// One typed letter as the window records it: the step that can take it back, made around the
+// action, on the largest grid the size dialog allows.
+void BM_TypingStepOn100x100(benchmark::State& state) {
+    render::CrosswordView view;
+    view.doc = document::Crossword(100, 100);
+    view.squareWidth = view.squareHeight = 10;
+    const shell::Viewport port{0, 0, 2000, 2000};
+    for (auto _ : state) {
+        view.cursorColumn = 1 + static_cast<int>(state.iterations() % 100);
+        auto step = std::make_unique<shell::SquareEdit>(view);
+        step->watch(view, view.cursorColumn, view.cursorRow);
+        shell::ScrollRequest scroll;
+        shell::TypeCharacter(view, 'A', port, scroll);
+        step->finish(view);
+        benchmark::DoNotOptimize(step);
+    }
+    state.counters["step_bytes"] = 2 * sizeof(document::KPoint);
+}
+BENCHMARK(BM_TypingStepOn100x100);
+
+// The worst new size: 100 x 100 down to 1 x 1 keeps every square cut off.
+void BM_SizeStep100x100To1x1(benchmark::State& state) {
+    render::CrosswordView view;
+    view.doc = document::Crossword(100, 100);
+    for (auto _ : state) {
+        shell::ResizeEdit step(view, 1, 1);
+        shell::ResizeGrid(view, 1, 1);
+        step.finish(view);
+        step.undo(view);
+    }
+    state.counters["step_MB"] = 9999.0 * sizeof(document::KPoint) / 1e6;
+}
+BENCHMARK(BM_SizeStep100x100To1x1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,6 +25,9 @@ struct KPoint : RelaFont {
     // 0 for a clue square, else text[0].
     char Letter() const { return isClue ? 0 : text[0]; }
     std::string_view Text() const;
+
+    // Every byte of the text buffer counts, also past the end of the text.
+    bool operator==(const KPoint&) const = default;
 };
 
 }  // namespace document

@@ -88,20 +88,22 @@ std::string SaveToString(const Crossword& doc) {
     return out;
 }
 
-bool Save(Crossword& doc, const std::string& path) {
-    std::string error;
-    if (!platform::writeFileAtomically(path, SaveToString(doc), &error)) {
+SaveResult Save(Crossword& doc, const std::string& path) {
+    const platform::WriteError error = platform::replaceFile(path, SaveToString(doc));
+    if (error != platform::WriteError::None) {
         // The old file is untouched: the new bytes went to a temporary file first.
-        const bool opened =
-            error.rfind("cannot create", 0) != 0 && error.rfind("cannot open", 0) != 0;
-        std::string text = opened ? "Cannot write the file " : "Cannot open the file ";
-        text += messagePath(path);
-        platform::showMessage(text, "Error", platform::Icon::Stop);
-        return false;
+        const SaveResult result = error == platform::WriteError::CannotOpen ||
+                                          error == platform::WriteError::CannotCreate
+                                      ? SaveResult::CannotOpen
+                                      : SaveResult::CannotWrite;
+        const char* text =
+            result == SaveResult::CannotOpen ? "Cannot open the file " : "Cannot write the file ";
+        platform::showMessage(text + messagePath(path), "Error", platform::Icon::Stop);
+        return result;
     }
     doc.modified = false;
     doc.untitled = false;
-    return true;
+    return SaveResult::Saved;
 }
 
 LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& options) {

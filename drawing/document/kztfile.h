@@ -28,10 +28,17 @@ LoadResult Load(Crossword& doc, const std::string& path, std::string startDir = 
 // The same from bytes already in memory.
 LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& options);
 
+enum class SaveResult {
+    Saved,
+    CannotOpen,   // no file could be made there, or the target is no writable plain file:
+                  // "Cannot open the file %s" was shown
+    CannotWrite,  // writing failed after the file was made: "Cannot write the file %s"
+};
+
 // Writes `doc` to `path` through a temporary file in the same folder that replaces the old
 // file only when everything was written. On success `modified` and `untitled` become false;
-// on failure a message is shown, the old file stays as it was and the flags stay.
-bool Save(Crossword& doc, const std::string& path);
+// on failure the message is shown, the old file stays as it was and the flags stay.
+SaveResult Save(Crossword& doc, const std::string& path);
 // The file's bytes.
 std::string SaveToString(const Crossword& doc);
 

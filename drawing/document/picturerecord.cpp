@@ -1,11 +1,10 @@
 #include "picturerecord.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
+#include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "realformat.h"
@@ -24,18 +23,13 @@ float relative(double value) {
     return static_cast<float>(std::clamp(value, -kMaxRelative, kMaxRelative));
 }
 
-bool exists(const std::string& path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
-}
-
 // The path as written, from the working directory, then from the crossword's folder.
 std::optional<std::string> find(const std::string& path, const LoadOptions& options) {
-    if (exists(path)) return path;
+    if (platform::pathExists(path)) return path;
     if (path.front() == '/' || options.crosswordFolder.empty()) return std::nullopt;
     std::string beside =
         platform::joinPath(options.crosswordFolder, path, platform::kNativeSeparator);
-    if (exists(beside)) return beside;
+    if (platform::pathExists(beside)) return beside;
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <functional>
 
+#include "drawing/resources/commandids.h"
+
 namespace resources {
 
 namespace {
@@ -51,9 +53,7 @@ void paintLetter(QPainter& p, int s, const QString& text, QColor colour) {
 QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 32, 48}) {
-        icon.addPixmap(draw(size, [](QPainter& p, int s) {
-            paintGrid(p, s, QColor(200, 0, 0));
-        }));
+        icon.addPixmap(draw(size, [](QPainter& p, int s) { paintGrid(p, s, QColor(200, 0, 0)); }));
     }
     return icon;
 }
@@ -69,34 +69,34 @@ QIcon documentIcon() {
 QIcon toolbarIcon(int id) {
     constexpr int s = 20;
     switch (id) {
-        case 24331:  // New
+        case cmd::New:
             return QIcon(draw(s, [](QPainter& p, int size) { paintPage(p, size); }));
-        case 24332:  // Open
+        case cmd::Open:
             return QIcon(draw(s, [](QPainter& p, int size) {
                 p.setPen(Qt::black);
                 p.setBrush(QColor(230, 190, 60));
                 p.drawRect(1, 6, size - 3, size - 9);
                 p.drawRect(1, 4, 7, 2);
             }));
-        case 24333:  // Save
+        case cmd::Save:
             return QIcon(draw(s, [](QPainter& p, int size) {
                 p.setPen(Qt::black);
                 p.setBrush(QColor(40, 60, 160));
                 p.drawRect(1, 1, size - 3, size - 3);
                 p.fillRect(5, 2, size - 10, 6, Qt::white);
             }));
-        case 25443:  // View/Hide solution (bitmap 23)
+        case cmd::ViewSolution:  // bitmap 23
             return QIcon(draw(s, [](QPainter& p, int size) {
                 paintGrid(p, size, QColor(200, 0, 0));
                 paintLetter(p, size, "A", QColor(0, 0, 160));
             }));
-        case 25492:  // Zoom
+        case cmd::Zoom:
             return QIcon(draw(s, [](QPainter& p, int size) {
                 p.setPen(QPen(Qt::black, 2));
                 p.drawEllipse(2, 2, size / 2 + 2, size / 2 + 2);
                 p.drawLine(size / 2 + 3, size / 2 + 3, size - 2, size - 2);
             }));
-        case 24337:  // Print
+        case cmd::Print:
             return QIcon(draw(s, [](QPainter& p, int size) {
                 p.setPen(Qt::black);
                 p.setBrush(Qt::lightGray);
@@ -105,17 +105,16 @@ QIcon toolbarIcon(int id) {
                 p.drawRect(5, 1, size - 11, size / 3 - 1);
                 p.drawRect(5, size * 2 / 3 + 2, size - 11, size / 3 - 4);
             }));
-        case 24340:  // Print preview
+        case cmd::PrintPreview:
             return QIcon(draw(s, [](QPainter& p, int size) {
                 paintPage(p, size);
                 p.setPen(QPen(Qt::black, 2));
                 p.drawEllipse(6, 6, 7, 7);
                 p.drawLine(12, 12, size - 3, size - 3);
             }));
-        case 2001:  // Help contents
-            return QIcon(draw(s, [](QPainter& p, int size) {
-                paintLetter(p, size, "?", QColor(0, 0, 160));
-            }));
+        case cmd::HelpContents:
+            return QIcon(draw(
+                s, [](QPainter& p, int size) { paintLetter(p, size, "?", QColor(0, 0, 160)); }));
         default:
             return {};
     }

@@ -180,7 +180,6 @@ int ReadInt(const std::string& text) {
 
 double ReadReal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
-
 std::optional<GridSize> AskSize(Dialogs& d, int width, int height,
                                 const std::function<void()>& onOk) {
     Sizetrans trans;
@@ -203,6 +202,14 @@ std::optional<GridSize> AskSize(Dialogs& d, int width, int height,
         return GridSize{newWidth, newHeight};
     }
     return std::nullopt;
+}
+
+void AskThickness(Dialogs& d, const char* title, const char* text, int& setting, int low,
+                  int high) {
+    const auto answer = d.prompt(title, text, std::to_string(setting), 3);
+    if (!answer) return;
+    const int value = ReadInt(*answer);
+    if (value >= low && value <= high) setting = value;
 }
 
 Square InitialScrollRange(int defaultWidth, int defaultHeight) {

@@ -79,6 +79,10 @@ struct GridSize {
 std::optional<GridSize> AskSize(Dialogs& d, int width, int height,
                                 const std::function<void()>& onOk);
 
+// A thickness prompt (at most 3 characters, starting from `setting`): the value read is taken
+// when it lies in [low, high]; otherwise, and on Cancel, `setting` stays.
+void AskThickness(Dialogs& d, const char* title, const char* text, int& setting, int low, int high);
+
 // The scroll ranges (in units) of a new window for the default size of new crosswords.
 Square InitialScrollRange(int defaultWidth, int defaultHeight);
 

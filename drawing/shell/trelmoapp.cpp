@@ -9,7 +9,6 @@
 #include "drawing/output/fontsubstitutes.h"
 #include "drawing/resources/icons.h"
 #include "drawing/shell/aboutdialog.h"
-#include "drawing/shell/commandids.h"
 #include "drawing/shell/commandline.h"
 #include "drawing/shell/dialogs.h"
 #include "drawing/shell/gridediting.h"
@@ -31,9 +30,17 @@ namespace shell {
 
 namespace {
 
-TTrelmoApp* running = nullptr;
-
 constexpr const char* kHelpFile = "Vartel.chm";
+
+// The font dialog on copies; the font and colour take the choice only when it is confirmed.
+bool chooseFontAndColour(const char* title, render::FontDescription& font, render::Rgb& colour) {
+    render::FontDescription chosenFont = font;
+    render::Rgb chosenColour = colour;
+    if (!dialogs().chooseFont(title, chosenFont, chosenColour)) return false;
+    font = chosenFont;
+    colour = chosenColour;
+    return true;
+}
 
 void warnIfNotInstalled(const std::string& pictureDir) {
     if (pictureDir.size() < 2) {
@@ -45,7 +52,6 @@ void warnIfNotInstalled(const std::string& pictureDir) {
 }  // namespace
 
 TTrelmoApp::TTrelmoApp(const std::string& workDir) {
-    running = this;
     // The same faces for the settings' font names as the command line's pictures.
     output::InstallFontSubstitutes();
     startDir = workDir;
@@ -68,10 +74,7 @@ TTrelmoApp::~TTrelmoApp() {
     if (helpMode_) QApplication::restoreOverrideCursor();
     frame_.reset();
     helpViewer_.reset();
-    if (running == this) running = nullptr;
 }
-
-TTrelmoApp* TTrelmoApp::instance() { return running; }
 
 void TTrelmoApp::InitInstance(const QStringList& arguments) {
     frame_ = std::make_unique<TTrelmoFrame>(*this);
@@ -93,29 +96,12 @@ void TTrelmoApp::InitInstance(const QStringList& arguments) {
     }
 }
 
-void TTrelmoApp::command(int id) {
-    switch (id) {
-        case cmd::GeneralZoom:
-            GeneralZoom();
-            break;
-        case cmd::SaveSetup:
-            SaveSetup();
-            break;
-        case cmd::HelpContents:
-            HelpContents();
-            break;
-        case cmd::About:
-            About();
-            break;
-        case cmd::WordDatabase:
-            if (wordBase) words::openWordDialog(*wordBase, frame_.get());
-            break;
-        case cmd::WordInformation:
-            if (wordBase) wordBase->showInformation();
-            break;
-        default:
-            break;
-    }
+void TTrelmoApp::WordDatabase() {
+    if (wordBase) words::openWordDialog(*wordBase, frame_.get());
+}
+
+void TTrelmoApp::WordInformation() {
+    if (wordBase) wordBase->showInformation();
 }
 
 void TTrelmoApp::GeneralZoom() {
@@ -134,11 +120,7 @@ void TTrelmoApp::GeneralZoom() {
 
 bool TTrelmoApp::SaveSetup() {
     std::optional<double> squeeze;
-    if (frame_) {
-        if (TTrelmoWindow* w = frame_->client()->activeCrosswordWindow()) {
-            squeeze = w->view.squeeze;
-        }
-    }
+    if (TTrelmoWindow* w = activeCrosswordWindow()) squeeze = w->view.squeeze;
     platform::Profile profile;
     profile.load(settingsPath);
     WriteSettings(profile, settings, pictureDir, squeeze);
@@ -146,6 +128,66 @@ bool TTrelmoApp::SaveSetup() {
     if (profile.save(settingsPath, &error)) return true;
     platform::showMessage(settingsPath + "\n" + error, "Save setup", platform::Icon::Stop);
     return false;
+}
+
+void TTrelmoApp::ToggleCentreText() {
+    settings.centreText = settings.centreText ? 0 : 1;
+    repaintActiveCrossword();
+}
+
+void TTrelmoApp::LineThickness() {
+    if (settings.lineThickness < 0) settings.lineThickness = 4;
+    AskThickness(dialogs(), "Tykkelse p\xE5 Streger", "Angiv ny stregtykkelse",
+                 settings.lineThickness, 0, 10);
+    repaintActiveCrossword();
+}
+
+void TTrelmoApp::LetterThickness() {
+    if (settings.letterWeight < 0) settings.letterWeight = 0;
+    AskThickness(dialogs(), "Hvor fede skal bogstaverne v\xE6re", "Angiv ny tykkelse",
+                 settings.letterWeight, 0, 1000);
+    repaintActiveCrossword();
+}
+
+void TTrelmoApp::SetClueFont() {
+    if (!chooseFontAndColour("Font for clues", settings.clueFont, settings.clueColour)) return;
+    paintContext.currentClueFont = settings.clueFont;
+    if (TTrelmoWindow* w = activeCrosswordWindow()) w->view.clueFont = settings.clueFont;
+    repaintActiveCrossword();
+}
+
+void TTrelmoApp::SetSolutionFont() {
+    if (!chooseFontAndColour("Font in solution", settings.solutionFont, settings.solutionColour)) {
+        return;
+    }
+    if (TTrelmoWindow* w = activeCrosswordWindow()) w->view.solutionFont = settings.solutionFont;
+    repaintActiveCrossword();
+}
+
+void TTrelmoApp::SqueezeFont() {
+    char initial[32];
+    std::snprintf(initial, sizeof initial, "%.1d", static_cast<int>(settings.fontSqueeze));
+    const auto answer = dialogs().prompt(
+        "Squezze the font", "Specify narrowing of the font (cw in percent)", initial, 3);
+    if (!answer) return;
+    const int value = ReadInt(*answer);
+    if (value >= 6 && value <= 9999) settings.fontSqueeze = value;
+    repaintActiveCrossword();
+}
+
+void TTrelmoApp::DefaultSize() {
+    const auto size = AskSize(dialogs(), settings.defaultWidth, settings.defaultHeight, [] {});
+    if (!size) return;
+    settings.defaultWidth = size->width;
+    settings.defaultHeight = size->height;
+}
+
+TTrelmoWindow* TTrelmoApp::activeCrosswordWindow() const {
+    return frame_ ? frame_->client()->activeCrosswordWindow() : nullptr;
+}
+
+void TTrelmoApp::repaintActiveCrossword() {
+    if (frame_) frame_->client()->repaintActiveAndFrame();
 }
 
 void TTrelmoApp::openHelp(const char* anchor) {
@@ -197,8 +239,8 @@ bool TTrelmoApp::eventFilter(QObject* watched, QEvent* event) {
         if (auto* menu = qobject_cast<QMenu*>(watched)) {
             // In an open menu: choosing the highlighted item now opens the help.
             setHelpMode(true);
-            QApplication::postEvent(menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
-                                                         Qt::NoModifier));
+            QApplication::postEvent(
+                menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
             return true;
         }
         if (key->modifiers() & Qt::ShiftModifier) {

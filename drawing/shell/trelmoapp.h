@@ -1,6 +1,7 @@
 #pragma once
 // The drawing program as a process: its settings, picture folder, recent files and help
-// state, the main frame, and the commands answered at application level.
+// state, the main frame, and the commands that change the drawing settings or the settings
+// file, and open the help.
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -18,6 +19,7 @@ class SymBase;
 namespace shell {
 
 class TTrelmoFrame;
+class TTrelmoWindow;
 class HelpViewer;
 
 // File-dialog data of the application: a file-name buffer with its filter and extension.
@@ -37,22 +39,29 @@ public:
     TTrelmoApp(const TTrelmoApp&) = delete;
     TTrelmoApp& operator=(const TTrelmoApp&) = delete;
 
-    // The running application, or nullptr.
-    static TTrelmoApp* instance();
-
     // Builds and shows the main frame, then writes (or with the unregister option removes)
     // the registration and opens the files named. `arguments` are the command-line words
     // after the program name.
     void InitInstance(const QStringList& arguments);
     TTrelmoFrame* frame() const { return frame_.get(); }
 
-    // Application commands (General Zoom, Save setup, Help contents, About, Word database,
-    // Information).
-    void command(int id);
+    // Word database and Information: the word dialog and the information box of the word base.
+    void WordDatabase();
+    void WordInformation();
 
     void GeneralZoom();
     // Writes the settings section; the active crossword window's squeeze when there is one.
     bool SaveSetup();
+    // Drawing-settings commands; each repaints the active crossword window.
+    void ToggleCentreText();
+    void LineThickness();
+    void LetterThickness();
+    // The clue or solution font into the settings and the active window's copy.
+    void SetClueFont();
+    void SetSolutionFont();
+    void SqueezeFont();
+    // The size of crosswords made from now on.
+    void DefaultSize();
     void HelpContents();
     void HelpDefaultTopic();
     void About();
@@ -85,6 +94,8 @@ protected:
 
 private:
     void openHelp(const char* anchor);
+    TTrelmoWindow* activeCrosswordWindow() const;
+    void repaintActiveCrossword();
 
     std::unique_ptr<TTrelmoFrame> frame_;
     std::unique_ptr<HelpViewer> helpViewer_;

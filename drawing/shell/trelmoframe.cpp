@@ -5,18 +5,19 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoGroup>
 
 #include "drawing/resources/icons.h"
-#include "drawing/shell/commandids.h"
-#include "drawing/shell/commandtable.h"
+#include "drawing/resources/menutable.h"
+#include "drawing/shell/commandhandlers.h"
 #include "drawing/shell/greyedhintstyle.h"
 #include "drawing/shell/keystateindicator.h"
 #include "drawing/shell/trelmoapp.h"
@@ -38,12 +39,16 @@ TTrelmoFrame::TTrelmoFrame(TTrelmoApp& app) : app_(app), client_(new TTrelmoMDIC
     statusBar()->addPermanentWidget(new KeyStateIndicator(KeyStateIndicator::NumLock));
     statusBar()->addPermanentWidget(new KeyStateIndicator(KeyStateIndicator::ScrollLock));
     connect(client_, &QMdiArea::subWindowActivated, this, [this] { updateActions(); });
+    // Typing changes what Undo and Redo can do without any command passing through here.
+    connect(&client_->undoGroup(), &QUndoGroup::canUndoChanged, this, [this] { updateActions(); });
+    connect(&client_->undoGroup(), &QUndoGroup::canRedoChanged, this, [this] { updateActions(); });
     updateActions();
 }
 
 TTrelmoFrame::~TTrelmoFrame() {
     // The client's children go after the action table; their last signals must not reach it.
     disconnect(client_, nullptr, this, nullptr);
+    disconnect(&client_->undoGroup(), nullptr, this, nullptr);
 }
 
 QAction* TTrelmoFrame::makeAction(int id, const char* text, const char* hint) {
@@ -58,16 +63,18 @@ QAction* TTrelmoFrame::makeAction(int id, const char* text, const char* hint) {
 void TTrelmoFrame::buildMenus() {
     auto* menuStyle = new GreyedHintStyle;
     menuStyle->setParent(this);
-    for (const MenuPopup& popup : shell::menuBar()) {
+    for (const resources::MenuPopup& popup : resources::menuBar()) {
         QMenu* menu = QMainWindow::menuBar()->addMenu(qt(popup.text));
         menu->setStyle(menuStyle);
         menu->menuAction()->setStatusTip(qt(popup.hint));
-        for (const MenuItem& item : popup.items) {
+        for (const resources::MenuItem& item : popup.items) {
             QAction* action = makeAction(item.id, item.text, item.hint);
-            if (item.id == cmd::Exit) {
-                action->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-                recentSeparator_ = menu->insertSeparator(action);
+            if (item.shortcut) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+                // Reachable by its key also while the action's menu is not shown.
+                addAction(action);
             }
+            if (item.id == cmd::Exit) recentSeparator_ = menu->insertSeparator(action);
             menu->addAction(action);
             if (item.separatorAfter) menu->addSeparator();
         }
@@ -80,9 +87,6 @@ void TTrelmoFrame::buildMenus() {
         connect(menu, &QMenu::aboutToShow, this, [this] { updateActions(); });
     }
     actions_[cmd::CenterText]->setCheckable(true);
-    // Ctrl+Del: the image-file command.
-    actions_[cmd::ImageFile]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    addActions(QList<QAction*>{actions_[cmd::ImageFile], actions_[cmd::Exit]});
 }
 
 void TTrelmoFrame::rebuildRecentEntries(QMenu* fileMenu) {
@@ -94,8 +98,8 @@ void TTrelmoFrame::rebuildRecentEntries(QMenu* fileMenu) {
     const auto& entries = app_.recentFiles.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string path = entries[i];
-        auto* action = new QAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(path)),
-                                   fileMenu);
+        auto* action =
+            new QAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(path)), fileMenu);
         connect(action, &QAction::triggered, this, [this, path] {
             if (app_.takeHelpRequest()) {
                 app_.HelpDefaultTopic();
@@ -140,7 +144,7 @@ void TTrelmoFrame::buildToolBar() {
     QToolBar* bar = addToolBar("Toolbar");
     bar->setObjectName("Toolbar");
     bar->setMovable(true);
-    for (const ToolbarEntry& entry : toolbarLayout()) {
+    for (const resources::ToolbarEntry& entry : resources::toolbarLayout()) {
         if (entry.id == 0) {
             auto* gap = new QWidget(bar);
             gap->setFixedWidth(entry.gap);
@@ -159,21 +163,11 @@ QAction* TTrelmoFrame::action(int id) const {
 }
 
 void TTrelmoFrame::updateActions() {
-    const bool windowActive = client_->activeCrosswordWindow() != nullptr;
+    const TTrelmoWindow* window = client_->activeCrosswordWindow();
     for (const auto& [id, action] : actions_) {
-        const MenuItem* item = findMenuItem(id);
-        if (!item) continue;
-        switch (item->by) {
-            case Answerer::View:
-                action->setEnabled(windowActive);
-                break;
-            case Answerer::Later:
-                action->setEnabled(false);
-                break;
-            default:
-                action->setEnabled(true);
-                break;
-        }
+        // A command that nothing answers is greyed.
+        const Command* command = findCommand(id);
+        action->setEnabled(command && isAvailable(*command, window));
     }
     actions_[cmd::CenterText]->setChecked(app_.settings.centreText != 0);
 }
@@ -183,23 +177,8 @@ void TTrelmoFrame::dispatch(int id) {
         app_.HelpDefaultTopic();
         return;
     }
-    const MenuItem* item = findMenuItem(id);
-    const Answerer by = item ? item->by : Answerer::Client;
-    switch (by) {
-        case Answerer::View:
-            if (TTrelmoWindow* w = client_->activeCrosswordWindow()) w->command(id);
-            break;
-        case Answerer::Client:
-            client_->command(id);
-            break;
-        case Answerer::Application:
-            app_.command(id);
-            break;
-        case Answerer::Frame:
-            if (id == cmd::Exit) close();
-            break;
-        case Answerer::Later:
-            break;
+    if (const Command* command = findCommand(id)) {
+        carryOut(*command, {app_, *this, *client_, client_->activeCrosswordWindow()});
     }
     updateActions();
 }

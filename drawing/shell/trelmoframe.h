@@ -1,6 +1,7 @@
 #pragma once
 // The main frame: menu bar, toolbar and status bar around the MDI client. Every command of
-// menu, toolbar and keys comes through dispatch(), which finds who answers it.
+// menu, toolbar and keys comes through dispatch(), which hands it to the handler in its row of
+// the command table.
 #include <QMainWindow>
 #include <map>
 

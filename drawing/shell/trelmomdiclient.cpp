@@ -7,9 +7,6 @@
 #include <cstdio>
 
 #include "drawing/render/drawsettings.h"
-#include "drawing/shell/commandids.h"
-#include "drawing/shell/dialogs.h"
-#include "drawing/shell/gridediting.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/trelmoapp.h"
 #include "drawing/shell/trelmoframe.h"
@@ -22,72 +19,29 @@ namespace {
 
 constexpr const char* kDocumentString = "Document";  // string resource 32550
 
-using Handler = void (TTrelmoMDIClient::*)();
-struct ClientCommand {
-    int id;
-    Handler handler;
-};
-
-const ClientCommand kCommands[] = {
-    {cmd::Open, &TTrelmoMDIClient::Open},
-    {cmd::Close, &TTrelmoMDIClient::CloseActive},
-    {cmd::Cascade, &QMdiArea::cascadeSubWindows},
-    {cmd::Tile, &QMdiArea::tileSubWindows},
-    {cmd::ArrangeIcons, &TTrelmoMDIClient::ArrangeIcons},
-    {cmd::SetFont, &TTrelmoMDIClient::SetClueFont},
-    {cmd::SolutionFont, &TTrelmoMDIClient::SetSolutionFont},
-    {cmd::SqueezeFont, &TTrelmoMDIClient::SqueezeFont},
-    {cmd::SqueezeFontKey, &TTrelmoMDIClient::SqueezeFont},
-    {cmd::DefaultSize, &TTrelmoMDIClient::DefaultSize},
-};
-
-// The font dialog on copies; the font and colour take the choice only when it is confirmed.
-bool chooseFontAndColour(const char* title, render::FontDescription& font, render::Rgb& colour) {
-    render::FontDescription chosenFont = font;
-    render::Rgb chosenColour = colour;
-    if (!dialogs().chooseFont(title, chosenFont, chosenColour)) return false;
-    font = chosenFont;
-    colour = chosenColour;
-    return true;
-}
-
 }  // namespace
 
-TTrelmoMDIClient::TTrelmoMDIClient(TTrelmoApp& app, QWidget* parent)
-    : QMdiArea(parent), app_(app) {
+TTrelmoMDIClient::TTrelmoMDIClient(TTrelmoApp& app, QWidget* parent) : QMdiArea(parent), app_(app) {
     app_.kztFileData = {"", document::FileData::kFilter, document::FileData::kDefaultExtension};
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(this, &QMdiArea::subWindowActivated, this, [this] {
+        TTrelmoWindow* active = activeCrosswordWindow();
+        undoGroup_.setActiveStack(active ? active->undoStack() : nullptr);
+    });
 }
 
 TTrelmoMDIClient::~TTrelmoMDIClient() = default;
 
-void TTrelmoMDIClient::startHandOver(const std::string& blockName,
-                                     const std::string& messageName) {
+void TTrelmoMDIClient::startHandOver(const std::string& blockName, const std::string& messageName) {
     handOver_ = std::make_unique<HandOverReceiver>(blockName, messageName);
     handOver_->onMessage = [this](int wParam) { return handOverMessage(wParam); };
-}
-
-void TTrelmoMDIClient::command(int id) {
-    if (id == cmd::New) {
-        NewCrossword();
-        return;
-    }
-    if (id == cmd::CloseAll) {
-        CloseAll();
-        return;
-    }
-    for (const auto& c : kCommands) {
-        if (c.id == id) {
-            (this->*c.handler)();
-            return;
-        }
-    }
 }
 
 TTrelmoMDIChild* TTrelmoMDIClient::addChild(TTrelmoWindow* window, const std::string& title) {
     const QMdiSubWindow* active = currentSubWindow();
     const bool maximised = active && active->isMaximized();
+    undoGroup_.addStack(window->undoStack());
     auto* child = new TTrelmoMDIChild(window, title);
     addSubWindow(child);
     if (maximised) {
@@ -123,7 +77,7 @@ TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& path) {
     app_.kztFileData.fileName = path;
     auto* window = new TTrelmoWindow(app_.settings, app_.paintContext);
     // A refused file still opens its window, with the default document and the path as title.
-    window->Load(path);
+    window->Load(path, app_.startDir);
     TTrelmoMDIChild* child = addChild(window, path);
     app_.recentFiles.add(path);
     return child;
@@ -131,8 +85,8 @@ TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& path) {
 
 void TTrelmoMDIClient::Open() {
     app_.kztFileData.fileName.clear();
-    const auto path = dialogs().openFileName(app_.kztFileData.filter,
-                                             app_.kztFileData.defaultExtension);
+    const auto path =
+        dialogs().openFileName(app_.kztFileData.filter, app_.kztFileData.defaultExtension);
     if (path) OpenCrossword(*path);
 }
 
@@ -191,41 +145,10 @@ void TTrelmoMDIClient::repaintActiveAndFrame() {
     viewport()->update();
 }
 
-void TTrelmoMDIClient::SetClueFont() {
-    render::DrawSettings& settings = app_.settings;
-    if (!chooseFontAndColour("Font for clues", settings.clueFont, settings.clueColour)) return;
-    app_.paintContext.currentClueFont = settings.clueFont;
-    if (TTrelmoWindow* w = activeCrosswordWindow()) w->view.clueFont = settings.clueFont;
-    repaintActiveAndFrame();
-}
-
-void TTrelmoMDIClient::SetSolutionFont() {
-    render::DrawSettings& settings = app_.settings;
-    if (!chooseFontAndColour("Font in solution", settings.solutionFont, settings.solutionColour)) {
-        return;
-    }
-    if (TTrelmoWindow* w = activeCrosswordWindow()) w->view.solutionFont = settings.solutionFont;
-    repaintActiveAndFrame();
-}
-
-void TTrelmoMDIClient::SqueezeFont() {
-    render::DrawSettings& settings = app_.settings;
-    char initial[32];
-    std::snprintf(initial, sizeof initial, "%.1d", static_cast<int>(settings.fontSqueeze));
-    const auto answer = dialogs().prompt("Squezze the font",
-                                         "Specify narrowing of the font (cw in percent)", initial, 3);
-    if (!answer) return;
-    const int value = ReadInt(*answer);
-    if (value >= 6 && value <= 9999) settings.fontSqueeze = value;
-    repaintActiveAndFrame();
-}
-
-void TTrelmoMDIClient::DefaultSize() {
-    render::DrawSettings& settings = app_.settings;
-    const auto size = AskSize(dialogs(), settings.defaultWidth, settings.defaultHeight, [] {});
-    if (!size) return;
-    settings.defaultWidth = size->width;
-    settings.defaultHeight = size->height;
+void TTrelmoMDIClient::ToggleAllSolutions() {
+    // The general flag and every open window, each inverting its own state.
+    app_.settings.showSolution = !app_.settings.showSolution;
+    for (TTrelmoWindow* w : crosswordWindows()) w->ToggleSolution();
 }
 
 }  // namespace shell

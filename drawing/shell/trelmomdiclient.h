@@ -1,7 +1,9 @@
 #pragma once
-// The MDI client: makes, opens and closes crossword windows, answers the window-arrangement
-// and font commands, and receives the generator's hand-over.
+// The MDI client: makes, opens and closes crossword windows, answers the commands that act on
+// all of them (arrangement, View/Hide all solutions), keeps their undo stacks in one group
+// that follows the active window, and receives the generator's hand-over.
 #include <QMdiArea>
+#include <QUndoGroup>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +36,14 @@ public:
     TTrelmoWindow* activeCrosswordWindow() const;
     std::vector<TTrelmoWindow*> crosswordWindows() const;
 
-    void command(int id);
+    // The general solution flag toggled, and every open window inverting its own.
+    void ToggleAllSolutions();
+    // Repaints the active crossword window (after a change of the drawing settings) and the
+    // client area.
+    void repaintActiveAndFrame();
+
+    // The undo stacks of the open windows; the active one is the active window's.
+    QUndoGroup& undoGroup() { return undoGroup_; }
 
     // The generator's message: 1 opens the crossword named in the hand-over block, 2 brings
     // the main window to the front, anything else does nothing. Returns 0.
@@ -42,19 +51,14 @@ public:
     // Listens for the hand-over under the given names (the program's own by default).
     void startHandOver(const std::string& blockName, const std::string& messageName);
 
-    void SetClueFont();
-    void SetSolutionFont();
-    void SqueezeFont();
-    void DefaultSize();
-
 private:
     TTrelmoMDIChild* addChild(TTrelmoWindow* window, const std::string& title);
     // A new window that is not maximised covers most of the client area, cascaded below the
     // title bars of the ones before it, as desktop MDI programs place them.
     void placeCascaded(TTrelmoMDIChild* child);
-    void repaintActiveAndFrame();
 
     TTrelmoApp& app_;
+    QUndoGroup undoGroup_;
     int newCount_ = 0;  // N of "Document - N"
     std::unique_ptr<HandOverReceiver> handOver_;
 };

@@ -5,17 +5,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "drawing/document/kztfile.h"
 #include "drawing/render/metrics.h"
-#include "drawing/shell/commandids.h"
+#include "drawing/render/paintgrid.h"
 #include "drawing/shell/dialogs.h"
+#include "drawing/shell/editcommand.h"
 #include "drawing/shell/paintsurface.h"
-#include "drawing/shell/trelmoapp.h"
+#include "drawing/shell/resizeedit.h"
+#include "drawing/shell/squareedit.h"
 #include "drawing/shell/trelmomdichild.h"
-#include "drawing/shell/trelmomdiclient.h"
+#include "drawing/shell/turnedit.h"
 #include "drawing/shell/uitext.h"
 #include "platform/messages.h"
 
@@ -23,37 +27,10 @@ namespace shell {
 
 namespace {
 
-using Handler = void (TTrelmoWindow::*)();
-
-struct WindowCommand {
-    int id;
-    Handler handler;
-};
-
-const WindowCommand kCommands[] = {
-    {cmd::ViewSolution, &TTrelmoWindow::ToggleSolution},
-    {cmd::Zoom, &TTrelmoWindow::Zoom},
-    {cmd::Squeeze, &TTrelmoWindow::Squeeze},
-    {cmd::Size, &TTrelmoWindow::Size},
-    {cmd::Turn90, &TTrelmoWindow::Turn90},
-    {cmd::CenterText, &TTrelmoWindow::ToggleCentreText},
-    {cmd::ArrowThickness, &TTrelmoWindow::ArrowThickness},
-    {cmd::LineThickness, &TTrelmoWindow::LineThickness},
-    {cmd::LetterThickness, &TTrelmoWindow::LetterThickness},
-};
-
 std::string format(const char* pattern, double value) {
     char text[64];
     std::snprintf(text, sizeof text, pattern, value);
     return text;
-}
-
-// A thickness prompt: the value read is taken when it lies in [low, high].
-void askThickness(const char* title, const char* text, int& setting, int low, int high) {
-    const auto answer = dialogs().prompt(title, text, std::to_string(setting), 3);
-    if (!answer) return;
-    const int value = ReadInt(*answer);
-    if (value >= low && value <= high) setting = value;
 }
 
 }  // namespace
@@ -63,7 +40,8 @@ TTrelmoWindow::TTrelmoWindow(render::DrawSettings& settings, render::PaintContex
     : QAbstractScrollArea(parent),
       view(render::NewCrosswordView(settings)),
       settings_(settings),
-      context_(context) {
+      context_(context),
+      undoStack_(new QUndoStack(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_DeleteOnClose, false);
     viewport()->setAutoFillBackground(false);
@@ -73,34 +51,42 @@ TTrelmoWindow::TTrelmoWindow(render::DrawSettings& settings, render::PaintContex
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const Square range = InitialScrollRange(settings.defaultWidth, settings.defaultHeight);
     setScrollRange(range.column, range.row);
+    // The document counts as changed exactly while the stack is away from the saved state.
+    connect(undoStack_, &QUndoStack::indexChanged, this,
+            [this] { view.doc.modified = !undoStack_->isClean(); });
 }
 
-void TTrelmoWindow::command(int id) {
-    if (id == cmd::Save) {
-        Save();
-        return;
+TTrelmoWindow::~TTrelmoWindow() {
+    // As a child the stack would go after `view`, still signalling this window and the MDI
+    // client's undo group; it goes first, while the window is whole.
+    disconnect(undoStack_, nullptr, this, nullptr);
+    delete std::exchange(undoStack_, nullptr);
+}
+
+void TTrelmoWindow::record(std::unique_ptr<DocumentEdit> step, const char* text, bool typing) {
+    if (typing) {
+        if (!typingRunOpen_) ++typingRun_;
+        typingRunOpen_ = true;
+    } else {
+        typingRunOpen_ = false;
     }
-    if (id == cmd::SaveAs) {
-        SaveAs();
-        return;
-    }
-    if (id == cmd::ViewAllSolutions) {
-        // The general flag and every open window, each inverting its own state.
-        settings_.showSolution = !settings_.showSolution;
-        if (auto* client = child() ? qobject_cast<TTrelmoMDIClient*>(child()->mdiArea())
-                                   : nullptr) {
-            for (TTrelmoWindow* w : client->crosswordWindows()) w->ToggleSolution();
-        } else {
-            ToggleSolution();
-        }
-        return;
-    }
-    for (const auto& c : kCommands) {
-        if (c.id == id) {
-            (this->*c.handler)();
-            return;
-        }
-    }
+    step->finish(view);
+    undoStack_->push(new EditCommand(view, std::move(step), QString::fromLatin1(text),
+                                     typing ? typingRun_ : 0, [this] { repaintAll(); }));
+}
+
+bool TTrelmoWindow::canUndo() const { return undoStack_ && undoStack_->canUndo(); }
+
+bool TTrelmoWindow::canRedo() const { return undoStack_ && undoStack_->canRedo(); }
+
+void TTrelmoWindow::Undo() {
+    typingRunOpen_ = false;
+    undoStack_->undo();
+}
+
+void TTrelmoWindow::Redo() {
+    typingRunOpen_ = false;
+    undoStack_->redo();
 }
 
 TTrelmoMDIChild* TTrelmoWindow::child() const {
@@ -115,9 +101,12 @@ std::string TTrelmoWindow::title() const {
     return c ? c->title() : std::string();
 }
 
-bool TTrelmoWindow::Load(const std::string& path) {
-    const std::string startDir = TTrelmoApp::instance() ? TTrelmoApp::instance()->startDir : ".";
+bool TTrelmoWindow::Load(const std::string& path, const std::string& startDir) {
     const bool loaded = document::Load(view.doc, path, startDir) == document::LoadResult::Loaded;
+    if (loaded) {
+        typingRunOpen_ = false;
+        undoStack_->clear();
+    }
     KeepCursorInside(view);
     repaintAll();
     return loaded;
@@ -127,17 +116,20 @@ bool TTrelmoWindow::Save() {
     const std::string path = title();
     if (view.doc.untitled || path.size() < 2) return SaveAs();
     // The title holds the path up to the length of a Windows path buffer.
-    return document::Save(view.doc, path.substr(0, 299));
+    if (document::Save(view.doc, path.substr(0, 299)) != document::SaveResult::Saved) return false;
+    undoStack_->setClean();
+    return true;
 }
 
 bool TTrelmoWindow::SaveAs() {
     if (view.doc.untitled) view.doc.fileData.fileName.clear();
-    const auto chosen = dialogs().saveFileName(document::FileData::kFilter,
-                                               document::FileData::kDefaultExtension,
-                                               view.doc.fileData.fileName);
+    const auto chosen =
+        dialogs().saveFileName(document::FileData::kFilter, document::FileData::kDefaultExtension,
+                               view.doc.fileData.fileName);
     if (!chosen) return false;
     view.doc.fileData.fileName = *chosen;
-    if (!document::Save(view.doc, *chosen)) return false;
+    if (document::Save(view.doc, *chosen) != document::SaveResult::Saved) return false;
+    undoStack_->setClean();
     if (TTrelmoMDIChild* c = child()) c->setTitle(*chosen);
     return true;
 }
@@ -147,8 +139,8 @@ bool TTrelmoWindow::CanClose() {
     std::string name = title();
     if (name.size() < 2) name = "Noname.kzt";
     char text[700];
-    std::snprintf(text, sizeof text, "%s is changed - do you want to save before leaving the program ?",
-                  name.c_str());
+    std::snprintf(text, sizeof text,
+                  "%s is changed - do you want to save before leaving the program ?", name.c_str());
     switch (platform::showMessage(text, "Save before termination ?", platform::Icon::Question,
                                   platform::Buttons::YesNoCancel)) {
         case platform::Answer::Yes:
@@ -248,11 +240,21 @@ void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
             break;
     }
     if (key) {
-        scrollBy(PressKey(view, *key, here));
+        if (*key == GridKey::Delete || *key == GridKey::Backspace) {
+            auto step = std::make_unique<SquareEdit>(view);
+            step->watchAroundCursor(view);
+            scrollBy(PressKey(view, *key, here));
+            record(std::move(step), *key == GridKey::Delete ? "Delete" : "Backspace");
+        } else {
+            // Moving the cursor ends a run of typing: the next letters are a step of their own.
+            typingRunOpen_ = false;
+            scrollBy(PressKey(view, *key, here));
+        }
         repaintAll();
         return;
     }
-    if (!event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!event->text().isEmpty() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         typeText(event->text());
         return;
     }
@@ -261,8 +263,13 @@ void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
 
 void TTrelmoWindow::typeText(const QString& text) {
     for (char c : cp1252(text)) {
+        auto step = std::make_unique<SquareEdit>(view);
+        step->watch(view, view.cursorColumn, view.cursorRow);
         ScrollRequest scroll;
-        if (TypeCharacter(view, c, port(), scroll) == Typed::Refused) QApplication::beep();
+        const Typed typed = TypeCharacter(view, c, port(), scroll);
+        if (typed == Typed::Refused) QApplication::beep();
+        // A refused letter changes nothing but counts as a change all the same.
+        if (typed != Typed::Ignored) record(std::move(step), "Typing", true);
         scrollBy(scroll);
     }
     repaintAll();
@@ -272,14 +279,17 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     const int x = p.x() + kScrollUnit * horizontalScrollBar()->value();
     const int y = p.y() + kScrollUnit * verticalScrollBar()->value();
+    typingRunOpen_ = false;
     const auto square = SquareAt(view, x, y);
     if (!square) return;
     if (event->button() == Qt::RightButton) {
         document::KPoint& target = view.doc.grid.At(square->column, square->row);
         SeparatorTrans trans = SeparatorPreset(target);
         if (!dialogs().separatorDialog(trans)) return;
-        view.doc.modified = true;
+        auto step = std::make_unique<SquareEdit>(view);
+        step->watch(view, square->column, square->row);
         ApplySeparators(target, trans);
+        record(std::move(step), "Separators");
         repaintAll();
     }
     // The left button opens the clue-square editor and the middle one places pictures, once
@@ -303,15 +313,17 @@ void TTrelmoWindow::Zoom() {
         render::SquareHeightFor(QAbstractScrollArea::viewport()->height(), view.zoom, rows);
     const int horizontal =
         static_cast<int>(std::trunc(columns * view.squeeze * view.squareHeight + view.margin)) /
-            kScrollUnit + 1;
+            kScrollUnit +
+        1;
     const int vertical = (view.margin + view.squareHeight * rows) / kScrollUnit + 1;
     setScrollRange(horizontal, vertical);
     repaintAll();
 }
 
 void TTrelmoWindow::Squeeze() {
-    const auto answer = dialogs().prompt("Sqeeze", "Set ratio for horizontal sqeezing of the crossword",
-                                         format("%3.3f", view.squeeze * 100), 7);
+    const auto answer =
+        dialogs().prompt("Sqeeze", "Set ratio for horizontal sqeezing of the crossword",
+                         format("%3.3f", view.squeeze * 100), 7);
     if (!answer) return;
     const double squeeze = ReadReal(*answer) * 0.01;
     if (!drawableAt(view.zoom, squeeze, "Sqeeze")) return;
@@ -320,41 +332,33 @@ void TTrelmoWindow::Squeeze() {
 }
 
 void TTrelmoWindow::Size() {
-    const auto size = AskSize(dialogs(), view.doc.dimensions().width, view.doc.dimensions().height,
-                              [this] { view.doc.modified = true; });
-    if (!size) return;
+    // Every OK counts as a change, also one whose value is refused before a Cancel.
+    bool confirmed = false;
+    const auto size = AskSize(dialogs(), view.doc.dimensions().width,
+                              view.doc.dimensions().height,
+                              [&confirmed] { confirmed = true; });
+    if (!size) {
+        if (confirmed) record(std::make_unique<DocumentEdit>(view), "Size");
+        return;
+    }
+    auto step = std::make_unique<ResizeEdit>(view, size->width, size->height);
     ResizeGrid(view, size->width, size->height);
+    record(std::move(step), "Size");
     repaintAll();
 }
 
 void TTrelmoWindow::Turn90() {
+    auto step = std::make_unique<TurnEdit>(view);
     TurnGrid(view);
-    repaintAll();
-}
-
-void TTrelmoWindow::ToggleCentreText() {
-    settings_.centreText = settings_.centreText ? 0 : 1;
+    record(std::move(step), "Turn 90 degrees");
     repaintAll();
 }
 
 void TTrelmoWindow::ArrowThickness() {
     if (lastArrowThickness == 0) lastArrowThickness = settings_.arrowThickness;
-    askThickness("Tykkelse p\xE5 Pile", "Angiv ny piltykkelse", lastArrowThickness, 1, 30);
+    AskThickness(dialogs(), "Tykkelse p\xE5 Pile", "Angiv ny piltykkelse", lastArrowThickness, 1,
+                 30);
     settings_.arrowThickness = lastArrowThickness;
-    repaintAll();
-}
-
-void TTrelmoWindow::LineThickness() {
-    if (settings_.lineThickness < 0) settings_.lineThickness = 4;
-    askThickness("Tykkelse p\xE5 Streger", "Angiv ny stregtykkelse", settings_.lineThickness, 0,
-                 10);
-    repaintAll();
-}
-
-void TTrelmoWindow::LetterThickness() {
-    if (settings_.letterWeight < 0) settings_.letterWeight = 0;
-    askThickness("Hvor fede skal bogstaverne v\xE6re", "Angiv ny tykkelse", settings_.letterWeight,
-                 0, 1000);
     repaintAll();
 }
 

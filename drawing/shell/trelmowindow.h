@@ -1,7 +1,10 @@
 #pragma once
-// A crossword window: owns one crossword and its view state, paints it through PaintGrid,
-// and carries out the editing keys, mouse clicks and the commands of a crossword window.
+// A crossword window: owns one crossword, its view state and its undo stack, paints it
+// through PaintGrid, and carries out the editing keys, mouse clicks and the commands that
+// change its document or view. Every change of the document goes onto the undo stack as one
+// step per user action; `modified` follows the stack (false exactly at the saved state).
 #include <QAbstractScrollArea>
+#include <memory>
 #include <string>
 
 #include "drawing/render/crosswordview.h"
@@ -9,8 +12,11 @@
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/gridediting.h"
 
+class QUndoStack;
+
 namespace shell {
 
+class DocumentEdit;
 class TTrelmoMDIChild;
 
 class TTrelmoWindow : public QAbstractScrollArea {
@@ -21,20 +27,21 @@ public:
     // the window paints with them and its commands change the settings.
     TTrelmoWindow(render::DrawSettings& settings, render::PaintContext& context,
                   QWidget* parent = nullptr);
+    ~TTrelmoWindow() override;
 
     render::CrosswordView view;
     int lastArrowThickness = 0;  // 0: the prompt starts from the general arrow thickness
 
-    // Loads `path` into the document; false (document unchanged) when refused.
-    bool Load(const std::string& path);
+    // Loads `path` into the document (a replacement picture "help.bmp" comes from `startDir`,
+    // the program's start folder); false (document unchanged) when refused. A loaded document
+    // starts a new undo history.
+    bool Load(const std::string& path, const std::string& startDir);
     // Save to the title's path, or Save as when the document has none. True when written.
     bool Save();
     // Asks for a name and saves there; false on Cancel or when the save failed.
     bool SaveAs();
     // The close prompt for a changed document; true when the window may close.
     bool CanClose();
-
-    void command(int id);
 
     // The frame's title (the document's path, or Document - N); empty without a frame.
     std::string title() const;
@@ -45,16 +52,18 @@ public:
     // Full repaint of the drawing area.
     void repaintAll();
 
-    // The window's editing commands.
+    // The window's commands.
     void ToggleSolution();
     void Zoom();
     void Squeeze();
     void Size();
     void Turn90();
-    void ToggleCentreText();
     void ArrowThickness();
-    void LineThickness();
-    void LetterThickness();
+    void Undo();
+    void Redo();
+    bool canUndo() const;
+    bool canRedo() const;
+    QUndoStack* undoStack() const { return undoStack_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,6 +83,13 @@ private:
 
     render::DrawSettings& settings_;
     render::PaintContext& context_;
+    // The one way the document changes: `step` was made before the action ran; it is finished
+    // and pushed. Typed letters in a row (`typing`) merge into one step.
+    void record(std::unique_ptr<DocumentEdit> step, const char* text, bool typing = false);
+
+    QUndoStack* undoStack_;  // owned; deleted first by the destructor
+    int typingRun_ = 0;
+    bool typingRunOpen_ = false;
 };
 
 }  // namespace shell

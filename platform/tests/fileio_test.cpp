@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -118,6 +120,46 @@ TEST_F(FileIo, WithoutATemporaryFileAWritableFileIsWrittenInPlace) {
         EXPECT_EQ(readWholeFile(at("locked/f")), "new");
         ::chmod(at("locked").c_str(), 0755);
     }
+}
+
+// Callers choose their message by the failed step, so each step must be told apart; the old
+// file stays whole in every case.
+TEST_F(FileIo, ReplaceNamesTheStepThatFailed) {
+    std::string reason;
+    EXPECT_EQ(replaceFile(at("no-folder/x"), "new", &reason), WriteError::CannotCreate);
+    EXPECT_NE(reason.find(at("no-folder")), std::string::npos) << reason;
+
+    std::filesystem::create_directory(at("folder"));
+    EXPECT_EQ(replaceFile(at("folder"), "new"), WriteError::CannotOpen);
+    EXPECT_TRUE(std::filesystem::is_directory(at("folder")));
+
+    std::ofstream(at("old"), std::ios::binary) << "old";
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const WriteError tooLong = replaceFile(at("old"), std::string(64, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(tooLong, WriteError::CannotWrite);
+    EXPECT_EQ(readWholeFile(at("old")), "old");
+
+    EXPECT_EQ(replaceFile(at("old"), "new"), WriteError::None);
+    EXPECT_EQ(readWholeFile(at("old")), "new");
+    // Only the two files remain: no temporary file is left behind.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
+TEST_F(FileIo, PathExistsForFilesAndFoldersOnly) {
+    std::ofstream(at("f"), std::ios::binary) << "x";
+    EXPECT_TRUE(pathExists(at("f")));
+    EXPECT_TRUE(pathExists(dir_));
+    EXPECT_FALSE(pathExists(at("missing")));
+    EXPECT_FALSE(pathExists(at("f/below-a-file")));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(KztFile, EveryExampleKeepsEveryByteThroughLoadAndSave) {
         Crossword doc;
         ASSERT_EQ(Load(doc, entry.path().string()), LoadResult::Loaded) << entry.path();
         const fs::path out = dir_ / entry.path().filename();
-        ASSERT_TRUE(Save(doc, out.string()));
+        ASSERT_EQ(Save(doc, out.string()), SaveResult::Saved);
         EXPECT_EQ(readFile(out), readFile(entry.path())) << entry.path();
     }
     EXPECT_GT(examples, 0);
@@ -405,7 +405,7 @@ TEST_F(KztFile, SaveIntoAMissingFolderReportsThatTheFileCannotBeOpened) {
     Crossword doc(3, 3);
     doc.modified = true;
     const std::string target = (dir_ / "no-folder" / "x.kzt").string();
-    EXPECT_FALSE(Save(doc, target));
+    EXPECT_EQ(Save(doc, target), SaveResult::CannotOpen);
     EXPECT_TRUE(doc.modified);
     EXPECT_TRUE(doc.untitled);
     ASSERT_EQ(recorder_.shown.size(), 1u);
@@ -420,7 +420,7 @@ TEST_F(KztFile, SaveOverSomethingThatIsNoPlainFileIsRefused) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     Crossword doc(3, 3);
     doc.modified = true;
-    EXPECT_FALSE(Save(doc, pipe.string()));
+    EXPECT_EQ(Save(doc, pipe.string()), SaveResult::CannotOpen);
     EXPECT_TRUE(doc.modified);
     EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
     ASSERT_EQ(recorder_.shown.size(), 1u);
@@ -442,11 +442,11 @@ TEST_F(KztFile, WriteErrorKeepsTheOldFileAndTheModifiedFlag) {
     struct rlimit small = old;
     small.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = Save(doc, target.string());
+    const SaveResult saved = Save(doc, target.string());
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved, SaveResult::CannotWrite);
     EXPECT_EQ(readFile(target), "old content");
     EXPECT_TRUE(doc.modified);
     ASSERT_EQ(recorder_.shown.size(), 1u);
@@ -460,7 +460,7 @@ TEST_F(KztFile, SaveReplacesTheFileAndClearsTheFlags) {
     writeFile(target, "old content");
     Crossword doc(2, 2);
     doc.modified = true;
-    ASSERT_TRUE(Save(doc, target.string()));
+    ASSERT_EQ(Save(doc, target.string()), SaveResult::Saved);
     EXPECT_EQ(readFile(target), SaveToString(doc));
     EXPECT_FALSE(doc.modified);
     EXPECT_FALSE(doc.untitled);

@@ -13,7 +13,7 @@ int runSave(int argc, char** argv) {
     }
     document::Crossword doc;
     if (document::Load(doc, argv[1]) != document::LoadResult::Loaded) return kExitRefused;
-    return document::Save(doc, argv[2]) ? kExitOk : kExitRefused;
+    return document::Save(doc, argv[2]) == document::SaveResult::Saved ? kExitOk : kExitRefused;
 }
 
 }  // namespace shell

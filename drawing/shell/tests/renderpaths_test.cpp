@@ -48,7 +48,7 @@ protected:
         TTrelmoWindow window(settings, context);
         window.resize(900, 640);
         window.show();
-        EXPECT_TRUE(window.Load(kExample));
+        EXPECT_TRUE(window.Load(kExample, "."));
         QApplication::processEvents();
         clientHeight = window.viewport()->height();
         return window.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -23,7 +23,8 @@
 
 #include "drawing/document/kztfile.h"
 #include "drawing/render/drawsettings.h"
-#include "drawing/shell/commandids.h"
+#include "drawing/resources/menutable.h"
+#include "drawing/shell/commandhandlers.h"
 #include "drawing/shell/commandline.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/helpviewer.h"
@@ -118,7 +119,8 @@ TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
 }
 
 TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
-    for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90}) {
+    for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
+                   cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText}) {
         EXPECT_FALSE(frame().action(id)->isEnabled()) << id;
     }
     EXPECT_TRUE(frame().action(cmd::New)->isEnabled());
@@ -129,11 +131,17 @@ TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     EXPECT_FALSE(frame().action(cmd::ImageFile)->isEnabled());
 }
 
-TEST_F(Windows, MenuBarHoldsTheSixMenusWithTheirSeparators) {
+TEST_F(Windows, MenuBarHoldsTheSevenMenusWithTheirSeparators) {
     const QList<QAction*> menus = frame().menuBar()->actions();
-    ASSERT_EQ(menus.size(), 6);
+    ASSERT_EQ(menus.size(), 7);
     EXPECT_EQ(menus[0]->text(), "&File");
-    EXPECT_EQ(menus[5]->text(), "&Help");
+    EXPECT_EQ(menus[1]->text(), "&Edit");
+    EXPECT_EQ(menus[6]->text(), "&Help");
+    QStringList edit;
+    for (QAction* a : menus[1]->menu()->actions()) {
+        edit << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
+    }
+    EXPECT_EQ(edit.join("|").toStdString(), "&Undo Ctrl+Z|&Redo Ctrl+Y");
     QStringList file;
     for (QAction* a : menus[0]->menu()->actions()) file << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(file.join("|").toStdString(),
@@ -166,7 +174,7 @@ TEST_F(Windows, GreyedMenuEntriesShowTheirHintToo) {
 TEST_F(Windows, WindowMenuListsTheOpenCrosswordWindows) {
     frame().dispatch(cmd::New);
     frame().dispatch(cmd::New);
-    QMenu* window = openMenu(frame(), 4);
+    QMenu* window = openMenu(frame(), 5);
     QStringList entries;
     for (QAction* a : window->actions()) {
         entries << (a->isSeparator() ? "-" : a->text() + (a->isChecked() ? "*" : ""));
@@ -445,6 +453,168 @@ TEST_F(Windows, TurningTwiceRestoresTheCrossword) {
     EXPECT_EQ(w->view.doc.dimensions().width, 13);
 }
 
+// Undo and Redo: one step per user action, a typed run as one step, and `modified` true
+// exactly while the document differs from its saved (or first) state.
+class UndoRedo : public Windows {
+protected:
+    void SetUp() override {
+        Windows::SetUp();
+        frame().dispatch(cmd::New);
+        window = active();
+    }
+    bool modified() const { return window->view.doc.modified; }
+    char letter(int column, int row) const {
+        return window->view.doc.grid.At(column, row).Letter();
+    }
+    void undo() { frame().dispatch(cmd::Undo); }
+    void redo() { frame().dispatch(cmd::Redo); }
+    bool enabled(int id) { return frame().action(id)->isEnabled(); }
+    TTrelmoWindow* window = nullptr;
+};
+
+TEST_F(UndoRedo, ATypedRunIsOneStepAndUndoingItLeavesTheDocumentUnchanged) {
+    EXPECT_FALSE(enabled(cmd::Undo));
+    EXPECT_FALSE(enabled(cmd::Redo));
+    QTest::keyClicks(window, "abc");
+    EXPECT_TRUE(modified());
+    EXPECT_TRUE(enabled(cmd::Undo));
+    EXPECT_FALSE(enabled(cmd::Redo));
+
+    undo();
+    EXPECT_EQ(letter(1, 1), 0);
+    EXPECT_EQ(letter(3, 1), 0);
+    EXPECT_EQ(window->view.cursorColumn, 1);
+    EXPECT_FALSE(modified());
+    EXPECT_FALSE(enabled(cmd::Undo));
+    EXPECT_TRUE(enabled(cmd::Redo));
+
+    redo();
+    EXPECT_EQ(letter(3, 1), 'C');
+    EXPECT_EQ(window->view.cursorColumn, 4);
+    EXPECT_TRUE(modified());
+}
+
+TEST_F(UndoRedo, MovingTheCursorOrClearingEndsTheRun) {
+    QTest::keyClicks(window, "ab");
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClicks(window, "cd");
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_EQ(letter(3, 3), ' ');  // d, cleared again
+
+    undo();  // Backspace
+    EXPECT_EQ(letter(3, 3), 'D');
+    EXPECT_EQ(window->view.cursorRow, 4);
+    undo();  // "cd" downwards
+    EXPECT_EQ(letter(3, 2), 0);
+    EXPECT_EQ(letter(2, 1), 'B');
+    EXPECT_TRUE(modified());
+    undo();  // "ab"
+    EXPECT_EQ(letter(1, 1), 0);
+    EXPECT_FALSE(modified());
+}
+
+TEST_F(UndoRedo, UndoingBackToTheSavedStateMakesTheDocumentUnchanged) {
+    QTest::keyClicks(window, "ab");
+    script.fileAnswers = {file("saved.kzt")};
+    frame().dispatch(cmd::Save);
+    ASSERT_FALSE(modified());
+    QTest::keyClicks(window, "c");  // after a save, a new step
+    EXPECT_TRUE(modified());
+    undo();
+    EXPECT_EQ(letter(3, 1), 0);
+    EXPECT_EQ(letter(2, 1), 'B');
+    EXPECT_FALSE(modified());
+    undo();  // before the saved state
+    EXPECT_EQ(letter(1, 1), 0);
+    EXPECT_TRUE(modified());
+    redo();
+    EXPECT_FALSE(modified());
+
+    // A change on top of an undone saved state: that state cannot come back.
+    undo();
+    QTest::keyClicks(window, "x");
+    undo();
+    EXPECT_TRUE(modified());
+}
+
+TEST_F(UndoRedo, SeparatorsComeBackAndGoAgain) {
+    window->viewport()->grab();  // a paint sets the square size
+    const QPoint first(10 + 2, 10 + 2);
+    script.separatorAnswers = {SeparatorTrans{true, false}};
+    QTest::mouseClick(window->viewport(), Qt::RightButton, Qt::NoModifier, first);
+    ASSERT_EQ(window->view.doc.grid.At(1, 1).lineRight, 0);
+    EXPECT_TRUE(modified());
+    undo();
+    EXPECT_EQ(window->view.doc.grid.At(1, 1).lineRight, 1);
+    EXPECT_EQ(window->view.doc.grid.At(1, 1).lineBottom, 1);
+    EXPECT_FALSE(modified());
+    redo();
+    EXPECT_EQ(window->view.doc.grid.At(1, 1).lineRight, 0);
+    EXPECT_TRUE(modified());
+}
+
+TEST_F(UndoRedo, SizeUndoBringsBackTheSquaresCutOff) {
+    for (int i = 0; i < 12; ++i) QTest::keyClick(window, Qt::Key_Right);
+    for (int i = 0; i < 9; ++i) QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClicks(window, "z");
+    ASSERT_EQ(letter(13, 10), 'Z');
+    script.sizeAnswers = {std::pair{"4", "5"}};
+    frame().dispatch(cmd::Size);
+    ASSERT_EQ(window->view.doc.grid.width(), 5);
+
+    undo();
+    EXPECT_EQ(window->view.doc.grid.width(), 13);
+    EXPECT_EQ(window->view.doc.grid.height(), 10);
+    EXPECT_EQ(letter(13, 10), 'Z');
+    EXPECT_EQ(window->view.cursorColumn, 13);
+    EXPECT_TRUE(modified());  // the letter is still typed
+    redo();
+    EXPECT_EQ(window->view.doc.grid.width(), 5);
+    EXPECT_EQ(window->view.doc.grid.height(), 4);
+    undo();
+    undo();
+    EXPECT_EQ(letter(13, 10), 0);
+    EXPECT_FALSE(modified());
+
+    // A refused value and Cancel count as a change, and as a step that changes nothing.
+    script.sizeAnswers = {std::pair{"10", "0"}, std::nullopt};
+    frame().dispatch(cmd::Size);
+    EXPECT_TRUE(modified());
+    undo();
+    EXPECT_FALSE(modified());
+    EXPECT_EQ(window->view.doc.grid.width(), 13);
+}
+
+TEST_F(UndoRedo, TurnIsUndoneAndRedone) {
+    QTest::keyClicks(window, "abc");
+    frame().dispatch(cmd::Turn90);
+    ASSERT_EQ(window->view.doc.grid.width(), 10);
+    undo();
+    EXPECT_EQ(window->view.doc.grid.width(), 13);
+    EXPECT_EQ(window->view.doc.grid.height(), 10);
+    EXPECT_EQ(letter(3, 1), 'C');
+    redo();
+    EXPECT_EQ(window->view.doc.grid.width(), 10);
+    EXPECT_EQ(letter(1, 3), 'C');
+    undo();
+    undo();
+    EXPECT_FALSE(modified());
+}
+
+TEST_F(UndoRedo, EachWindowHasItsOwnHistoryAndTheKeysFollowTheActiveOne) {
+    QTest::keyClicks(window, "a");
+    frame().dispatch(cmd::New);
+    TTrelmoWindow* second = active();
+    ASSERT_NE(second, window);
+    EXPECT_FALSE(enabled(cmd::Undo));
+    QTest::keyClicks(second, "b");
+    EXPECT_TRUE(enabled(cmd::Undo));
+    QTest::keyClick(second, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(second->view.doc.grid.At(1, 1).Letter(), 0);
+    EXPECT_EQ(letter(1, 1), 'A');
+    EXPECT_FALSE(enabled(cmd::Undo));
+}
+
 TEST_F(Windows, ThicknessPromptsKeepTheOldValueOutsideTheRange) {
     frame().dispatch(cmd::New);
     script.promptAnswers = {"31", "12", "11", "3"};
@@ -691,6 +861,25 @@ TEST(FileArguments, EveryWordThatIsNoOptionMadeAbsolute) {
     EXPECT_EQ(FileArguments({"a.kzt", "-unreg", "/UNREG", "/home/x/u.kzt", "sub/b.KZT"}, "/work"),
               (std::vector<std::string>{"/work/a.kzt", "/home/x/u.kzt", "/work/sub/b.KZT"}));
     EXPECT_TRUE(FileArguments({"-u", "--x"}, "/work").empty());
+}
+
+// A menu item or toolbar button without a row would silently do nothing; a row without an
+// item could never be chosen.
+TEST(CommandTable, EveryMenuItemAndButtonHasARowAndEveryRowAnItem) {
+    for (const resources::MenuPopup& popup : resources::menuBar()) {
+        for (const resources::MenuItem& item : popup.items) {
+            EXPECT_NE(findCommand(item.id), nullptr) << item.text;
+        }
+    }
+    for (const resources::ToolbarEntry& entry : resources::toolbarLayout()) {
+        if (entry.id) {
+            EXPECT_NE(findCommand(entry.id), nullptr) << entry.id;
+        }
+    }
+    for (const Command& command : commands()) {
+        const bool keyOnly = command.id == cmd::SqueezeFontKey;
+        EXPECT_TRUE(resources::findMenuItem(command.id) || keyOnly) << command.id;
+    }
 }
 
 TEST(UnregisterOption, AnyCaseInsensitivePrefixAfterASwitch) {

@@ -1,19 +1,16 @@
 #pragma once
-// The menu bar, its status-bar hints, the toolbar and who answers each command.
+// The menu bar with its status-bar hints and shortcuts, and the toolbar: which command ids the
+// user sees where. Who carries out a command is the shell's business.
 #include <span>
 
-namespace shell {
-
-// Who carries out a command. `Later` commands belong to parts of the program that are not
-// in this build yet: they stay in the menu, greyed.
-enum class Answerer { Application, Frame, Client, View, Later };
+namespace resources {
 
 struct MenuItem {
     int id;
     const char* text;  // with the & mnemonic; "\t" separates the shown shortcut
     const char* hint;  // status bar while highlighted
-    Answerer by;
     bool separatorAfter;
+    const char* shortcut = nullptr;  // key sequence in portable text ("Ctrl+Z"), or none
 };
 
 struct MenuPopup {
@@ -23,7 +20,7 @@ struct MenuPopup {
     std::span<const MenuItem> items;
 };
 
-// The six popups in menu-bar order.
+// The popups in menu-bar order.
 std::span<const MenuPopup> menuBar();
 
 // The item with this id, or nullptr (popups and ids without a menu item).
@@ -38,4 +35,4 @@ struct ToolbarEntry {
 };
 std::span<const ToolbarEntry> toolbarLayout();
 
-}  // namespace shell
+}  // namespace resources

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing program's command set: menu, toolbar and accelerator ids. A popup menu's id
 // is its first item's id minus 1; the status bar shows the hint stored under an id.
-namespace shell::cmd {
+namespace resources::cmd {
 
 // File
 constexpr int FilePopup = 24330;
@@ -14,6 +14,10 @@ constexpr int PrintPreview = 24340;
 constexpr int Print = 24337;
 constexpr int PrintSetup = 24338;
 constexpr int Exit = 24310;
+// Edit
+constexpr int EditPopup = 24350;
+constexpr int Undo = 24351;
+constexpr int Redo = 24352;
 // View
 constexpr int ViewPopup = 25442;
 constexpr int ViewSolution = 25443;
@@ -56,4 +60,4 @@ constexpr int HelpPopup = 2000;
 constexpr int HelpContents = 2001;
 constexpr int About = 2009;
 
-}  // namespace shell::cmd
+}  // namespace resources::cmd

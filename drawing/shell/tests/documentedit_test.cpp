@@ -1,0 +1,166 @@
+// The undo steps without any window: each puts back exactly what its action changed.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "drawing/shell/gridediting.h"
+#include "drawing/shell/resizeedit.h"
+#include "drawing/shell/squareedit.h"
+#include "drawing/shell/turnedit.h"
+
+namespace shell {
+namespace {
+
+using render::CrosswordView;
+
+CrosswordView makeView(int columns = 13, int rows = 10) {
+    CrosswordView v;
+    v.doc = document::Crossword(columns, rows);
+    v.squareWidth = 40;
+    v.squareHeight = 40;
+    return v;
+}
+
+const Viewport kWide{0, 0, 2000, 2000};
+
+// One typed letter as the window records it.
+std::unique_ptr<SquareEdit> typeStep(CrosswordView& v, char c) {
+    auto step = std::make_unique<SquareEdit>(v);
+    step->watch(v, v.cursorColumn, v.cursorRow);
+    ScrollRequest scroll;
+    TypeCharacter(v, c, kWide, scroll);
+    step->finish(v);
+    return step;
+}
+
+char letterAt(const CrosswordView& v, int column, int row) {
+    return v.doc.grid.At(column, row).Letter();
+}
+
+TEST(SquareEdit, UndoAndRedoPutBackTheSquaresAndTheCursor) {
+    CrosswordView v = makeView();
+    v.doc.grid.At(2, 1).MakeLetter('Q');
+    v.cursorColumn = 2;
+    const auto step = typeStep(v, 'x');
+    ASSERT_EQ(letterAt(v, 2, 1), 'X');
+    step->undo(v);
+    EXPECT_EQ(letterAt(v, 2, 1), 'Q');
+    EXPECT_EQ(v.cursorColumn, 2);
+    step->redo(v);
+    EXPECT_EQ(letterAt(v, 2, 1), 'X');
+    EXPECT_EQ(v.cursorColumn, 3);
+}
+
+TEST(SquareEdit, KeepsOnlyTheSquaresThatChanged) {
+    CrosswordView v = makeView();
+    v.cursorColumn = 5;
+    v.cursorRow = 5;
+    SquareEdit step(v);
+    step.watchAroundCursor(v);
+    step.watch(v, 0, 1);   // outside: ignored
+    step.watch(v, 14, 1);  // outside: ignored
+    PressKey(v, GridKey::Backspace, kWide);
+    step.finish(v);
+    EXPECT_EQ(step.changedSquares(), 1u);  // (4, 5) became a space
+    step.undo(v);
+    EXPECT_EQ(letterAt(v, 4, 5), 0);
+    EXPECT_EQ(v.cursorColumn, 5);
+
+    v.doc.grid.At(5, 5).MakeClue("clue");
+    v.cursorColumn = 5;
+    EXPECT_EQ(typeStep(v, 'x')->changedSquares(), 0u) << "a clue square refuses the letter";
+}
+
+TEST(SquareEdit, AbsorbingARunKeepsTheFirstBeforeAndTheLastAfter) {
+    CrosswordView v = makeView();
+    v.cursorColumn = 13;  // the last column: every letter lands on the same square
+    v.doc.grid.At(13, 1).MakeLetter('Q');
+    const auto run = typeStep(v, 'a');
+    EXPECT_TRUE(run->absorb(*typeStep(v, 'b')));
+    v.cursorColumn = 1;
+    EXPECT_TRUE(run->absorb(*typeStep(v, 'c')));
+    EXPECT_EQ(run->changedSquares(), 2u);
+
+    run->undo(v);
+    EXPECT_EQ(letterAt(v, 13, 1), 'Q');
+    EXPECT_EQ(letterAt(v, 1, 1), 0);
+    EXPECT_EQ(v.cursorColumn, 13);
+    run->redo(v);
+    EXPECT_EQ(letterAt(v, 13, 1), 'B');
+    EXPECT_EQ(letterAt(v, 1, 1), 'C');
+    EXPECT_EQ(v.cursorColumn, 2);
+
+    // Typed back to what it was: no change is left of that square.
+    v.cursorColumn = 13;
+    EXPECT_TRUE(run->absorb(*typeStep(v, 'q')));
+    EXPECT_EQ(run->changedSquares(), 1u);
+
+    TurnEdit turn(v);
+    EXPECT_FALSE(run->absorb(turn)) << "only square steps join a run";
+}
+
+struct ResizeCase {
+    const char* name;
+    int width, height;
+};
+
+class ResizeEditing : public ::testing::TestWithParam<ResizeCase> {};
+
+TEST_P(ResizeEditing, UndoRestoresSizeAndEverySquare) {
+    const ResizeCase& c = GetParam();
+    CrosswordView v = makeView();
+    for (int x = 1; x <= 13; ++x)
+        for (int y = 1; y <= 10; ++y)
+            v.doc.grid.At(x, y).MakeLetter(static_cast<char>('A' + (x + y) % 26));
+    v.doc.grid.At(13, 10).MakeClue("corner");
+    v.doc.grid.At(13, 10).lineRight = 0;
+    const document::Samling before = v.doc.grid;
+    v.cursorColumn = 13;
+    v.cursorRow = 10;
+
+    ResizeEdit step(v, c.width, c.height);
+    ResizeGrid(v, c.width, c.height);
+    step.finish(v);
+    const int cursorColumnAfter = v.cursorColumn;
+    step.undo(v);
+    ASSERT_EQ(v.doc.grid.width(), 13);
+    ASSERT_EQ(v.doc.grid.height(), 10);
+    for (int x = 1; x <= 13; ++x)
+        for (int y = 1; y <= 10; ++y)
+            EXPECT_EQ(v.doc.grid.At(x, y), before.At(x, y)) << x << "," << y;
+    EXPECT_EQ(v.cursorColumn, 13);
+    EXPECT_EQ(v.cursorRow, 10);
+
+    step.redo(v);
+    EXPECT_EQ(v.doc.grid.width(), c.width);
+    EXPECT_EQ(v.doc.grid.height(), c.height);
+    EXPECT_EQ(v.cursorColumn, cursorColumnAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, ResizeEditing,
+                         ::testing::Values(ResizeCase{"Smaller", 5, 4},
+                                           ResizeCase{"NarrowerButTaller", 4, 30},
+                                           ResizeCase{"Larger", 20, 20},
+                                           ResizeCase{"Same", 13, 10}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(TurnEdit, UndoTurnsBackAndRestoresTheCursor) {
+    CrosswordView v = makeView();
+    v.doc.grid.At(13, 2).MakeClue("far right");
+    v.cursorColumn = 13;
+    TurnEdit step(v);
+    TurnGrid(v);
+    step.finish(v);
+    ASSERT_EQ(v.cursorColumn, 10);
+    step.undo(v);
+    EXPECT_EQ(v.doc.grid.width(), 13);
+    EXPECT_EQ(v.doc.grid.At(13, 2).Text(), "far right");
+    EXPECT_EQ(v.cursorColumn, 13);
+    step.redo(v);
+    EXPECT_EQ(v.doc.grid.width(), 10);
+    EXPECT_EQ(v.doc.grid.At(2, 13).Text(), "far right");
+    EXPECT_EQ(v.cursorColumn, 10);
+}
+
+}  // namespace
+}  // namespace shell
