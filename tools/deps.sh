@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   fontconfig fonts-dejavu-core fonts-liberation
   hyperfine
+  qt6-svg-dev libtiff-dev libtiff-tools imagemagick poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do
