@@ -9,5 +9,7 @@ int runSave(int argc, char** argv);
 int runWords(int argc, char** argv);
 // --render IN OUT.png [options]: paint IN as its window would and write it as PNG.
 int runRender(int argc, char** argv);
+// --export IN OUT [options]: the image-file export (TIFF, BMP) or a vector file (PDF, SVG).
+int runExport(int argc, char** argv);
 
 }  // namespace shell
