@@ -105,12 +105,12 @@ bool TiffDiaModel::Update() {
         ShowRangeMessage("Horizontal width", 16, 100000);
         return false;
     }
+    settings_.width = width;  // kept even when the zoom is then refused
     const int zoom = FieldValue(trans.zoom);
     if (zoom < 10 || zoom > 5000) {
         ShowRangeMessage("Zoom", 10, 5000);
         return false;
     }
-    settings_.width = width;
     trans.width = std::to_string(width);
     const int height = ProposedHeight(width, window_);
     trans.height = Cut(std::to_string(height), 5);

@@ -62,8 +62,8 @@ public:
 
     // Fills the record as the dialog opens; lists the previous format's files.
     void Open();
-    // Update: stores the resolution, checks width and zoom (range message on failure, false),
-    // stores the width and recomputes the derived texts.
+    // Update: stores the resolution, checks and stores the width, checks the zoom (range
+    // message on failure, false), then recomputes the derived texts.
     bool Update();
     // OK: checks the resolution (range message, false: the dialog stays open) and stores it.
     bool Ok();

@@ -91,14 +91,16 @@ TEST_F(TiffDiaModelTest, UpdateChecksWidthThenZoomAndStoresWhatItPassed) {
         const char* width;
         const char* zoom;
         const char* message;  // nullptr: accepted
+        int widthAfter;
     };
     const Case cases[] = {
-        {"width 15", "15", "100", "The value Horizontal width has to be in between 16 and 100000"},
-        {"width 16", "16", "100", nullptr},
-        {"zoom 9", "100", "9", "The value Zoom has to be in between 10 and 5000"},
-        {"zoom 10", "100", "10", nullptr},
-        {"zoom 5000", "100", "5000", nullptr},
-        {"zoom 5001", "100", "5001", "The value Zoom has to be in between 10 and 5000"},
+        {"width 15", "15", "100", "The value Horizontal width has to be in between 16 and 100000",
+         1912},
+        {"width 16", "16", "100", nullptr, 16},
+        {"zoom 9", "100", "9", "The value Zoom has to be in between 10 and 5000", 100},
+        {"zoom 10", "100", "10", nullptr, 100},
+        {"zoom 5000", "100", "5000", nullptr, 100},
+        {"zoom 5001", "100", "5001", "The value Zoom has to be in between 10 and 5000", 100},
     };
     for (const Case& c : cases) {
         model_.Open();
@@ -109,13 +111,11 @@ TEST_F(TiffDiaModelTest, UpdateChecksWidthThenZoomAndStoresWhatItPassed) {
         model_.trans.resolution = "150";
         EXPECT_EQ(model_.Update(), c.message == nullptr) << c.name;
         EXPECT_EQ(settings_.resolution, 150) << c.name << ": the resolution is stored first";
+        EXPECT_EQ(settings_.width, c.widthAfter) << c.name << ": a refused zoom keeps the width";
         if (c.message) {
             ASSERT_EQ(recorder_.shown.size(), 1u) << c.name;
             EXPECT_EQ(recorder_.shown[0].text, c.message);
             EXPECT_EQ(recorder_.shown[0].caption, "Wrong input");
-            EXPECT_EQ(settings_.width, 1912) << c.name;
-        } else {
-            EXPECT_EQ(settings_.width, std::stoi(c.width)) << c.name;
         }
     }
 }
