@@ -54,9 +54,11 @@ constexpr MenuItem kFormat[] = {
 };
 
 constexpr MenuItem kExtra[] = {
-    {cmd::ImageFile, "&Image-file", "Output crossword as tiff- or bmp-file", A::Later, false},
+    {cmd::ImageFile, "&Image-file", "Output crossword as tiff- or bmp-file", A::View, false},
+    {cmd::ExportPdf, "Export as PDF\x85", "Output crossword as a PDF file", A::View, false},
+    {cmd::ExportSvg, "Export as SVG\x85", "Output crossword as an SVG file", A::View, false},
     {cmd::BackgroundColor, "Background color",
-     "Define a background-color in the crossword-image-file", A::Later, false},
+     "Define a background-color in the crossword-image-file", A::View, false},
     {cmd::ImageSeries, "Serie(s) of images", "Multiple crosswords to IMG-files or printer",
      A::Later, false},
     {cmd::SaveToWeb, "&Save to the web",

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "drawing/document/crossword.h"
+#include "drawing/output/exportsettings.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/recentfiles.h"
@@ -61,6 +62,7 @@ public:
     // help's pictures and later outputs get them from here.
     render::DrawSettings settings;
     render::PaintContext paintContext;
+    output::ExportSettings exportSettings;  // the image export's, for this run only
 
     std::string startDir;    // working directory at start
     std::string settingsPath;  // the settings file in startDir

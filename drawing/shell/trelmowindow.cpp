@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <cmath>
 #include <cstdio>
 
@@ -14,6 +15,7 @@
 #include "drawing/shell/dialogs.h"
 #include "drawing/shell/paintsurface.h"
 #include "drawing/shell/trelmoapp.h"
+#include "drawing/shell/trelmoframe.h"
 #include "drawing/shell/trelmomdichild.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/uitext.h"
@@ -40,6 +42,10 @@ const WindowCommand kCommands[] = {
     {cmd::ArrowThickness, &TTrelmoWindow::ArrowThickness},
     {cmd::LineThickness, &TTrelmoWindow::LineThickness},
     {cmd::LetterThickness, &TTrelmoWindow::LetterThickness},
+    {cmd::ImageFile, &TTrelmoWindow::ImageFile},
+    {cmd::BackgroundColor, &TTrelmoWindow::BackgroundColor},
+    {cmd::ExportPdf, &TTrelmoWindow::ExportPdf},
+    {cmd::ExportSvg, &TTrelmoWindow::ExportSvg},
 };
 
 std::string format(const char* pattern, double value) {
@@ -354,6 +360,45 @@ void TTrelmoWindow::LetterThickness() {
     askThickness("Hvor fede skal bogstaverne v\xE6re", "Angiv ny tykkelse", settings_.letterWeight,
                  0, 1000);
     repaintAll();
+}
+
+}  // namespace shell
+
+namespace shell {
+
+output::ExportWindow TTrelmoWindow::exportWindow() {
+    output::ExportWindow window;
+    window.widget = this;
+    window.view = &view;
+    window.clientWidth = QAbstractScrollArea::viewport()->width();
+    window.clientHeight = QAbstractScrollArea::viewport()->height();
+    if (TTrelmoApp* app = TTrelmoApp::instance(); app && app->frame()) {
+        QStatusBar* bar = app->frame()->statusBar();
+        window.status = [bar](const QString& text) { bar->showMessage(text); };
+    }
+    return window;
+}
+
+void TTrelmoWindow::ImageFile() {
+    if (TTrelmoApp* app = TTrelmoApp::instance())
+        output::ImageFileCommand(exportWindow(), {settings_, context_, app->exportSettings});
+}
+
+void TTrelmoWindow::BackgroundColor() {
+    if (TTrelmoApp* app = TTrelmoApp::instance())
+        output::BackgroundColorCommand(this, app->exportSettings);
+}
+
+void TTrelmoWindow::ExportPdf() {
+    if (TTrelmoApp* app = TTrelmoApp::instance())
+        output::VectorExportCommand(exportWindow(), {settings_, context_, app->exportSettings},
+                                    output::VectorFormat::Pdf);
+}
+
+void TTrelmoWindow::ExportSvg() {
+    if (TTrelmoApp* app = TTrelmoApp::instance())
+        output::VectorExportCommand(exportWindow(), {settings_, context_, app->exportSettings},
+                                    output::VectorFormat::Svg);
 }
 
 }  // namespace shell

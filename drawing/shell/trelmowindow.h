@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <string>
 
+#include "drawing/output/imageexportcommands.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintcontext.h"
@@ -55,6 +56,11 @@ public:
     void ArrowThickness();
     void LineThickness();
     void LetterThickness();
+    // Image export (the run's export settings are the application's).
+    void ImageFile();
+    void BackgroundColor();
+    void ExportPdf();
+    void ExportSvg();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,6 +70,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    output::ExportWindow exportWindow();
     void setScrollRange(int horizontal, int vertical);
     // Whether the grid still lies in the drawable range at this zoom and squeeze; says why not.
     bool drawableAt(double zoom, double squeeze, const char* caption) const;
