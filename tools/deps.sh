@@ -10,6 +10,7 @@ packages=(
   mythes-en-us mythes-da mythes-de mythes-es
   hyperfine
   xvfb openbox xdotool x11-utils imagemagick
+  qt6-svg-dev libtiff-dev libtiff-tools poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPen>
 #include <QTextLayout>
 #include <algorithm>
@@ -129,6 +130,8 @@ std::shared_ptr<QtSurface::Font> QtSurface::FontFor(const FontDescription& descr
 
 QtSurface::QtSurface(QPainter& painter, const Rect& area)
     : painter_(painter), area_(ToQRect(area)) {
+    const QPaintEngine* engine = painter.paintEngine();
+    textAsText_ = engine && engine->type() != QPaintEngine::Raster;
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -228,6 +231,15 @@ void QtSurface::DrawTextAt(int left, int top, const QString& text) {
     if (appliedPen_ != kTextPen) {
         painter_.setPen(textColour_);
         appliedPen_ = kTextPen;
+    }
+    if (textAsText_) {
+        // Vector files keep the characters themselves, so their text stays searchable.
+        painter_.save();
+        painter_.translate(left, top);
+        painter_.rotate(-font.escapement / 10.0);
+        painter_.drawText(QPointF(0, font.ascent), text);
+        painter_.restore();
+        return;
     }
     const QList<QGlyphRun>& runs = selected->Shaped(text);
     if (font.escapement == 0) {

@@ -80,6 +80,8 @@ private:
     int appliedPen_ = kNoPen;
     std::shared_ptr<Font> appliedFont_;
     int posX_ = 0, posY_ = 0;
+    // Devices other than images (PDF, SVG) get texts as characters rather than glyph runs.
+    bool textAsText_ = false;
 };
 
 }  // namespace output

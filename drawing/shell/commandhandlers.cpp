@@ -56,8 +56,10 @@ const Command kCommands[] = {
     {cmd::Turn90, [](Window& w) { w.Turn90(); }},
     {cmd::Squeeze, [](Window& w) { w.Squeeze(); }},
     // Extra
-    {cmd::ImageFile, NotYet{}},
-    {cmd::BackgroundColor, NotYet{}},
+    {cmd::ImageFile, [](App& a) { a.ImageFile(); }, anyWindow},
+    {cmd::ExportPdf, [](App& a) { a.ExportPdf(); }, anyWindow},
+    {cmd::ExportSvg, [](App& a) { a.ExportSvg(); }, anyWindow},
+    {cmd::BackgroundColor, [](App& a) { a.BackgroundColor(); }, anyWindow},
     {cmd::ImageSeries, NotYet{}},
     {cmd::SaveToWeb, NotYet{}},
     {cmd::WordsInCrossword, NotYet{}},

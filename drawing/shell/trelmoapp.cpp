@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStatusBar>
 #include <cstdio>
 
 #include "drawing/output/fontsubstitutes.h"
@@ -180,6 +181,36 @@ void TTrelmoApp::DefaultSize() {
     if (!size) return;
     settings.defaultWidth = size->width;
     settings.defaultHeight = size->height;
+}
+
+output::ExportWindow TTrelmoApp::activeExportWindow() {
+    output::ExportWindow window = activeCrosswordWindow()->exportWindow();
+    if (frame_) {
+        QStatusBar* bar = frame_->statusBar();
+        window.status = [bar](const QString& text) { bar->showMessage(text); };
+    }
+    return window;
+}
+
+void TTrelmoApp::ImageFile() {
+    if (!activeCrosswordWindow()) return;
+    output::ImageFileCommand(activeExportWindow(), {settings, paintContext, exportSettings});
+}
+
+void TTrelmoApp::BackgroundColor() {
+    output::BackgroundColorCommand(frame_.get(), exportSettings);
+}
+
+void TTrelmoApp::ExportPdf() {
+    if (!activeCrosswordWindow()) return;
+    output::VectorExportCommand(activeExportWindow(), {settings, paintContext, exportSettings},
+                                output::VectorFormat::Pdf);
+}
+
+void TTrelmoApp::ExportSvg() {
+    if (!activeCrosswordWindow()) return;
+    output::VectorExportCommand(activeExportWindow(), {settings, paintContext, exportSettings},
+                                output::VectorFormat::Svg);
 }
 
 TTrelmoWindow* TTrelmoApp::activeCrosswordWindow() const {

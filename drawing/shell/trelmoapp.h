@@ -8,6 +8,8 @@
 #include <string>
 
 #include "drawing/document/crossword.h"
+#include "drawing/output/exportsettings.h"
+#include "drawing/output/imageexportcommands.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/recentfiles.h"
@@ -62,6 +64,12 @@ public:
     void SqueezeFont();
     // The size of crosswords made from now on.
     void DefaultSize();
+    // Image export of the active crossword window, with the run's export settings; progress
+    // goes to the frame's status bar.
+    void ImageFile();
+    void BackgroundColor();
+    void ExportPdf();
+    void ExportSvg();
     void HelpContents();
     void HelpDefaultTopic();
     void About();
@@ -76,6 +84,7 @@ public:
     // help's pictures and later outputs get them from here.
     render::DrawSettings settings;
     render::PaintContext paintContext;
+    output::ExportSettings exportSettings;  // the image export's, for this run only
 
     std::string startDir;      // working directory at start
     std::string programDir;    // the program file's folder: the help file when not in startDir
@@ -95,6 +104,8 @@ protected:
 private:
     void openHelp(const char* anchor);
     TTrelmoWindow* activeCrosswordWindow() const;
+    // The active window as the image export sees it, with the status bar for its progress.
+    output::ExportWindow activeExportWindow();
     void repaintActiveCrossword();
 
     std::unique_ptr<TTrelmoFrame> frame_;

@@ -362,4 +362,13 @@ void TTrelmoWindow::ArrowThickness() {
     repaintAll();
 }
 
+output::ExportWindow TTrelmoWindow::exportWindow() {
+    output::ExportWindow window;
+    window.widget = this;
+    window.view = &view;
+    window.clientWidth = QAbstractScrollArea::viewport()->width();
+    window.clientHeight = QAbstractScrollArea::viewport()->height();
+    return window;
+}
+
 }  // namespace shell

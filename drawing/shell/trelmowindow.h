@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "drawing/output/imageexportcommands.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintcontext.h"
@@ -64,6 +65,8 @@ public:
     bool canUndo() const;
     bool canRedo() const;
     QUndoStack* undoStack() const { return undoStack_; }
+    // The window as the image export sees it (no status line: the caller adds it).
+    output::ExportWindow exportWindow();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,6 +22,7 @@ constexpr BatchCommand kCommands[] = {
     {"--render", runRender},
     {"--import-thesaurus", runImportThesaurus},
     {"--synonyms", runSynonyms},
+    {"--export", runExport},
 };
 
 }  // namespace

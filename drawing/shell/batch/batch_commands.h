@@ -13,5 +13,7 @@ int runRender(int argc, char** argv);
 int runImportThesaurus(int argc, char** argv);
 // --synonyms WORD [WORDBASE]: the synonyms of WORD, one a line.
 int runSynonyms(int argc, char** argv);
+// --export IN OUT [options]: the image-file export (TIFF, BMP) or a vector file (PDF, SVG).
+int runExport(int argc, char** argv);
 
 }  // namespace shell

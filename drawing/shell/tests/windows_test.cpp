@@ -120,7 +120,8 @@ TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
 
 TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
-                   cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText}) {
+                   cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText, cmd::ImageFile,
+                   cmd::ExportPdf, cmd::BackgroundColor}) {
         EXPECT_FALSE(frame().action(id)->isEnabled()) << id;
     }
     EXPECT_TRUE(frame().action(cmd::New)->isEnabled());
@@ -128,7 +129,9 @@ TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     EXPECT_TRUE(frame().action(cmd::Save)->isEnabled());
     // Commands of parts not in this program are listed but greyed.
     EXPECT_FALSE(frame().action(cmd::Print)->isEnabled());
-    EXPECT_FALSE(frame().action(cmd::ImageFile)->isEnabled());
+    EXPECT_FALSE(frame().action(cmd::ImageSeries)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::ImageFile)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::ExportSvg)->isEnabled());
 }
 
 TEST_F(Windows, MenuBarHoldsTheSevenMenusWithTheirSeparators) {

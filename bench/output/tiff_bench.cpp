@@ -1,0 +1,167 @@
+// The CMYK TIFF writer beside libtiff writing the same pixels as uncompressed separated CMYK
+// (the counter `writer_per_libtiff` is their ratio), and the whole export of a 50 x 50
+// crossword at 10000 x 10000 CMYK beside writing that many bytes alone (`export_per_write`).
+#include <benchmark/benchmark.h>
+#include <tiffio.h>
+
+#include <QGuiApplication>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "drawing/output/fontsubstitutes.h"
+#include "drawing/output/tiffcmyk.h"
+#include "drawing/output/writecrosswordimage.h"
+#include "drawing/render/crosswordview.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const std::string kPath = "/tmp/output_tiff_bench_" + std::to_string(::getpid()) + ".tif";
+
+double Seconds(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A 1912 x 1912 bitmap of mixed colours, greys, black and white.
+output::MemoryDib& Bitmap() {
+    static output::MemoryDib dib = [] {
+        output::MemoryDib made(1912, 1912, 32);
+        for (int y = 0; y < 1912; ++y) {
+            unsigned char* row = made.MutableRow(y);
+            for (int x = 0; x < 1912; ++x) {
+                row[4 * x] = static_cast<unsigned char>(x * 7 + y);
+                row[4 * x + 1] = static_cast<unsigned char>(x + y * 3);
+                row[4 * x + 2] = static_cast<unsigned char>((x ^ y) & 0xFF);
+            }
+        }
+        return made;
+    }();
+    return dib;
+}
+
+double WriteOurs() {
+    output::MemoryDib& dib = Bitmap();
+    const auto start = Clock::now();
+    std::FILE* file = std::fopen(kPath.c_str(), "wb");
+    output::WriteCmykTiff(file, 1912, 1912, dib, 300);
+    std::fclose(file);
+    return Seconds(start);
+}
+
+// libtiff gets the same conversion row by row, then writes the scanline.
+double WriteLibtiff() {
+    output::MemoryDib& dib = Bitmap();
+    const auto start = Clock::now();
+    TIFF* tiff = TIFFOpen(kPath.c_str(), "w");
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 1912);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, 1912);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_SEPARATED);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1912);
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 300.0);
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0);
+    std::vector<unsigned char> row(1912 * 4);
+    for (int y = 0; y < 1912; ++y) {
+        const unsigned char* pixel = dib.Row(1911 - y);
+        for (int x = 0; x < 1912; ++x, pixel += 4) {
+            const output::Cmyk c = output::PixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
+            row[4 * x] = c.c;
+            row[4 * x + 1] = c.m;
+            row[4 * x + 2] = c.y;
+            row[4 * x + 3] = c.k;
+        }
+        TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0);
+    }
+    TIFFClose(tiff);
+    return Seconds(start);
+}
+
+void BM_CmykWriter(benchmark::State& state) {
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        ours += WriteOurs();
+        state.PauseTiming();
+        theirs += WriteLibtiff();
+        state.ResumeTiming();
+    }
+    std::remove(kPath.c_str());
+    state.counters["writer_per_libtiff"] = ours / theirs;
+    state.SetBytesProcessed(state.iterations() * 1912LL * 1912 * 4);
+}
+BENCHMARK(BM_CmykWriter)->Unit(benchmark::kMillisecond);
+
+void BM_LibtiffCmyk(benchmark::State& state) {
+    for (auto _ : state) WriteLibtiff();
+    std::remove(kPath.c_str());
+    state.SetBytesProcessed(state.iterations() * 1912LL * 1912 * 4);
+}
+BENCHMARK(BM_LibtiffCmyk)->Unit(benchmark::kMillisecond);
+
+void App() {
+    static int argc = 1;
+    static char name[] = "output_tiff_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* app = [] {
+        auto* made = new QGuiApplication(argc, argv);
+        output::InstallFontSubstitutes();
+        return made;
+    }();
+    (void)app;
+}
+
+render::CrosswordView FullCrossword() {
+    render::CrosswordView view;
+    view.doc = document::Crossword(50, 50);
+    for (int c = 1; c <= 50; ++c)
+        for (int r = 1; r <= 50; ++r)
+            view.doc.grid.At(c, r) = document::KPoint("Frugt|Farve|^|Stor|by|]", 20, 0, 100, 0);
+    const render::DrawSettings settings;
+    view.solutionFont = settings.solutionFont;
+    view.clueFont = settings.clueFont;
+    view.zoom = 1.0;
+    return view;
+}
+
+// The same number of bytes written from one row buffer: what the disk alone takes.
+double WriteBytesAlone() {
+    const auto start = Clock::now();
+    std::FILE* file = std::fopen(kPath.c_str(), "wb");
+    std::vector<unsigned char> row(10000 * 4, 0x55);
+    std::fwrite(row.data(), 1, 170, file);
+    for (int y = 0; y < 10000; ++y) std::fwrite(row.data(), 1, row.size(), file);
+    std::fclose(file);
+    return Seconds(start);
+}
+
+void BM_WholeExport10000Cmyk(benchmark::State& state) {
+    App();
+    render::CrosswordView view = FullCrossword();
+    const render::DrawSettings settings;
+    render::PaintContext context;
+    output::ExportSettings exportSettings;
+    exportSettings.width = exportSettings.height = 10000;
+    exportSettings.colourMode = output::kColours;
+    output::ImageExportOptions options;
+    options.useClipboard = false;
+    double exportSeconds = 0, writeSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        output::WriteCrosswordImage(view, 600, settings, context, exportSettings, kPath, options);
+        exportSeconds += Seconds(start);
+        state.PauseTiming();
+        writeSeconds += WriteBytesAlone();
+        state.ResumeTiming();
+    }
+    std::remove(kPath.c_str());
+    state.counters["export_per_write"] = exportSeconds / writeSeconds;
+}
+BENCHMARK(BM_WholeExport10000Cmyk)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

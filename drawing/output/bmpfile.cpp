@@ -1,0 +1,34 @@
+#include "bmpfile.h"
+
+#include <cstdlib>
+#include <vector>
+
+namespace output {
+
+WriteResult WriteBmp(std::FILE* file, DibSource& dib, const RowProgress& progress) {
+    BitmapInfoHeader info = dib.header;
+    info.biSize = 40;
+    const int rows = std::abs(info.biHeight);
+    const std::uint32_t rowBytes = DibRowBytes(info.biWidth, info.biBitCount);
+    info.biSizeImage = rowBytes * static_cast<std::uint32_t>(rows);
+    info.biClrUsed = static_cast<std::uint32_t>(dib.colours.size());
+    const std::uint32_t offset = 14 + 40 + 4 * static_cast<std::uint32_t>(dib.colours.size());
+    const std::uint32_t size = offset + info.biSizeImage;
+
+    std::vector<unsigned char> head = {'B', 'M'};
+    for (int i = 0; i < 4; ++i) head.push_back(static_cast<unsigned char>(size >> (8 * i)));
+    head.insert(head.end(), 4, 0);  // two reserved words
+    for (int i = 0; i < 4; ++i) head.push_back(static_cast<unsigned char>(offset >> (8 * i)));
+    const std::vector<unsigned char> infoBytes = HeaderBytes(info);
+    head.insert(head.end(), infoBytes.begin(), infoBytes.end());
+    for (const RgbQuad& c : dib.colours) head.insert(head.end(), {c.blue, c.green, c.red, 0});
+    if (std::fwrite(head.data(), 1, head.size(), file) != head.size()) return WriteResult::Failed;
+
+    for (int y = 0; y < rows; ++y) {
+        if (std::fwrite(dib.Row(y), 1, rowBytes, file) != rowBytes) return WriteResult::Failed;
+        if (progress) progress(y + 1, rows);
+    }
+    return WriteResult::Written;
+}
+
+}  // namespace output

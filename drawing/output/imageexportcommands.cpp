@@ -1,0 +1,108 @@
+#include "imageexportcommands.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QWidget>
+
+#include "drawing/render/paintgrid.h"
+#include "tiffdia.h"
+#include "tiffdiamodel.h"
+#include "writecrosswordimage.h"
+
+namespace output {
+
+namespace {
+
+ExportWindowFacts FactsOf(const ExportWindow& window, double squeeze) {
+    const render::CrosswordView& view = *window.view;
+    ExportWindowFacts facts;
+    facts.columns = view.doc.dimensions().width;
+    facts.rows = view.doc.dimensions().height;
+    facts.squeeze = squeeze;
+    facts.zoom = view.zoom;
+    facts.squareHeight = render::GridExtent(view, window.clientHeight).square.height;
+    facts.clientWidth = window.clientWidth;
+    return facts;
+}
+
+// Runs the dialog; on OK applies its fields and returns the completed file name.
+bool RunDialog(const ExportWindow& window, const ExportRun& run, double squeeze,
+               std::string& fileName) {
+    TiffDiaModel model(run.exportSettings, FactsOf(window, squeeze));
+    model.Open();
+    TiffDia dialog(model, window.widget);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    fileName = model.Apply(window.view->zoom);
+    return true;
+}
+
+}  // namespace
+
+void ImageFileCommand(const ExportWindow& window, const ExportRun& run) {
+    std::string fileName;
+    if (!RunDialog(window, run, window.view->squeeze, fileName)) return;
+    WriteWindowImage(window, run, fileName);
+}
+
+bool AskImageSettings(const ExportWindow& window, const ExportRun& run) {
+    std::string unused;
+    return RunDialog(window, run, 1.0, unused);
+}
+
+bool WriteWindowImage(const ExportWindow& window, const ExportRun& run, const std::string& path) {
+    if (window.widget) window.widget->setUpdatesEnabled(false);
+    ImageExportOptions options;
+    options.progress = [&](const char* stage, int percent) {
+        if (!window.status) return;
+        window.status(
+            QString("%1 %2: %3 %").arg(stage, QString::fromLocal8Bit(path.c_str())).arg(percent));
+        // Let the status bar repaint; no input reaches the windows meanwhile.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    const WriteResult result = WriteCrosswordImage(*window.view, window.clientHeight, run.settings,
+                                                   run.context, run.exportSettings, path, options);
+    if (window.status) window.status(QString());
+    if (window.widget) {
+        window.widget->setUpdatesEnabled(true);
+        window.widget->update();
+    }
+    return result == WriteResult::Written;
+}
+
+void BackgroundColorCommand(QWidget* parent, ExportSettings& exportSettings) {
+    for (int i = 0; i < 16; ++i) {
+        const render::Rgb c = exportSettings.customColours[static_cast<std::size_t>(i)];
+        QColorDialog::setCustomColor(i, QColor(c.red, c.green, c.blue));
+    }
+    const render::Rgb bg = exportSettings.background;
+    const QColor chosen =
+        QColorDialog::getColor(QColor(bg.red, bg.green, bg.blue), parent, "Background color");
+    // The custom colours the user edited stay for the run, also after Cancel.
+    for (int i = 0; i < 16; ++i) {
+        const QColor c = QColorDialog::customColor(i);
+        exportSettings.customColours[static_cast<std::size_t>(i)] = {
+            static_cast<unsigned char>(c.red()), static_cast<unsigned char>(c.green()),
+            static_cast<unsigned char>(c.blue())};
+    }
+    if (chosen.isValid()) {
+        exportSettings.background = {static_cast<unsigned char>(chosen.red()),
+                                     static_cast<unsigned char>(chosen.green()),
+                                     static_cast<unsigned char>(chosen.blue())};
+    }
+    if (parent) parent->update();
+}
+
+void VectorExportCommand(const ExportWindow& window, const ExportRun& run, VectorFormat format) {
+    const bool pdf = format == VectorFormat::Pdf;
+    QString path =
+        QFileDialog::getSaveFileName(window.widget, pdf ? "Export as PDF" : "Export as SVG",
+                                     QString(), pdf ? "PDF (*.pdf)" : "SVG (*.svg)");
+    if (path.isEmpty()) return;
+    const QString extension = pdf ? ".pdf" : ".svg";
+    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
+    WriteVectorImage(*window.view, window.clientHeight, run.settings, run.context,
+                     run.exportSettings.background, path.toLocal8Bit().toStdString(), format);
+}
+
+}  // namespace output

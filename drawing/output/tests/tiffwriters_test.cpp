@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "drawing/output/bmpfile.h"
+#include "drawing/output/dibrefusal.h"
+#include "drawing/output/tiffbw.h"
+#include "drawing/output/tiffcmyk.h"
+#include "platform/messages.h"
+
+namespace output {
+namespace {
+
+struct InkCase {
+    const char* name;
+    unsigned char r, g, b;
+    Cmyk expected;
+};
+
+// Every example of the ink rules, with a row for each rule that decides.
+const InkCase kInkCases[] = {
+    {"white", 255, 255, 255, {0, 0, 0, 0}},
+    {"black", 0, 0, 0, {0, 0, 0, 255}},
+    {"mid grey", 128, 128, 128, {0, 0, 0, 127}},
+    {"red", 255, 0, 0, {0, 255, 255, 0}},
+    {"green", 0, 255, 0, {255, 0, 255, 0}},
+    {"blue", 0, 0, 255, {255, 255, 0, 0}},
+    {"yellow", 255, 255, 0, {0, 0, 255, 0}},
+    {"saturated pink becomes white", 255, 0, 128, {0, 0, 0, 0}},
+    {"mixed colour with m 100", 100, 150, 200, {100, 0, 50, 250}},
+    {"blue-green pair with little red: cyan", 10, 180, 180, {180, 0, 0, 0}},
+    {"strong blue with weak others", 50, 60, 255, {255, 255, 0, 0}},
+    {"strong green with weak others", 50, 255, 60, {255, 0, 255, 0}},
+    {"strong red with weak others", 255, 50, 60, {0, 255, 255, 0}},
+    {"rule 8 green", 0x35, 0xB5, 0x45, {170, 0, 220, 0}},
+    {"rule 9 brown", 0xB5, 0x95, 0x35, {60, 90, 200, 30}},
+    {"rule 10 light green", 60, 170, 60, {188, 0, 234, 0}},
+    {"dark colour below 11 stays white", 5, 30, 80, {0, 0, 0, 0}},
+};
+
+TEST(PixelToCmyk, InkRules) {
+    for (const InkCase& c : kInkCases) {
+        EXPECT_EQ(PixelToCmyk(c.b, c.g, c.r, 0), c.expected) << c.name;
+    }
+}
+
+std::vector<unsigned char> ReadAll(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    std::vector<unsigned char> bytes;
+    int ch;
+    while ((ch = std::fgetc(file)) != EOF) bytes.push_back(static_cast<unsigned char>(ch));
+    return bytes;
+}
+
+std::uint32_t At32(const std::vector<unsigned char>& b, std::size_t i) {
+    return b[i] | b[i + 1] << 8 | b[i + 2] << 16 | static_cast<std::uint32_t>(b[i + 3]) << 24;
+}
+
+// Header, then the directory's entries as (tag, type, count, value), next directory and tail.
+const std::vector<unsigned char> kCmykHeader1000x10At300 = {
+    0x49, 0x49, 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00, 0x0B, 0x00, 0xFF, 0x00, 0x03, 0x00, 0x01, 0x00,
+    0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0xE8, 0x03,
+    0x00, 0x00, 0x01, 0x01, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x02, 0x01,
+    0x03, 0x00, 0x04, 0x00, 0x00, 0x00, 0x92, 0x00, 0x00, 0x00, 0x03, 0x01, 0x03, 0x00, 0x01, 0x00,
+    0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x06, 0x01, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x05, 0x00,
+    0x00, 0x00, 0x11, 0x01, 0x04, 0x00, 0x01, 0x00, 0x00, 0x00, 0xAA, 0x00, 0x00, 0x00, 0x15, 0x01,
+    0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x1A, 0x01, 0x05, 0x00, 0x01, 0x00,
+    0x00, 0x00, 0x9A, 0x00, 0x00, 0x00, 0x1B, 0x01, 0x05, 0x00, 0x01, 0x00, 0x00, 0x00, 0xA2, 0x00,
+    0x00, 0x00, 0x1C, 0x01, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x08, 0x00, 0x08, 0x00, 0x08, 0x00, 0x08, 0x00, 0x2C, 0x01, 0x00, 0x00, 0x01, 0x00,
+    0x00, 0x00, 0x2C, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
+};
+
+const std::vector<unsigned char> kBwHeader1000x10 = {
+    0x49, 0x49, 0x2A, 0x00, 0x08, 0x00, 0x00, 0x00, 0x0B, 0x00, 0xFF, 0x00, 0x03, 0x00, 0x01,
+    0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x01, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00,
+    0xE8, 0x03, 0x00, 0x00, 0x01, 0x01, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00,
+    0x00, 0x02, 0x01, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x03, 0x01,
+    0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x06, 0x01, 0x03, 0x00, 0x01,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x11, 0x01, 0x04, 0x00, 0x01, 0x00, 0x00, 0x00,
+    0xA2, 0x00, 0x00, 0x00, 0x15, 0x01, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
+    0x00, 0x1A, 0x01, 0x05, 0x00, 0x01, 0x00, 0x00, 0x00, 0x92, 0x00, 0x00, 0x00, 0x1B, 0x01,
+    0x05, 0x00, 0x01, 0x00, 0x00, 0x00, 0x9A, 0x00, 0x00, 0x00, 0x1C, 0x01, 0x03, 0x00, 0x01,
+    0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x01, 0x00, 0x00,
+    0x01, 0x00, 0x00, 0x00, 0x2C, 0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00,
+};
+
+class TiffWriterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        file_ = std::tmpfile();
+        ASSERT_NE(file_, nullptr);
+    }
+    void TearDown() override { std::fclose(file_); }
+    std::FILE* file_ = nullptr;
+    platform::MessageRecorder recorder_;
+    platform::ScopedMessageService scoped_{recorder_};
+};
+
+TEST_F(TiffWriterTest, CmykFileHasTheTemplateAndTopRowFirst) {
+    MemoryDib dib(1000, 10, 32);
+    // The top row (the DIB's last) black, everything else white.
+    for (int y = 0; y < 10; ++y) {
+        unsigned char* row = dib.MutableRow(y);
+        for (int x = 0; x < 1000; ++x) {
+            const unsigned char v = y == 9 ? 0 : 255;
+            row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = v;
+        }
+    }
+    ASSERT_EQ(WriteCmykTiff(file_, 1000, 10, dib, 300), WriteResult::Written);
+    const auto bytes = ReadAll(file_);
+    ASSERT_EQ(bytes.size(), 40170u);
+    EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 170),
+              kCmykHeader1000x10At300);
+    EXPECT_EQ(At32(bytes, 170), 0xFF000000u) << "top-left pixel black: K only";
+    EXPECT_EQ(At32(bytes, 170 + 4000), 0u) << "second row white";
+    EXPECT_TRUE(recorder_.shown.empty());
+}
+
+TEST_F(TiffWriterTest, CmykTemplateHoldsItsStoredValuesUntilPatched) {
+    const auto header = CmykTiffHeader(400, 400, 600);
+    EXPECT_EQ(At32(std::vector<unsigned char>(header.begin(), header.end()), 154), 600u);
+    auto expected = kCmykHeader1000x10At300;
+    const auto patched = CmykTiffHeader(1000, 10, 300);
+    EXPECT_EQ(std::vector<unsigned char>(patched.begin(), patched.end()), expected);
+}
+
+TEST_F(TiffWriterTest, BwFileCutsTheWidthToEightsAndAlwaysStates300Dpi) {
+    MemoryDib dib(1005, 10, 1);
+    // All white, the leftmost pixel of the top row black (the DIB's 0).
+    for (int y = 0; y < 10; ++y) {
+        unsigned char* row = dib.MutableRow(y);
+        std::fill(row, row + DibRowBytes(1005, 1), 0xFF);
+    }
+    dib.MutableRow(9)[0] = 0x7F;
+    ASSERT_EQ(WriteBwTiff(file_, 1005, 10, dib), WriteResult::Written);
+    const auto bytes = ReadAll(file_);
+    ASSERT_EQ(bytes.size(), 162u + 125 * 10);
+    EXPECT_EQ(At32(bytes, 30), 1000u);
+    EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 162), kBwHeader1000x10);
+    EXPECT_EQ(bytes[162], 0x80) << "the file's 1 is black";
+    EXPECT_EQ(bytes[163], 0x00);
+    EXPECT_EQ(bytes[162 + 125], 0x00);
+}
+
+TEST_F(TiffWriterTest, BwFileFromFourBitsMakesIndexZeroBlack) {
+    MemoryDib dib(16, 2, 4);
+    // Top row: pixels 0 and 7 index 0, the rest index 15; bottom row all index 0.
+    unsigned char* top = dib.MutableRow(1);
+    std::fill(top, top + 8, 0xFF);
+    top[0] = 0x0F;
+    top[3] = 0xF0;
+    ASSERT_EQ(WriteBwTiff(file_, 16, 2, dib), WriteResult::Written);
+    const auto bytes = ReadAll(file_);
+    ASSERT_EQ(bytes.size(), 162u + 4);
+    EXPECT_EQ(bytes[162], 0x81);
+    EXPECT_EQ(bytes[163], 0x00);
+    EXPECT_EQ(bytes[164], 0xFF);
+    EXPECT_EQ(bytes[165], 0xFF);
+}
+
+struct RefusalCase {
+    const char* name;
+    int bitCount;
+    std::uint32_t compression;
+    bool colourWriter;
+    const char* message;
+};
+
+const RefusalCase kRefusals[] = {
+    {"colour writer, compressed", 32, 1, true, "Compression != BI_RGB"},
+    {"colour writer, 24 bits", 24, 0, true, "Color tiff CMYK needs 32 bits true color. Try BMP"},
+    {"bw writer, compressed", 1, 2, false, "Compression != BI_RGB"},
+    {"bw writer, 8 bits", 8, 0, false,
+     "Bitcount != 4 og 1\nCannot calculate these color-information to tiff. Try a BMP-file"},
+};
+
+TEST_F(TiffWriterTest, RefusalsShowTheReasonAndTheHeaderBoxAndWriteNothing) {
+    for (const RefusalCase& c : kRefusals) {
+        recorder_.shown.clear();
+        std::FILE* file = std::tmpfile();
+        MemoryDib dib(8, 2, c.bitCount);
+        dib.header.biCompression = c.compression;
+        const WriteResult result =
+            c.colourWriter ? WriteCmykTiff(file, 8, 2, dib, 300) : WriteBwTiff(file, 8, 2, dib);
+        EXPECT_EQ(result, WriteResult::Refused) << c.name;
+        EXPECT_TRUE(ReadAll(file).empty()) << c.name;
+        std::fclose(file);
+        ASSERT_EQ(recorder_.shown.size(), 2u) << c.name;
+        EXPECT_EQ(recorder_.shown[0].text, c.message) << c.name;
+        EXPECT_EQ(recorder_.shown[0].caption, "Warning");
+        EXPECT_EQ(recorder_.shown[0].icon, platform::Icon::Exclamation);
+        EXPECT_EQ(recorder_.shown[1].caption, "BITMAPINFOHEADER");
+    }
+}
+
+TEST(InfoHeaderText, ListsTheFieldsThenTheBytesAsSignedChars) {
+    BitmapInfoHeader h;
+    h.biWidth = 200;  // 0xC8: shown as ffffffc8
+    h.biHeight = 2;
+    h.biBitCount = 24;
+    const std::string text = InfoHeaderText(h);
+    EXPECT_EQ(text.substr(0, text.find("Med")),
+              "biSize 40\nbiWidth 200\nbiHeight 2\nbiPlanes 1\nbiBitCount 24\nbiCompression "
+              "0\nbiSizeImage 0\nbiXPelsPerMeter 0\nbiYPelsPerMeter 0\nbiClrUsed "
+              "0\nbiClrImportant 0\n");
+    EXPECT_NE(text.find("Med f\xF8lgende bit-struktur:\n 28 0 0 0 ffffffc8 0 0 0 2 0"),
+              std::string::npos);
+    // biSize - 1 bytes: 39 of them.
+    int shown = 0;
+    for (std::size_t at = text.find(":\n"); (at = text.find(' ', at + 1)) != std::string::npos;)
+        ++shown;
+    EXPECT_EQ(shown, 39);
+}
+
+TEST_F(TiffWriterTest, BmpOfOneBitHasBlackThenWhiteAndPaddedRows) {
+    MemoryDib dib(10, 3, 1);
+    dib.MutableRow(0)[0] = 0xAB;
+    ASSERT_EQ(WriteBmp(file_, dib), WriteResult::Written);
+    const auto bytes = ReadAll(file_);
+    ASSERT_EQ(bytes.size(), 14u + 40 + 8 + 3 * 4);
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(bytes[1], 'M');
+    EXPECT_EQ(At32(bytes, 2), bytes.size());
+    EXPECT_EQ(At32(bytes, 10), 62u);
+    EXPECT_EQ(At32(bytes, 54), 0u) << "black first";
+    EXPECT_EQ(At32(bytes, 58), 0x00FFFFFFu) << "then white";
+    EXPECT_EQ(bytes[62], 0xAB) << "bottom row first";
+}
+
+}  // namespace
+}  // namespace output

@@ -1,0 +1,118 @@
+#include "tiffbw.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "dibrefusal.h"
+
+namespace output {
+
+namespace {
+
+constexpr std::uint32_t kBwDotsPerInch = 300;
+
+void Put(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+}  // namespace
+
+bool ImageFileDirectory::Add(std::uint16_t tag, FieldType type, std::uint32_t count,
+                             std::uint32_t value) {
+    if (count_ >= kRoom) return false;
+    entries_[count_++] = Entry{tag, type, count, value};
+    return true;
+}
+
+void ImageFileDirectory::SetResolution(std::uint32_t x, std::uint32_t y) {
+    xResolution_[0] = x;
+    yResolution_[0] = y;
+}
+
+std::vector<unsigned char> ImageFileDirectory::Bytes() const {
+    std::vector<unsigned char> out;
+    Put(out, static_cast<std::uint16_t>(count_), 2);
+    for (int i = 0; i < count_; ++i) {
+        Put(out, entries_[i].tag, 2);
+        Put(out, entries_[i].type, 2);
+        Put(out, entries_[i].count, 4);
+        Put(out, entries_[i].value, 4);
+    }
+    Put(out, 0, 4);
+    Put(out, xResolution_[0], 4);
+    Put(out, xResolution_[1], 4);
+    Put(out, yResolution_[0], 4);
+    Put(out, yResolution_[1], 4);
+    return out;
+}
+
+std::vector<unsigned char> BwTiffHeader(std::uint32_t width, std::uint32_t height) {
+    std::vector<unsigned char> out = {0x49, 0x49, 42, 0, 8, 0, 0, 0};
+    ImageFileDirectory ifd;
+    using F = ImageFileDirectory;
+    const std::uint32_t resolutionAt = 8 + 2 + 11 * 12 + 4;  // 146
+    ifd.Add(255, F::Short, 1, 1);
+    ifd.Add(256, F::Short, 1, width);
+    ifd.Add(257, F::Short, 1, height);
+    ifd.Add(258, F::Short, 1, 1);
+    ifd.Add(259, F::Short, 1, 1);
+    ifd.Add(262, F::Short, 1, 0);  // white is zero
+    ifd.Add(273, F::Long, 1, kBwPixelOffset);
+    ifd.Add(277, F::Short, 1, 1);
+    ifd.Add(282, F::Rational, 1, resolutionAt);
+    ifd.Add(283, F::Rational, 1, resolutionAt + 8);
+    ifd.Add(284, F::Short, 1, 1);
+    ifd.SetResolution(kBwDotsPerInch, kBwDotsPerInch);
+    const std::vector<unsigned char> directory = ifd.Bytes();
+    out.insert(out.end(), directory.begin(), directory.end());
+    return out;
+}
+
+WriteResult WriteBwTiff(std::FILE* file, int width, int height, DibSource& dib,
+                        const RowProgress& progress) {
+    const BitmapInfoHeader& h = dib.header;
+    if (h.biCompression != kBiRgb) {
+        ShowDibRefusal("Compression != BI_RGB", h);
+        return WriteResult::Refused;
+    }
+    if (h.biBitCount != 1 && h.biBitCount != 4) {
+        ShowDibRefusal(
+            "Bitcount != 4 og 1\nCannot calculate these color-information to tiff. Try a BMP-file",
+            h);
+        return WriteResult::Refused;
+    }
+    const int dibHeight = std::abs(h.biHeight);
+    const int w = std::max(0, std::min(width, std::abs(h.biWidth))) / 8 * 8;
+    const int rows = std::max(0, std::min(height, dibHeight));
+    const std::vector<unsigned char> header =
+        BwTiffHeader(static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(rows));
+    if (std::fwrite(header.data(), 1, header.size(), file) != header.size())
+        return WriteResult::Failed;
+
+    std::vector<unsigned char> out(static_cast<std::size_t>(w / 8));
+    for (int y = 0; y < rows; ++y) {
+        const unsigned char* row = dib.Row(dibHeight - 1 - y);
+        if (h.biBitCount == 1) {
+            // The bitmap's 1 is white, the file's 1 is black.
+            for (std::size_t i = 0; i < out.size(); ++i)
+                out[i] = static_cast<unsigned char>(~row[i]);
+        } else {
+            // Eight 4-bit pixels make one byte; colour index 0 is black, any other white.
+            for (std::size_t i = 0; i < out.size(); ++i) {
+                unsigned char bits = 0;
+                for (int p = 0; p < 8; ++p) {
+                    const unsigned char pair = row[i * 4 + p / 2];
+                    const int index = (p % 2 == 0) ? pair >> 4 : pair & 0x0F;
+                    bits = static_cast<unsigned char>(bits << 1 | (index == 0 ? 1 : 0));
+                }
+                out[i] = bits;
+            }
+        }
+        if (!out.empty() && std::fwrite(out.data(), 1, out.size(), file) != out.size())
+            return WriteResult::Failed;
+        if (progress) progress(y + 1, rows);
+    }
+    return WriteResult::Written;
+}
+
+}  // namespace output

@@ -1,0 +1,138 @@
+#include "tiffcmyk.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "dibrefusal.h"
+
+namespace output {
+
+namespace {
+
+// Header "II" 42 8, then the directory: tag, type, count, value for each entry, the next
+// directory (0), bits per sample and the two resolutions. Width, height and the resolutions
+// hold their stored values 400 and 600 until patched.
+constexpr std::array<unsigned char, kCmykHeaderBytes> kTemplate = {
+    0x49, 0x49, 42, 0, 8, 0, 0, 0,                 //
+    11,   0,                                       //
+    0xFF, 0,    3,  0, 1, 0, 0, 0, 1,    0, 0, 0,  // 255 subfile type
+    0x00, 1,    3,  0, 1, 0, 0, 0, 0x90, 1, 0, 0,  // 256 width 400
+    0x01, 1,    3,  0, 1, 0, 0, 0, 0x90, 1, 0, 0,  // 257 height 400
+    0x02, 1,    3,  0, 4, 0, 0, 0, 146,  0, 0, 0,  // 258 bits per sample at 146
+    0x03, 1,    3,  0, 1, 0, 0, 0, 1,    0, 0, 0,  // 259 no compression
+    0x06, 1,    3,  0, 1, 0, 0, 0, 5,    0, 0, 0,  // 262 separated
+    0x11, 1,    4,  0, 1, 0, 0, 0, 170,  0, 0, 0,  // 273 strip at 170
+    0x15, 1,    3,  0, 1, 0, 0, 0, 4,    0, 0, 0,  // 277 four samples
+    0x1A, 1,    5,  0, 1, 0, 0, 0, 154,  0, 0, 0,  // 282 x resolution at 154
+    0x1B, 1,    5,  0, 1, 0, 0, 0, 162,  0, 0, 0,  // 283 y resolution at 162
+    0x1C, 1,    3,  0, 1, 0, 0, 0, 1,    0, 0, 0,  // 284 chunky
+    0,    0,    0,  0,                             // no next directory
+    8,    0,    8,  0, 8, 0, 8, 0,                 // bits per sample
+    0x58, 2,    0,  0, 1, 0, 0, 0,                 // 600 / 1
+    0x58, 2,    0,  0, 1, 0, 0, 0,                 // 600 / 1
+};
+
+void Patch32(unsigned char* at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// Rule 7: a pixel strongly of one colour; nothing when the other two are not weak enough.
+bool StronglyOneColour(int b, int g, int r, Cmyk& out) {
+    const auto u = [](int v) { return static_cast<unsigned char>(v); };
+    if (b > 250) {
+        if (g < 100 && r < 100) {
+            out.c = out.m = u(b);
+            return true;
+        }
+    } else if (g > 250) {
+        if (b < 100 && r < 100) {
+            out.c = out.y = u(g);
+            return true;
+        }
+    } else if (r > 250) {
+        if (b < 100 && g < 100) {
+            out.m = out.y = u(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Cmyk PixelToCmyk(unsigned char b, unsigned char g, unsigned char r, unsigned char x) {
+    Cmyk out;
+    if (b == 0 && g == 0 && r == 0 && x == 0) return {0, 0, 0, 255};
+    if (b == 255 && g == 255 && r == 255 && x == 0) return out;
+    if ((b & 0xF8) == (g & 0xF8)) {
+        if ((r & 0xF8) == (b & 0xF8)) return {0, 0, 0, static_cast<unsigned char>(255 - b)};
+        if (r < 20) return {b, 0, 0, 0};
+    }
+    if (g == r && b < 5) return {0, 0, g, 0};
+    if (b < 2) {
+        if (r < 2) return {g, 0, g, 0};
+        if (g < 2) return {0, 255, 255, 0};
+    } else if (r < 2 && g < 2) {
+        return {b, b, 0, 0};
+    }
+    if (StronglyOneColour(b, g, r, out)) return out;
+    if ((b & 0xF0) == 0x40 && (g & 0xF0) == 0xB0 && (r & 0xF0) == 0x30) return {170, 0, 220, 0};
+    if ((b & 0xF0) == 0x30 && (g & 0xF0) == 0x90 && (r & 0xF0) == 0xB0) return {60, 90, 200, 30};
+    if (g > 160 && b < 70 && r < 70) return {188, 0, 234, 0};
+    const unsigned char m = std::min({b, g, r});
+    if (m > 10 && m < 200) {
+        return {static_cast<unsigned char>(b - m), static_cast<unsigned char>(r - m),
+                static_cast<unsigned char>(g - m), 250};
+    }
+    return out;
+}
+
+std::array<unsigned char, kCmykHeaderBytes> CmykTiffHeader(std::uint32_t width,
+                                                           std::uint32_t height,
+                                                           std::uint32_t dotsPerInch) {
+    std::array<unsigned char, kCmykHeaderBytes> header = kTemplate;
+    Patch32(&header[30], width);
+    Patch32(&header[42], height);
+    Patch32(&header[154], dotsPerInch);
+    Patch32(&header[162], dotsPerInch);
+    return header;
+}
+
+WriteResult WriteCmykTiff(std::FILE* file, int width, int height, DibSource& dib, int dotsPerInch,
+                          const RowProgress& progress) {
+    if (dib.header.biCompression != kBiRgb) {
+        ShowDibRefusal("Compression != BI_RGB", dib.header);
+        return WriteResult::Refused;
+    }
+    if (dib.header.biBitCount != 32) {
+        ShowDibRefusal("Color tiff CMYK needs 32 bits true color. Try BMP", dib.header);
+        return WriteResult::Refused;
+    }
+    // Never read beyond the bitmap: the file states the pixels it really holds.
+    const int dibHeight = std::abs(dib.header.biHeight);
+    width = std::clamp(width, 0, std::abs(dib.header.biWidth));
+    height = std::clamp(height, 0, dibHeight);
+    const auto header =
+        CmykTiffHeader(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+                       static_cast<std::uint32_t>(dotsPerInch));
+    if (std::fwrite(header.data(), 1, header.size(), file) != header.size())
+        return WriteResult::Failed;
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* pixel = dib.Row(dibHeight - 1 - y);
+        unsigned char* ink = row.data();
+        for (int x = 0; x < width; ++x, pixel += 4, ink += 4) {
+            const Cmyk cmyk = PixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
+            ink[0] = cmyk.c;
+            ink[1] = cmyk.m;
+            ink[2] = cmyk.y;
+            ink[3] = cmyk.k;
+        }
+        if (std::fwrite(row.data(), 1, row.size(), file) != row.size()) return WriteResult::Failed;
+        if (progress) progress(y + 1, height);
+    }
+    return WriteResult::Written;
+}
+
+}  // namespace output

@@ -1,0 +1,247 @@
+#include "tiffdiamodel.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/messages.h"
+
+namespace output {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Cut(const std::string& text, std::size_t chars) { return text.substr(0, chars); }
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::int32_t Le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        if (at + i < b.size()) value |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
+    if (bytes == 2) return static_cast<std::int16_t>(value);
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+int ProposedHeight(int width, const ExportWindowFacts& window) {
+    const double height = static_cast<double>(width) * window.rows /
+                          (static_cast<double>(window.columns) * window.squeeze);
+    if (!(height < 1e9)) return 0;
+    return static_cast<int>(height);
+}
+
+std::string MillimetreText(int pixels, int resolution) {
+    if (resolution == 0) return "0.0";
+    const long long tenths = static_cast<long long>(static_cast<double>(pixels) / resolution * 254);
+    return std::to_string(tenths / 10) + "." + std::to_string(std::llabs(tenths % 10));
+}
+
+std::string FillText(int width, int clientWidth, int zoomPercent) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f",
+                  width * 100.0 / std::max(1, clientWidth) * zoomPercent * 0.01);
+    return Cut(text, 5);
+}
+
+double ZoomAfterOk(int zoomPercent, double windowZoom) {
+    const float zoom = static_cast<float>(zoomPercent * 0.01);
+    return zoom > 0.2 ? static_cast<double>(zoom) : windowZoom;
+}
+
+std::string CompleteFileName(const std::string& name, ImageFormat format) {
+    const std::size_t slash = name.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot >= start && name.size() - dot >= 2) return name;
+    std::string completed = name;
+    if (dot != std::string::npos && dot >= start) completed.pop_back();  // a bare trailing dot
+    return completed + (format == ImageFormat::Tiff ? ".tif" : ".bmp");
+}
+
+int FieldValue(const std::string& text, std::size_t maxChars) {
+    const std::string cut = Cut(text, maxChars);
+    return static_cast<int>(std::strtol(cut.c_str(), nullptr, 10));
+}
+
+void ShowRangeMessage(const char* field, int low, int high) {
+    char text[128];
+    std::snprintf(text, sizeof text, "The value %s has to be in between %d and %d", field, low,
+                  high);
+    platform::showMessage(text, "Wrong input", platform::Icon::Stop);
+}
+
+TiffDiaModel::TiffDiaModel(ExportSettings& settings, const ExportWindowFacts& window)
+    : settings_(settings), window_(window) {}
+
+void TiffDiaModel::Open() {
+    trans.zoom = std::to_string(static_cast<int>((window_.zoom + 0.005) * 100));
+    trans.width = Cut(std::to_string(settings_.width), 5);
+    const int height = ProposedHeight(settings_.width, window_);
+    trans.height = Cut(std::to_string(height), 5);
+    trans.widthMm = MillimetreText(settings_.width, settings_.resolution);
+    trans.heightMm = MillimetreText(height, settings_.resolution);
+    trans.fill = std::to_string(window_.rows * window_.squareHeight + 4);
+    trans.resolution = std::to_string(settings_.resolution % 10000);
+    trans.blackAndWhite = true;
+    trans.colours = false;
+    SelectFilter(settings_.format == ImageFormat::Tiff ? FileFilter::Tiff : FileFilter::Bmp);
+}
+
+bool TiffDiaModel::Update() {
+    settings_.resolution = FieldValue(trans.resolution);
+    const int width = FieldValue(trans.width);
+    if (width < 16) {
+        ShowRangeMessage("Horizontal width", 16, 100000);
+        return false;
+    }
+    settings_.width = width;  // kept even when the zoom is then refused
+    const int zoom = FieldValue(trans.zoom);
+    if (zoom < 10 || zoom > 5000) {
+        ShowRangeMessage("Zoom", 10, 5000);
+        return false;
+    }
+    trans.width = std::to_string(width);
+    const int height = ProposedHeight(width, window_);
+    trans.height = Cut(std::to_string(height), 5);
+    trans.widthMm = MillimetreText(width, settings_.resolution);
+    trans.heightMm = MillimetreText(FieldValue(trans.height), settings_.resolution);
+    trans.fill = FillText(width, window_.clientWidth, zoom);
+    return true;
+}
+
+bool TiffDiaModel::Ok() {
+    const int resolution = FieldValue(trans.resolution);
+    if (resolution < 10 || resolution > 9999) {
+        ShowRangeMessage("DPI", 10, 9999);
+        return false;
+    }
+    settings_.resolution = resolution;
+    return true;
+}
+
+std::string TiffDiaModel::Apply(double& windowZoom) {
+    windowZoom = ZoomAfterOk(FieldValue(trans.zoom), windowZoom);
+    settings_.width = FieldValue(trans.width);
+    settings_.height = FieldValue(trans.height);
+    settings_.format = trans.tiff ? ImageFormat::Tiff : ImageFormat::Bmp;
+    settings_.colourMode = trans.blackAndWhite ? kBlackAndWhite : kColours;
+    return CompleteFileName(Cut(trans.fileName, 125), settings_.format);
+}
+
+void TiffDiaModel::SelectFilter(FileFilter filter) {
+    if (filter == FileFilter::Tiff) {
+        trans.tiff = true;
+        trans.bmp = false;
+        extension_ = ".tif";
+    } else if (filter == FileFilter::Bmp) {
+        trans.tiff = false;
+        trans.bmp = true;
+        extension_ = ".bmp";
+    } else {
+        extension_ = ".*";
+    }
+    Refill();
+}
+
+void TiffDiaModel::Refill() {
+    std::error_code error;
+    const std::string dir = fs::current_path(error).string();
+    trans.filter = Cut(dir + (dir.size() <= 3 ? "*" : "/*") + extension_, 50);
+    trans.fileNames.clear();
+    trans.directories.clear();
+    std::vector<std::string> dirs;
+    for (fs::directory_iterator it(".", error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_directory(error)) {
+            dirs.push_back(name);
+        } else if (extension_ == ".*" ||
+                   (name.size() > extension_.size() &&
+                    Lower(name.substr(name.size() - extension_.size())) == extension_)) {
+            trans.fileNames.push_back(name);
+        }
+    }
+    std::sort(trans.fileNames.begin(), trans.fileNames.end());
+    std::sort(dirs.begin(), dirs.end());
+    if (fs::current_path(error) != fs::current_path(error).root_path()) trans.directories = {".."};
+    trans.directories.insert(trans.directories.end(), dirs.begin(), dirs.end());
+    trans.directories.push_back("/");  // the one drive
+}
+
+void TiffDiaModel::ChooseDirectory(const std::string& entry) {
+    std::error_code error;
+    fs::current_path(entry, error);
+    Refill();
+}
+
+void TiffDiaModel::NewDirectory(const std::string& name) {
+    std::error_code error;
+    if (!name.empty()) fs::create_directory(Cut(name, 11), error);  // a failure is not reported
+    SelectFilter(FileFilter::Tiff);
+}
+
+void TiffDiaModel::DeleteFile() {
+    if (trans.fileName.empty()) return;
+    if (platform::showMessage(trans.fileName, "Do you want to delete ?", platform::Icon::Question,
+                              platform::Buttons::YesNo) == platform::Answer::Yes) {
+        if (std::remove(trans.fileName.c_str()) != 0) {
+            char text[64];
+            std::snprintf(text, sizeof text, "Error - No deleting\nErr_kode %d", errno);
+            platform::showMessage(text, "Error in delete", platform::Icon::Stop);
+        }
+    }
+    Refill();
+}
+
+void TiffDiaModel::ViewHeader() const {
+    const std::size_t dot = trans.fileName.rfind('.');
+    const std::string extension = dot == std::string::npos ? "" : trans.fileName.substr(dot);
+    if (extension != ".tif" && extension != ".bmp") return;
+    std::ifstream in(trans.fileName, std::ios::binary);
+    if (!in) return;
+    std::vector<unsigned char> bytes(extension == ".tif" ? 8 + 1202 : 14);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (extension == ".tif")
+        platform::showMessage(TiffHeaderText(bytes), "IFD");
+    else
+        platform::showMessage(BmpHeaderText(bytes), "BITMAPFILEHEADER");
+}
+
+std::string TiffHeaderText(const std::vector<unsigned char>& bytes) {
+    char line[128];
+    const int count = Le(bytes, 8, 2);
+    std::snprintf(line, sizeof line, "EntryCount %d\n", count);
+    std::string text = line;
+    for (int i = 0; i < count + 3 && i < 20; ++i) {
+        const std::size_t at = 10 + 12 * static_cast<std::size_t>(i);
+        std::snprintf(line, sizeof line, "%d: Tag: %d, Type: %d, len: %d, val: %d\n", i,
+                      Le(bytes, at, 2), Le(bytes, at + 2, 2), Le(bytes, at + 4, 4),
+                      Le(bytes, at + 8, 4));
+        text += line;
+    }
+    return text;
+}
+
+std::string BmpHeaderText(const std::vector<unsigned char>& bytes) {
+    char text[160];
+    const auto byte = [&](std::size_t at) { return at < bytes.size() ? bytes[at] : 0; };
+    std::snprintf(text, sizeof text, "Type %c%c\nSize %ld\nRes1 %u\nRes2 %u\nOffbit %lu", byte(0),
+                  byte(1), static_cast<long>(Le(bytes, 2, 4)),
+                  static_cast<unsigned>(static_cast<std::uint16_t>(Le(bytes, 6, 2))),
+                  static_cast<unsigned>(static_cast<std::uint16_t>(Le(bytes, 8, 2))),
+                  static_cast<unsigned long>(static_cast<std::uint32_t>(Le(bytes, 10, 4))));
+    return text;
+}
+
+}  // namespace output

@@ -1,0 +1,85 @@
+#include "vectorexport.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <memory>
+
+#include "drawing/render/paintgrid.h"
+#include "paintimage.h"
+#include "platform/messages.h"
+#include "qtsurface.h"
+
+namespace output {
+
+namespace {
+
+// Drawing units are screen pixels; a PDF page measures them at 96 to the inch.
+constexpr int kPdfUnitsPerInch = 96;
+
+void Paint(QPainter& painter, const render::CrosswordView& view, int clientHeight,
+           const render::DrawSettings& settings, render::PaintContext& context,
+           render::Rgb background, const ImageSize& size) {
+    const render::Rect area{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
+    painter.fillRect(QRect(0, 0, area.right, area.bottom),
+                     QColor(background.red, background.green, background.blue));
+    QtSurface surface(painter, area);
+    render::PaintGrid(view, settings, context, surface, area, clientHeight);
+}
+
+}  // namespace
+
+WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
+                             const render::DrawSettings& settings, render::PaintContext& context,
+                             render::Rgb background, const std::string& path, VectorFormat format) {
+    const ImageSize size = PaintedImageSize(view, clientHeight);
+    if (!ImageSizeAllowed(size)) {
+        platform::showMessage("The picture would be " + std::to_string(size.width) + " x " +
+                                  std::to_string(size.height) + " pixels; that is too large.",
+                              "Export", platform::Icon::Exclamation);
+        return WriteResult::Refused;
+    }
+    QFile file(QString::fromLocal8Bit(path.c_str()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        platform::showMessage("Error on save", path);
+        return WriteResult::Failed;
+    }
+    const render::ExportingImage noCursor(context);
+    bool painted = false;
+    if (format == VectorFormat::Pdf) {
+        QPdfWriter writer(&file);
+        writer.setCreator("Trelmo");
+        writer.setResolution(kPdfUnitsPerInch);
+        const double points = 72.0 / kPdfUnitsPerInch;
+        writer.setPageSize(QPageSize(QSizeF(size.width * points, size.height * points),
+                                     QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            Paint(painter, view, clientHeight, settings, context, background, size);
+            painted = painter.end();
+        }
+    } else {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(QSize(static_cast<int>(size.width), static_cast<int>(size.height)));
+        generator.setViewBox(
+            QRect(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)));
+        generator.setTitle("Crossword");
+        QPainter painter;
+        if (painter.begin(&generator)) {
+            Paint(painter, view, clientHeight, settings, context, background, size);
+            painted = painter.end();
+        }
+    }
+    file.close();
+    if (!painted || file.error() != QFileDevice::NoError) {
+        platform::showMessage("Error on save", path);
+        return WriteResult::Failed;
+    }
+    return WriteResult::Written;
+}
+
+}  // namespace output
