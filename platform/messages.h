@@ -34,7 +34,10 @@ class StderrMessages : public MessageService {
 public:
     Answer show(std::string_view text, std::string_view caption, Icon icon,
                 Buttons buttons) override;
-    void forceAnswer(Answer answer) { forced_ = answer; hasForced_ = true; }
+    void forceAnswer(Answer answer) {
+        forced_ = answer;
+        hasForced_ = true;
+    }
 
 private:
     Answer forced_ = Answer::Ok;

@@ -92,10 +92,10 @@ SaveResult Save(Crossword& doc, const std::string& path) {
     const platform::WriteError error = platform::replaceFile(path, SaveToString(doc));
     if (error != platform::WriteError::None) {
         // The old file is untouched: the new bytes went to a temporary file first.
-        const SaveResult result = error == platform::WriteError::CannotOpen ||
-                                          error == platform::WriteError::CannotCreate
-                                      ? SaveResult::CannotOpen
-                                      : SaveResult::CannotWrite;
+        const SaveResult result =
+            error == platform::WriteError::CannotOpen || error == platform::WriteError::CannotCreate
+                ? SaveResult::CannotOpen
+                : SaveResult::CannotWrite;
         const char* text =
             result == SaveResult::CannotOpen ? "Cannot open the file " : "Cannot write the file ";
         platform::showMessage(text + messagePath(path), "Error", platform::Icon::Stop);

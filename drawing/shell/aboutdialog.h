@@ -18,8 +18,8 @@ public:
     explicit TTrelmoAboutDlg(QWidget* parent,
                              const std::map<std::string, std::string>& record = VersionRecord());
 
-    QLabel* productLabel() const { return product_; }    // static 22001
-    QLabel* specialLabel() const { return special_; }    // static 22003
+    QLabel* productLabel() const { return product_; }  // static 22001
+    QLabel* specialLabel() const { return special_; }  // static 22003
 
 private:
     QLabel* product_;

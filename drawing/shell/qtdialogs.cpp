@@ -133,8 +133,7 @@ std::optional<std::string> QtDialogs::openFileName(const std::string& filter,
 std::optional<std::string> QtDialogs::saveFileName(const std::string& filter,
                                                    const std::string& defaultExtension,
                                                    const std::string& initialName) {
-    QFileDialog dialog(owner(), QString(), QString::fromStdString(initialName),
-                       qtFilter(filter));
+    QFileDialog dialog(owner(), QString(), QString::fromStdString(initialName), qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     return chosenFile(dialog, defaultExtension);

@@ -52,7 +52,8 @@ std::string ReadPictureFolder() {
 void WriteRegistration(const std::string& programPath) {
     const platform::RegistryKey root(platform::Hive::ClassesRoot);
     // Registry errors are not reported; the program runs on without the association.
-    if (auto key = root.create("Trelmo.Application\\DefaultIcon")) key->writeString("", programPath);
+    if (auto key = root.create("Trelmo.Application\\DefaultIcon"))
+        key->writeString("", programPath);
     if (auto key = root.create("Trelmo.Document.1\\DefaultIcon")) {
         key->writeString("", programPath + ",1");
     }
@@ -61,9 +62,9 @@ void WriteRegistration(const std::string& programPath) {
 
 void RemoveRegistration() {
     const platform::RegistryKey root(platform::Hive::ClassesRoot);
-    for (const char* key : {"Trelmo.Application\\DefaultIcon", kPictureKey,
-                            "Trelmo.Document.1\\DefaultIcon", "Trelmo.Application",
-                            "Trelmo.Document.1", ".KZT"}) {
+    for (const char* key :
+         {"Trelmo.Application\\DefaultIcon", kPictureKey, "Trelmo.Document.1\\DefaultIcon",
+          "Trelmo.Application", "Trelmo.Document.1", ".KZT"}) {
         root.deleteKey(key);
     }
 }

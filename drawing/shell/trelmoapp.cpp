@@ -197,9 +197,7 @@ void TTrelmoApp::ImageFile() {
     output::ImageFileCommand(activeExportWindow(), {settings, paintContext, exportSettings});
 }
 
-void TTrelmoApp::BackgroundColor() {
-    output::BackgroundColorCommand(frame_.get(), exportSettings);
-}
+void TTrelmoApp::BackgroundColor() { output::BackgroundColorCommand(frame_.get(), exportSettings); }
 
 void TTrelmoApp::ExportPdf() {
     if (!activeCrosswordWindow()) return;

@@ -334,8 +334,7 @@ void TTrelmoWindow::Squeeze() {
 void TTrelmoWindow::Size() {
     // Every OK counts as a change, also one whose value is refused before a Cancel.
     bool confirmed = false;
-    const auto size = AskSize(dialogs(), view.doc.dimensions().width,
-                              view.doc.dimensions().height,
+    const auto size = AskSize(dialogs(), view.doc.dimensions().width, view.doc.dimensions().height,
                               [&confirmed] { confirmed = true; });
     if (!size) {
         if (confirmed) record(std::make_unique<DocumentEdit>(view), "Size");

@@ -204,7 +204,8 @@ TEST_F(Registry, WrappedHexWithoutItsNextLineSwallowsNothing) {
 TEST(RegistryFileText, DanglingContinuationReadsBackAsWritten) {
     for (const char* text : {
              "[HKEY_CURRENT_USER\\A]\n\"Blob\"=hex:02,02; note, \\",
-             "[HKEY_CURRENT_USER\\A]\n\"E\"=hex(2):41,05\\",  // read as the expand string it becomes
+             "[HKEY_CURRENT_USER\\A]\n\"E\"=hex(2):41,05\\",  // read as the expand string it
+                                                              // becomes
              "[HKEY_CURRENT_USER\\A]\n\"E\"=hex(2):41,00\\\n[HKEY_CURRENT_USER\\B]\n",
          }) {
         const RegistryFile first = RegistryFile::parse(text);

@@ -26,13 +26,13 @@ struct SetupChoices {
     LanguageCode solverDictionaryLanguage = 0;
     LanguageCode generatorLanguage = UiLanguage;
     LanguageCode drawingProgramLanguage = UiLanguage;
-    std::string destinationBase;   // always ends in the separator
-    std::string productFolder;     // no leading or trailing separator
-    char destinationDrive = 'c';   // 'c' when the path names no drive
-    std::string programFolder;     // Start-menu program group
-    std::string startMenuPrograms; // with a trailing separator
-    std::string ie5Folder;         // sourceRoot + "ie5" + separator
-    std::string hhUpdFolder;       // sourceRoot + "HHUpd" + separator
+    std::string destinationBase;    // always ends in the separator
+    std::string productFolder;      // no leading or trailing separator
+    char destinationDrive = 'c';    // 'c' when the path names no drive
+    std::string programFolder;      // Start-menu program group
+    std::string startMenuPrograms;  // with a trailing separator
+    std::string ie5Folder;          // sourceRoot + "ie5" + separator
+    std::string hhUpdFolder;        // sourceRoot + "HHUpd" + separator
 };
 
 }  // namespace wizard

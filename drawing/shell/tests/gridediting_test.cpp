@@ -54,7 +54,8 @@ TEST(Typing, LastColumnKeepsTheCursorSoTheNextLetterOverwrites) {
 TEST(Typing, DigitsAndSignsChangeNothing) {
     CrosswordView v = makeView();
     ScrollRequest scroll;
-    for (char c : std::string("5#-.")) EXPECT_EQ(TypeCharacter(v, c, kWide, scroll), Typed::Ignored);
+    for (char c : std::string("5#-."))
+        EXPECT_EQ(TypeCharacter(v, c, kWide, scroll), Typed::Ignored);
     EXPECT_EQ(letterAt(v, 1, 1), 0);
     EXPECT_EQ(v.cursorColumn, 1);
     EXPECT_FALSE(v.doc.modified);
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"RightStopsAtLastColumn", GridKey::Right, 13, 1, kWide, 13, 1, 0, 0},
         KeyCase{"DownStopsAtLastRow", GridKey::Down, 1, 10, kWide, 1, 10, 0, 0},
         KeyCase{"RightPastTheWindowScrolls", GridKey::Right, 2, 1, {0, 0, 100, 100}, 3, 1, 5, 0},
-        KeyCase{"LeftIntoHiddenPartScrollsBack", GridKey::Left, 5, 1, {10, 0, 100, 100}, 4, 1, -5, 0},
+        KeyCase{
+            "LeftIntoHiddenPartScrollsBack", GridKey::Left, 5, 1, {10, 0, 100, 100}, 4, 1, -5, 0},
         KeyCase{"DownPastTheWindowScrolls", GridKey::Down, 1, 2, {0, 0, 100, 100}, 1, 3, 0, 5},
         KeyCase{"UpIntoHiddenPartScrollsBack", GridKey::Up, 1, 5, {0, 10, 100, 100}, 1, 4, 0, -5},
         KeyCase{"PageDownScrollsTwoSquareWidths", GridKey::PageDown, 1, 1, kWide, 1, 1, 0, 5},
@@ -236,7 +238,9 @@ protected:
     testing::ScriptedDialogs script;
     int oks = 0;
 
-    std::optional<GridSize> ask() { return AskSize(script, 13, 10, [this] { ++oks; }); }
+    std::optional<GridSize> ask() {
+        return AskSize(script, 13, 10, [this] { ++oks; });
+    }
 };
 
 TEST_F(SizeDialog, StartsWithThePresentSize) {

@@ -1,10 +1,10 @@
 #include "drawing/shell/settingsfile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
 #include "drawing/shell/recentfiles.h"
 
@@ -123,7 +123,8 @@ TEST_F(RecentFilesTest, KeepsFourNewestFirstAndWritesAtOnce) {
 }
 
 TEST(SettingsPath, FindsTheFileInAnyLetterCase) {
-    const auto dir = std::filesystem::temp_directory_path() / ("case-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("case-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     EXPECT_EQ(SettingsPath(dir.string()), (dir / "Trelmo.ini").string());
     std::FILE* f = std::fopen((dir / "TRELMO.INI").c_str(), "w");

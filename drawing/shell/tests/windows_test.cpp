@@ -1,6 +1,7 @@
 // The program's windows driven as a user would: commands through the frame, scripted dialogs
 // and recorded message boxes, under the offscreen platform.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <functional>
 #include <thread>
-#include <unistd.h>
 
 #include "drawing/document/kztfile.h"
 #include "drawing/render/drawsettings.h"

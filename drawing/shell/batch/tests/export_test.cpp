@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include <QGuiApplication>
 
 #include "drawing/output/fontsubstitutes.h"
 #include "drawing/shell/batch/batch.h"
@@ -139,8 +138,7 @@ TEST_F(Export, ColourTiffIsCmykAtTheChosenResolution) {
     ASSERT_EQ(bytes.size(), 170u + 130 * 100 * 4);
     EXPECT_EQ(At32(bytes, 154), 600u);
     const std::string dump = Output("tiffdump " + path("c.tif"));
-    EXPECT_NE(dump.find("Photometric (262) SHORT (3) 1<5>"), std::string::npos)
-        << dump;
+    EXPECT_NE(dump.find("Photometric (262) SHORT (3) 1<5>"), std::string::npos) << dump;
     const std::string identify =
         Output("identify -format '%w %h %[colorspace] %x' " + path("c.tif"));
     EXPECT_NE(identify.find("130 100 CMYK 600"), std::string::npos) << identify;
