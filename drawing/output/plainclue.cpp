@@ -31,6 +31,12 @@ PlainClue MakePlainClue(std::string_view text, int n) {
         const char c = at(text, i);
         if (c == '\0' || c == '_') break;
         if (c == '-') continue;
+        if (c == '\r' || c == '\n') {
+            // A line end inside the text would end the clue file's line and shift every
+            // later clue onto the wrong position: it parts words as a space instead.
+            if (i > start && document::IsLetter(text[i - 1])) clue.text += ' ';
+            continue;
+        }
         if (c != '|') {
             clue.text += c;
             continue;

@@ -37,6 +37,8 @@ TEST(PlainClue, DropsMarkupAndKeepsWordsApart) {
          "BLE \xF8L",
          false},
         {"second clue keeps its own breaks", "X|_ONE|TWO", 2, "ONE TWO", false},
+        {"line feeds part words", "Dyr\nmed\nhorn", 1, "Dyr med horn", false},
+        {"CR LF parts words once", "CROSS-\r\nWORD|_ONE\r\nTWO", 2, "ONE TWO", false},
         {"other markup stays", "^ARROW", 1, "^ARROW", false},
     };
     for (const Case& c : cases) {

@@ -20,6 +20,7 @@ constexpr BatchCommand kCommands[] = {
     {"--save", runSave},
     {"--words", runWords},
     {"--render", runRender},
+    {"--web", runWeb},
     {"--import-thesaurus", runImportThesaurus},
     {"--synonyms", runSynonyms},
 };
