@@ -61,7 +61,7 @@ constexpr MenuItem kExtra[] = {
      A::Later, false},
     {cmd::SaveToWeb, "&Save to the web",
      "Save the current crossword as html and java applet files for use with kryds.class",
-     A::Later, true},
+     A::View, true},
     {cmd::WordsInCrossword, "Words in this crossword",
      "Look-up the solution-word in this crossword - and mark the bad ones.", A::Later, false},
     {cmd::WordDatabase, "&Word database", "Search word in word-base", A::Application, false},

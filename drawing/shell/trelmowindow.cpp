@@ -9,6 +9,8 @@
 #include <cstdio>
 
 #include "drawing/document/kztfile.h"
+#include "drawing/output/webexport.h"
+#include "drawing/output/webtexts.h"
 #include "drawing/render/metrics.h"
 #include "drawing/shell/commandids.h"
 #include "drawing/shell/dialogs.h"
@@ -40,6 +42,7 @@ const WindowCommand kCommands[] = {
     {cmd::ArrowThickness, &TTrelmoWindow::ArrowThickness},
     {cmd::LineThickness, &TTrelmoWindow::LineThickness},
     {cmd::LetterThickness, &TTrelmoWindow::LetterThickness},
+    {cmd::SaveToWeb, &TTrelmoWindow::SaveToWeb},
 };
 
 std::string format(const char* pattern, double value) {
@@ -140,6 +143,15 @@ bool TTrelmoWindow::SaveAs() {
     if (!document::Save(view.doc, *chosen)) return false;
     if (TTrelmoMDIChild* c = child()) c->setTitle(*chosen);
     return true;
+}
+
+void TTrelmoWindow::SaveToWeb() {
+    const auto chosen = dialogs().saveFileName(document::FileData::kFilter,
+                                               document::FileData::kDefaultExtension,
+                                               view.doc.fileData.fileName);
+    if (!chosen) return;
+    view.doc.fileData.fileName = output::WebBaseName(*chosen);
+    output::WriteWebFiles(view.doc.grid, view.doc.fileData.fileName);
 }
 
 bool TTrelmoWindow::CanClose() {

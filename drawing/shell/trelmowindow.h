@@ -55,6 +55,9 @@ public:
     void ArrowThickness();
     void LineThickness();
     void LetterThickness();
+    // Asks for a name and writes the web applet's files there; the name without its
+    // extension stays in fileData.
+    void SaveToWeb();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
