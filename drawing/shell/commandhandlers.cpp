@@ -61,7 +61,7 @@ const Command kCommands[] = {
     {cmd::ExportSvg, [](App& a) { a.ExportSvg(); }, anyWindow},
     {cmd::BackgroundColor, [](App& a) { a.BackgroundColor(); }, anyWindow},
     {cmd::ImageSeries, NotYet{}},
-    {cmd::SaveToWeb, NotYet{}},
+    {cmd::SaveToWeb, [](Window& w) { w.SaveToWeb(); }},
     {cmd::WordsInCrossword, NotYet{}},
     {cmd::WordDatabase, [](App& a) { a.WordDatabase(); }},
     {cmd::WordInformation, [](App& a) { a.WordInformation(); }},

@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "drawing/document/kztfile.h"
+#include "drawing/output/webexport.h"
+#include "drawing/output/webtexts.h"
 #include "drawing/render/metrics.h"
 #include "drawing/render/paintgrid.h"
 #include "drawing/shell/dialogs.h"
@@ -132,6 +134,15 @@ bool TTrelmoWindow::SaveAs() {
     undoStack_->setClean();
     if (TTrelmoMDIChild* c = child()) c->setTitle(*chosen);
     return true;
+}
+
+void TTrelmoWindow::SaveToWeb() {
+    const auto chosen =
+        dialogs().saveFileName(document::FileData::kFilter, document::FileData::kDefaultExtension,
+                               view.doc.fileData.fileName);
+    if (!chosen) return;
+    view.doc.fileData.fileName = output::WebBaseName(*chosen);
+    output::WriteWebFiles(view.doc.grid, view.doc.fileData.fileName);
 }
 
 bool TTrelmoWindow::CanClose() {

@@ -67,6 +67,9 @@ public:
     QUndoStack* undoStack() const { return undoStack_; }
     // The window as the image export sees it (no status line: the caller adds it).
     output::ExportWindow exportWindow();
+    // Asks for a name and writes the web applet's files there; the name without its
+    // extension stays in fileData.
+    void SaveToWeb();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,9 +17,13 @@ struct BatchCommand {
 
 // Each command gets argv from its own name on.
 constexpr BatchCommand kCommands[] = {
-    {"--save", runSave},         {"--words", runWords},
-    {"--render", runRender},     {"--import-thesaurus", runImportThesaurus},
-    {"--synonyms", runSynonyms}, {"--export", runExport},
+    {"--save", runSave},
+    {"--words", runWords},
+    {"--render", runRender},
+    {"--web", runWeb},
+    {"--import-thesaurus", runImportThesaurus},
+    {"--synonyms", runSynonyms},
+    {"--export", runExport},
 };
 
 }  // namespace

@@ -9,6 +9,9 @@ int runSave(int argc, char** argv);
 int runWords(int argc, char** argv);
 // --render IN OUT.png [options]: paint IN as its window would and write it as PNG.
 int runRender(int argc, char** argv);
+// --web IN NAME: the web applet's files for NAME (cut at its last '.'), the down list
+// "kryds.tmp" in the working directory.
+int runWeb(int argc, char** argv);
 // --import-thesaurus FILE.dat [WORDBASE]: a thesaurus file into the word base.
 int runImportThesaurus(int argc, char** argv);
 // --synonyms WORD [WORDBASE]: the synonyms of WORD, one a line.

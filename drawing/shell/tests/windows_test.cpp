@@ -618,6 +618,21 @@ TEST_F(UndoRedo, EachWindowHasItsOwnHistoryAndTheKeysFollowTheActiveOne) {
     EXPECT_FALSE(enabled(cmd::Undo));
 }
 
+TEST_F(Windows, SaveToTheWebWritesTheAppletFilesUnderTheChosenName) {
+    frame().dispatch(cmd::New);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    script.fileAnswers = {file("web.kzt"), std::nullopt};
+    frame().dispatch(cmd::SaveToWeb);
+    EXPECT_EQ(active()->view.doc.fileData.fileName, file("web"));
+    frame().dispatch(cmd::SaveToWeb);
+    fs::current_path(before);
+    EXPECT_EQ(script.fileDialogs, 2);
+    for (const char* name : {"web.los", "web.led", "web_applet_tag.htm", "kryds.tmp"})
+        EXPECT_TRUE(fs::is_regular_file(dir / name)) << name;
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(Windows, ThicknessPromptsKeepTheOldValueOutsideTheRange) {
     frame().dispatch(cmd::New);
     script.promptAnswers = {"31", "12", "11", "3"};

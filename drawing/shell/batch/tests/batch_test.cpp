@@ -148,6 +148,40 @@ TEST_F(Batch, MessagesOnStandardErrorAreUtf8) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error - Cannot open: " + missing + "\n");
 }
 
+TEST_F(Batch, WebWritesTheAppletFilesAndTheDownListInTheWorkingDirectory) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    fs::create_directories("site");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"example", {"--web", kExamples + "/sample13x10.kzt", "site/web.kzt"}, kExitOk},
+        {"missing input", {"--web", (dir_ / "none.kzt").string(), "other"}, kExitRefused},
+        {"folder missing", {"--web", kExamples + "/plaingrid.txt", "none/web"}, 1},
+        {"missing argument", {"--web", "site/web"}, kExitUsage},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.args), c.exitCode) << c.name;
+    fs::current_path(before);
+
+    const std::string tag = readFile(dir_ / "site" / "web_applet_tag.htm");
+    EXPECT_NE(tag.find("width=\"398\" height=\"388\""), std::string::npos) << tag;
+    EXPECT_NE(tag.find("\"model\" value=\"web\""), std::string::npos) << tag;
+    const std::string downList = readFile(dir_ / "kryds.tmp");
+    EXPECT_TRUE(downList.starts_with("lodrette ord\r\n"));
+    const std::string clues = readFile(dir_ / "site" / "web.led");
+    EXPECT_NE(clues.find(" \r\n" + downList + " \r\n"), std::string::npos);
+    // The example's clues hold line feeds; every line still ends with CR LF.
+    for (std::size_t at = clues.find('\n'); at != std::string::npos; at = clues.find('\n', at + 1))
+        ASSERT_EQ(clues[at - 1], '\r') << at;
+    EXPECT_EQ(readFile(dir_ / "site" / "web.los").size(), 10 * (13 + 2) + 4 * 3u);
+    EXPECT_FALSE(fs::exists(dir_ / "other.los"));
+    ASSERT_EQ(recorder_.shown.size(), 2u);
+    EXPECT_EQ(recorder_.shown[1].text, "Cannot open none/web.los");
+}
+
 TEST_F(Batch, OtherArgumentsStartTheWindows) {
     EXPECT_EQ(run({}), std::nullopt);
     EXPECT_EQ(run({"crossword.kzt"}), std::nullopt);
