@@ -24,6 +24,7 @@ constexpr BatchCommand kCommands[] = {
     {"--import-thesaurus", runImportThesaurus},
     {"--synonyms", runSynonyms},
     {"--export", runExport},
+    {"--series", runSeries},
 };
 
 }  // namespace

@@ -18,5 +18,8 @@ int runImportThesaurus(int argc, char** argv);
 int runSynonyms(int argc, char** argv);
 // --export IN OUT [options]: the image-file export (TIFF, BMP) or a vector file (PDF, SVG).
 int runExport(int argc, char** argv);
+// --series INPATTERN OUTPATTERN [--from N] [--to N] [options of --export]: the numbered
+// crossword files of INPATTERN to numbered TIFF or BMP files.
+int runSeries(int argc, char** argv);
 
 }  // namespace shell

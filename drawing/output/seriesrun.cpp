@@ -1,0 +1,98 @@
+#include "seriesrun.h"
+
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "seriesfiles.h"
+#include "seriesnumbering.h"
+#include "seriestexts.h"
+
+namespace output {
+
+namespace {
+
+struct SeriesFile {
+    std::string path;
+    int number;
+};
+
+// The files the search finds that the range lets through, with their numbers.
+std::vector<SeriesFile> MatchingFiles(const std::string& pattern,
+                                      const std::optional<NumberPlace>& place, int from, int to) {
+    std::vector<SeriesFile> files;
+    for (std::string& path : FindSeriesFiles(SearchPattern(pattern, place))) {
+        const int number =
+            FileNumber(platform::fileNamePart(path, platform::kNativeSeparator), place);
+        if (PassesRange(number, from, to)) files.push_back({std::move(path), number});
+    }
+    return files;
+}
+
+}  // namespace
+
+SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps) {
+    SeriesResult result;
+    if (request.inputPattern.size() <= 2) return result;
+    int from = request.from;
+    int to = request.to;
+    const std::optional<NumberPlace> inputPlace = FindNumberPlace(request.inputPattern);
+    switch (CheckRange(from, to, inputPlace.has_value())) {
+        case RangeCheck::Refused:
+            platform::showMessage(kSeriesRangeRefused, kSeriesRangeRefusedCaption);
+            return result;
+        case RangeCheck::AskAllFiles:
+            if (platform::showMessage(kSeriesRangeWithoutPlace, kSeriesRangeWithoutPlaceCaption,
+                                      platform::Icon::Question,
+                                      platform::Buttons::YesNo) != platform::Answer::Yes)
+                return result;
+            from = to = 0;
+            break;
+        case RangeCheck::Accepted:
+            break;
+    }
+    const std::vector<SeriesFile> files = MatchingFiles(request.inputPattern, inputPlace, from, to);
+    result.matching = static_cast<int>(files.size());
+    result.outcome = SeriesOutcome::Cancelled;
+    if (files.empty()) {
+        result.outcome = SeriesOutcome::Finished;
+        return result;
+    }
+    if (steps.beforeFirstLoad && !steps.beforeFirstLoad()) return result;
+
+    const std::optional<NumberPlace> outputPlace = FindNumberPlace(request.outputPattern);
+    bool settingsAsked = false;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const SeriesFile& file = files[i];
+        if (steps.progress && !steps.progress(static_cast<int>(i + 1), result.matching, file.path))
+            return result;
+        if (!steps.load(file.path)) {
+            ++result.failed;
+            continue;
+        }
+        if (request.printer) {
+            ++(steps.print && steps.print() ? result.done : result.failed);
+            continue;
+        }
+        if (!settingsAsked) {
+            if (request.outputPattern.size() < 3) {
+                platform::showMessage(kSeriesNoOutputPath, kSeriesNoOutputPathCaption,
+                                      platform::Icon::Stop);
+                result.outcome = SeriesOutcome::Refused;
+                return result;
+            }
+            if (!outputPlace)
+                platform::showMessage(kSeriesOneImageOnly, kSeriesOneImageOnlyCaption,
+                                      platform::Icon::Exclamation);
+            if (!steps.askImageSettings()) return result;
+            settingsAsked = true;
+        }
+        const std::string name = OutputName(request.outputPattern, outputPlace, file.number);
+        ++(steps.writeImage(name) ? result.done : result.failed);
+        if (!outputPlace) break;
+    }
+    result.outcome = SeriesOutcome::Finished;
+    return result;
+}
+
+}  // namespace output

@@ -1,0 +1,52 @@
+#pragma once
+// A series run: the numbered crossword files of an input pattern, each loaded and then written
+// as an image (or printed), numbered by the output pattern. The window, the export and the
+// printer come in as steps, so the crossword window and the command line run the same series.
+#include <functional>
+#include <string>
+
+namespace output {
+
+struct SeriesRequest {
+    std::string inputPattern;  // native path; the first run of '+' is where the number stands
+    int from = 0;              // 0 and 0: no range
+    int to = 0;
+    std::string outputPattern;  // image output: where the images go, numbered alike
+    bool printer = false;       // print each crossword in place of writing an image
+};
+
+struct SeriesSteps {
+    // Before the first file replaces the window's crossword: false stops (the save question
+    // was cancelled). May be left empty.
+    std::function<bool()> beforeFirstLoad;
+    // Before each file: `index` of `count` (1-based). False stops the series there.
+    std::function<bool(int index, int count, const std::string& path)> progress;
+    // Loads `path` into the window; false when the load refused it (having said why).
+    std::function<bool(const std::string& path)> load;
+    // Image output, once at the first crossword loaded: false when cancelled.
+    std::function<bool()> askImageSettings;
+    // Writes the loaded crossword to `name`; true when written (failures told by the writer).
+    std::function<bool(const std::string& name)> writeImage;
+    // Printer output of the loaded crossword; true when printed.
+    std::function<bool()> print;
+};
+
+enum class SeriesOutcome {
+    Refused,    // the pattern or range was refused, or the output pattern cannot name images
+    Cancelled,  // stopped by the user
+    Finished,
+};
+
+struct SeriesResult {
+    SeriesOutcome outcome = SeriesOutcome::Refused;
+    int matching = 0;  // files found that the range lets through
+    int done = 0;      // written or printed
+    int failed = 0;    // not loaded, not written or not printed
+};
+
+// Runs the series. Messages go through the message service. A file that cannot be loaded is
+// skipped (the crossword before it is not output again in its place); the image settings are
+// asked at the first crossword loaded.
+SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps);
+
+}  // namespace output

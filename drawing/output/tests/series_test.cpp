@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "drawing/output/seriesfiles.h"
+#include "drawing/output/seriesnumbering.h"
+#include "drawing/output/seriesrun.h"
+#include "drawing/output/seriestexts.h"
+#include "platform/messages.h"
+
+namespace output {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SeriesNumbering, PlaceSearchAndNumberOfTheWorkedExample) {
+    const std::string input = "C:\\K\\KR+++.KZT";
+    const auto place = FindNumberPlace(input);
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->position, 7u);
+    EXPECT_EQ(place->width, 3u);
+    EXPECT_EQ(SearchPattern(input, place), "C:\\K\\KR???.KZT");
+    EXPECT_EQ(FileNumber("KR012.KZT", place), 12);
+    EXPECT_EQ(FileNumber("KRab1.KZT", place), 0) << "no digit at the place reads as 0";
+    EXPECT_EQ(FileNumber("KR012.KZT", std::nullopt), -1);
+    // Only the first run is the place; later '+' are plain characters.
+    const auto first = FindNumberPlace("a++b+.kzt");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->position, 8u);
+    EXPECT_EQ(first->width, 2u);
+    EXPECT_EQ(SearchPattern("a++b+.kzt", first), "a??b+.kzt");
+    EXPECT_FALSE(FindNumberPlace("plain.kzt"));
+}
+
+TEST(SeriesNumbering, OutputNamesPadAndCutFromTheFront) {
+    struct Case {
+        const char* pattern;
+        int number;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"C:\\OUT\\KRYDS++++.TIF", 12, "C:\\OUT\\KRYDS0012.TIF"},
+        {"KRYDS++.TIF", 123, "KRYDS23.TIF"},
+        {"k+++.tif", 1234, "k234.tif"},
+        {"k+++.tif", -1, "k0-1.tif"},  // an input without a place numbers every file -1
+        {"k+.tif", 7, "k7.tif"},
+        {"one.tif", 12, "one.tif"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OutputName(c.pattern, FindNumberPlace(c.pattern), c.number), c.name) << c.pattern;
+}
+
+TEST(SeriesNumbering, RangeRules) {
+    struct Case {
+        int from, to;
+        bool place;
+        RangeCheck check;
+    };
+    const Case checks[] = {
+        {5, 5, true, RangeCheck::Refused},      {6, 5, true, RangeCheck::Refused},
+        {5, 6, true, RangeCheck::Accepted},     {0, 0, true, RangeCheck::Accepted},
+        {5, 0, true, RangeCheck::Accepted},     {0, 0, false, RangeCheck::Accepted},
+        {1, 3, false, RangeCheck::AskAllFiles}, {5, 5, false, RangeCheck::Refused},
+    };
+    for (const Case& c : checks)
+        EXPECT_EQ(CheckRange(c.from, c.to, c.place), c.check) << c.from << "-" << c.to;
+
+    struct Pass {
+        int number, from, to;
+        bool passes;
+    };
+    const Pass passes[] = {
+        {4, 5, 6, false}, {5, 5, 6, true},  {6, 5, 6, true},  {7, 5, 6, false},
+        {0, 0, 0, true},  {1, 0, 0, false}, {-1, 5, 6, true},
+    };
+    for (const Pass& p : passes)
+        EXPECT_EQ(PassesRange(p.number, p.from, p.to), p.passes)
+            << p.number << " in " << p.from << "-" << p.to;
+}
+
+TEST(SeriesFiles, MatchesNamesInAnyCaseAndOnlyPlainFiles) {
+    const fs::path dir = fs::temp_directory_path() / ("series_files_" + std::to_string(getpid()));
+    fs::create_directories(dir / "KR003.KZT");  // a folder never matches
+    for (const char* name : {"kr002.kzt", "KR001.KZT", "KR01.KZT", "KR0010.KZT", "XR004.KZT"})
+        std::ofstream(dir / name) << "x";
+    const std::string folder = dir.string() + "/";
+    const std::vector<std::string> found = FindSeriesFiles(folder + "KR???.KZT");
+    EXPECT_EQ(found, (std::vector<std::string>{folder + "KR001.KZT", folder + "kr002.kzt"}));
+    EXPECT_TRUE(FindSeriesFiles(folder + "missing/KR???.KZT").empty());
+    fs::remove_all(dir);
+}
+
+// A folder of crossword files kr000.kzt .. kr007.kzt, "bad" ones refused by the fake load.
+class SeriesRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("series_run_" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        for (int n = 0; n < 8; ++n)
+            std::ofstream(dir_ / ("kr00" + std::to_string(n) + ".kzt")) << n;
+        steps_.load = [this](const std::string& path) {
+            loads_.push_back(fs::path(path).filename().string());
+            if (bad_ == loads_.back()) return false;
+            loaded_ = loads_.back();
+            return true;
+        };
+        steps_.askImageSettings = [this] {
+            ++asked_;
+            return true;
+        };
+        steps_.writeImage = [this](const std::string& name) {
+            written_.push_back(fs::path(name).filename().string() + "<" + loaded_);
+            return true;
+        };
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    SeriesResult run(int from, int to, const std::string& in = "kr+++.kzt",
+                     const std::string& out = "out++.tif") {
+        SeriesRequest request;
+        request.inputPattern = (dir_ / in).string();
+        request.from = from;
+        request.to = to;
+        request.outputPattern = (dir_ / out).string();
+        return RunSeries(request, steps_);
+    }
+
+    fs::path dir_;
+    SeriesSteps steps_;
+    std::string bad_;
+    std::string loaded_;
+    std::vector<std::string> loads_, written_;
+    int asked_ = 0;
+    platform::MessageRecorder recorder_;
+    platform::ScopedMessageService scoped_{recorder_};
+};
+
+TEST_F(SeriesRun, RangeSelectsTheFilesAndNumbersTheImages) {
+    const SeriesResult result = run(5, 6);
+    EXPECT_EQ(result.outcome, SeriesOutcome::Finished);
+    EXPECT_EQ(written_, (std::vector<std::string>{"out05.tif<kr005.kzt", "out06.tif<kr006.kzt"}));
+    EXPECT_EQ(asked_, 1) << "the settings are asked once for the series";
+    EXPECT_TRUE(recorder_.shown.empty());
+
+    written_.clear();
+    run(0, 0);
+    EXPECT_EQ(written_, (std::vector<std::string>{"out00.tif<kr000.kzt"}));
+}
+
+TEST_F(SeriesRun, RefusedRangeAndRangeWithoutPlace) {
+    EXPECT_EQ(run(5, 5).outcome, SeriesOutcome::Refused);
+    ASSERT_EQ(recorder_.shown.size(), 1u);
+    EXPECT_EQ(recorder_.shown[0].text, kSeriesRangeRefused);
+    EXPECT_EQ(recorder_.shown[0].caption, "Error");
+
+    recorder_.answers = {platform::Answer::No, platform::Answer::Yes};
+    EXPECT_EQ(run(1, 3, "kr001.kzt").outcome, SeriesOutcome::Refused);
+    EXPECT_TRUE(loads_.empty());
+    EXPECT_EQ(recorder_.shown[1].caption, "Continue ?");
+    EXPECT_EQ(recorder_.shown[1].buttons, platform::Buttons::YesNo);
+    // Yes: every matching file; without an input place each numbers as -1.
+    EXPECT_EQ(run(1, 3, "kr00?.kzt", "o+++.tif").outcome, SeriesOutcome::Finished);
+    ASSERT_EQ(written_.size(), 8u);
+    EXPECT_EQ(written_[7], "o0-1.tif<kr007.kzt");
+}
+
+TEST_F(SeriesRun, OutputWithoutPlaceWritesOneImage) {
+    EXPECT_EQ(run(0, 0, "kr+++.kzt", "single.tif").outcome, SeriesOutcome::Finished);
+    EXPECT_EQ(written_, (std::vector<std::string>{"single.tif<kr000.kzt"}));
+    ASSERT_EQ(recorder_.shown.size(), 1u);
+    EXPECT_EQ(recorder_.shown[0].caption, "Warning");
+}
+
+TEST_F(SeriesRun, ShortOutputPatternStopsAfterTheFirstLoad) {
+    SeriesRequest request;
+    request.inputPattern = (dir_ / "kr+++.kzt").string();
+    request.outputPattern = "ab";
+    EXPECT_EQ(RunSeries(request, steps_).outcome, SeriesOutcome::Refused);
+    EXPECT_EQ(loads_.size(), 1u);
+    EXPECT_TRUE(written_.empty());
+    ASSERT_EQ(recorder_.shown.size(), 1u);
+    EXPECT_EQ(recorder_.shown[0].text, kSeriesNoOutputPath);
+    EXPECT_EQ(recorder_.shown[0].icon, platform::Icon::Stop);
+}
+
+TEST_F(SeriesRun, UnloadableFileIsSkippedNotReplacedByThePreviousCrossword) {
+    bad_ = "kr002.kzt";
+    const SeriesResult result = run(1, 3);
+    EXPECT_EQ(written_, (std::vector<std::string>{"out01.tif<kr001.kzt", "out03.tif<kr003.kzt"}));
+    EXPECT_EQ(result.done, 2);
+    EXPECT_EQ(result.failed, 1);
+    // A first file that cannot be loaded: the settings wait for the first crossword loaded.
+    written_.clear();
+    bad_ = "kr001.kzt";
+    run(1, 2);
+    EXPECT_EQ(written_, (std::vector<std::string>{"out02.tif<kr002.kzt"}));
+}
+
+TEST_F(SeriesRun, StopsBeforeReplacingOrBetweenFiles) {
+    steps_.beforeFirstLoad = [] { return false; };
+    EXPECT_EQ(run(1, 3).outcome, SeriesOutcome::Cancelled);
+    EXPECT_TRUE(loads_.empty());
+
+    steps_.beforeFirstLoad = nullptr;
+    std::vector<std::string> progress;
+    steps_.progress = [&](int index, int count, const std::string&) {
+        progress.push_back(std::to_string(index) + "/" + std::to_string(count));
+        return index < 2;
+    };
+    EXPECT_EQ(run(1, 3).outcome, SeriesOutcome::Cancelled);
+    EXPECT_EQ(progress, (std::vector<std::string>{"1/3", "2/3"}));
+    EXPECT_EQ(written_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace output

@@ -1,0 +1,85 @@
+#include "batch_imageoptions.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "drawing/output/tiffdiamodel.h"
+
+namespace shell {
+
+namespace {
+
+bool ParseColour(std::string_view text, std::optional<render::Rgb>& value) {
+    if (text.size() != 6) return false;
+    char* end = nullptr;
+    const std::string digits(text);
+    const unsigned long rgb = std::strtoul(digits.c_str(), &end, 16);
+    if (*end != 0) return false;
+    value = render::Rgb{static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
+                        static_cast<unsigned char>(rgb)};
+    return true;
+}
+
+}  // namespace
+
+bool ParseInt(const char* text, int low, int high, std::optional<int>& value) {
+    char* end = nullptr;
+    const long number = std::strtol(text, &end, 10);
+    if (end == text || *end != 0 || number < low || number > high) return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+// The ranges are the export dialog's.
+OptionTaken TakeImageOption(int argc, char** argv, int& i, ImageOptions& options) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    bool good = true;
+    if (arg == "--colour") {
+        options.colour = true;
+    } else if (arg == "--width") {
+        good = hasValue && ParseInt(argv[++i], 16, 100000, options.width);
+    } else if (arg == "--height") {
+        good = hasValue && ParseInt(argv[++i], 1, 100000, options.height);
+    } else if (arg == "--dpi") {
+        good = hasValue && ParseInt(argv[++i], 10, 9999, options.dpi);
+    } else if (arg == "--zoom") {
+        good = hasValue && ParseInt(argv[++i], 10, 5000, options.zoom);
+    } else if (arg == "--background") {
+        good = hasValue && ParseColour(argv[++i], options.background);
+    } else {
+        return OptionTaken::NotAnOption;
+    }
+    return good ? OptionTaken::Taken : OptionTaken::Bad;
+}
+
+std::optional<OutKind> KindOf(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    if (extension == "tif" || extension == "tiff") return OutKind::Tiff;
+    if (extension == "bmp") return OutKind::Bmp;
+    if (extension == "pdf") return OutKind::Pdf;
+    if (extension == "svg") return OutKind::Svg;
+    return std::nullopt;
+}
+
+output::ExportSettings ImageSettingsFor(const ImageOptions& options,
+                                        const render::CrosswordView& view, OutKind kind) {
+    output::ExportSettings settings;
+    if (options.background) settings.background = *options.background;
+    // As the dialog proposes at opening and OK takes: the height keeps the proportions.
+    output::ExportWindowFacts facts;
+    facts.columns = view.doc.dimensions().width;
+    facts.rows = view.doc.dimensions().height;
+    facts.squeeze = view.squeeze;
+    settings.width = options.width.value_or(settings.width);
+    settings.height = options.height.value_or(output::ProposedHeight(settings.width, facts));
+    settings.resolution = options.dpi.value_or(settings.resolution);
+    settings.format = kind == OutKind::Tiff ? output::ImageFormat::Tiff : output::ImageFormat::Bmp;
+    settings.colourMode = options.colour ? output::kColours : output::kBlackAndWhite;
+    return settings;
+}
+
+}  // namespace shell

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "drawing/output/fontsubstitutes.h"
+#include "drawing/output/seriestexts.h"
+#include "drawing/shell/batch/batch.h"
+#include "platform/messages.h"
+
+namespace shell {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSample = fs::path(TRELMO_SOURCE_DIR) / "examples/sample13x10.kzt";
+
+// kr001.kzt, kr002.kzt (not a crossword) and kr003.kzt in a folder of their own.
+class Series : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QGuiApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "series_test";
+            static char* argv[] = {name, nullptr};
+            new QGuiApplication(argc, argv);  // lives until exit
+            output::InstallFontSubstitutes();
+        }
+    }
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("series_test_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        fs::copy_file(kSample, dir_ / "kr001.kzt");
+        std::ofstream(dir_ / "kr002.kzt") << "not a crossword";
+        fs::copy_file(kSample, dir_ / "kr003.kzt");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"Trelmo", "--series"});
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        return runBatchCommand(static_cast<int>(argv.size()), argv.data()).value_or(-1);
+    }
+    std::string path(const char* name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+    platform::MessageRecorder recorder_;
+    platform::ScopedMessageService scoped_{recorder_};
+};
+
+TEST_F(Series, WritesEveryLoadableFileAndSaysSomeFailed) {
+    EXPECT_EQ(
+        run({path("kr+++.kzt"), path("img++++.tif"), "--from", "1", "--to", "3", "--width", "200"}),
+        1);
+    EXPECT_TRUE(fs::exists(dir_ / "img0001.tif"));
+    EXPECT_FALSE(fs::exists(dir_ / "img0002.tif")) << "the unloadable file gets no image";
+    EXPECT_TRUE(fs::exists(dir_ / "img0003.tif"));
+    EXPECT_EQ(fs::file_size(dir_ / "img0001.tif"), fs::file_size(dir_ / "img0003.tif"));
+
+    EXPECT_EQ(
+        run({path("kr+++.kzt"), path("b++.bmp"), "--from", "2", "--to", "3", "--width", "100"}), 1);
+    // No range with a number place: only a file numbered 0, and there is none.
+    EXPECT_EQ(run({path("kr+++.kzt"), path("z++.bmp")}), 0);
+    EXPECT_FALSE(fs::exists(dir_ / "z01.bmp"));
+    EXPECT_EQ(
+        run({path("kr+++.kzt"), path("c++.bmp"), "--from", "3", "--to", "9", "--width", "100"}), 0);
+    EXPECT_TRUE(fs::exists(dir_ / "c03.bmp"));
+    EXPECT_FALSE(fs::exists(dir_ / "c01.bmp"));
+}
+
+TEST_F(Series, RefusedRangesPatternsAndOptions) {
+    EXPECT_EQ(run({path("kr+++.kzt"), path("i++.tif"), "--from", "5", "--to", "5"}), 2);
+    ASSERT_EQ(recorder_.shown.size(), 1u);
+    EXPECT_EQ(recorder_.shown[0].text, output::kSeriesRangeRefused);
+    recorder_.answers = {platform::Answer::No};
+    EXPECT_EQ(run({path("kr001.kzt"), path("i++.tif"), "--from", "1", "--to", "3"}), 2);
+    EXPECT_EQ(recorder_.shown.back().caption, output::kSeriesRangeWithoutPlaceCaption);
+    EXPECT_EQ(run({path("kr+++.kzt"), "ab", "--from", "1", "--to", "2"}), 2);
+    EXPECT_EQ(recorder_.shown.back().text, output::kSeriesNoOutputPath);
+    EXPECT_EQ(run({path("kr+++.kzt"), path("i++.png")}), 2);
+    EXPECT_EQ(run({path("kr+++.kzt"), path("i++.tif"), "--to", "1000"}), 2);
+    EXPECT_EQ(run({"ab", path("i++.tif")}), 2);
+    EXPECT_FALSE(fs::exists(dir_ / "i01.tif"));
+}
+
+}  // namespace
+}  // namespace shell
