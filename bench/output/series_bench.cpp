@@ -1,0 +1,135 @@
+// A series of 100 crosswords to 1912 x 1912 black-and-white TIFF files beside 100 single
+// exports of the same files (each loaded into a new view, as --export does). `files_per_second`
+// is the series' rate; `series_per_single` the ratio of their times, near 1 when the series
+// adds no cost of its own.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "drawing/document/kztfile.h"
+#include "drawing/output/fontsubstitutes.h"
+#include "drawing/output/seriesrun.h"
+#include "drawing/output/writecrosswordimage.h"
+#include "drawing/render/crosswordview.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFiles = 100;
+
+void App() {
+    static int argc = 1;
+    static char name[] = "output_series_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* app = [] {
+        auto* made = new QGuiApplication(argc, argv);
+        output::InstallFontSubstitutes();
+        return made;
+    }();
+    (void)app;
+}
+
+// kr000.kzt .. kr099.kzt: 15 x 15 crosswords, a clue square every fourth square.
+const fs::path& Folder() {
+    static const fs::path folder = [] {
+        const fs::path made =
+            fs::temp_directory_path() / ("output_series_bench_" + std::to_string(::getpid()));
+        fs::create_directories(made);
+        document::Crossword doc(15, 15);
+        for (int c = 1; c <= 15; ++c)
+            for (int r = 1; r <= 15; ++r)
+                if ((c + r) % 4 == 0)
+                    doc.grid.At(c, r) = document::KPoint("Frugt|Farve|^|Stor|by", 20, 0, 100, 0);
+        for (int n = 0; n < kFiles; ++n) {
+            char name[16];
+            std::snprintf(name, sizeof name, "kr%03d.kzt", n);
+            document::Save(doc, (made / name).string());
+        }
+        return made;
+    }();
+    return folder;
+}
+
+output::ExportSettings Settings() {
+    output::ExportSettings settings;
+    settings.width = settings.height = 1912;
+    settings.format = output::ImageFormat::Tiff;
+    settings.colourMode = output::kBlackAndWhite;
+    return settings;
+}
+
+double Seconds(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Series() {
+    const render::DrawSettings settings;
+    render::PaintContext context;
+    render::CrosswordView view = render::NewCrosswordView(settings);
+    const output::ExportSettings exportSettings = Settings();
+    output::ImageExportOptions options;
+    options.useClipboard = false;
+    output::SeriesRequest request;
+    request.inputPattern = (Folder() / "kr+++.kzt").string();
+    request.from = 0;
+    request.to = kFiles - 1;
+    request.outputPattern = (Folder() / "out+++.tif").string();
+    output::SeriesSteps steps;
+    steps.load = [&](const std::string& path) {
+        return document::Load(view.doc, path) == document::LoadResult::Loaded;
+    };
+    steps.askImageSettings = [] { return true; };
+    steps.writeImage = [&](const std::string& name) {
+        return output::WriteCrosswordImage(view, 600, settings, context, exportSettings, name,
+                                           options) == output::WriteResult::Written;
+    };
+    const auto start = Clock::now();
+    const output::SeriesResult result = output::RunSeries(request, steps);
+    const double seconds = Seconds(start);
+    if (result.done != kFiles) std::fprintf(stderr, "series wrote %d files\n", result.done);
+    return seconds;
+}
+
+double Singles() {
+    const render::DrawSettings settings;
+    output::ImageExportOptions options;
+    options.useClipboard = false;
+    const auto start = Clock::now();
+    for (int n = 0; n < kFiles; ++n) {
+        char name[16], out[16];
+        std::snprintf(name, sizeof name, "kr%03d.kzt", n);
+        std::snprintf(out, sizeof out, "one%03d.tif", n);
+        render::PaintContext context;
+        render::CrosswordView view = render::NewCrosswordView(settings);
+        document::Load(view.doc, (Folder() / name).string());
+        output::WriteCrosswordImage(view, 600, settings, context, Settings(),
+                                    (Folder() / out).string(), options);
+    }
+    return Seconds(start);
+}
+
+void BM_Series100BlackAndWhiteTiffs(benchmark::State& state) {
+    App();
+    double seriesSeconds = 0, singleSeconds = 0;
+    for (auto _ : state) {
+        seriesSeconds += Series();
+        state.PauseTiming();
+        singleSeconds += Singles();
+        state.ResumeTiming();
+    }
+    const double files = static_cast<double>(state.iterations()) * kFiles;
+    state.counters["files_per_second"] = files / seriesSeconds;
+    state.counters["single_files_per_second"] = files / singleSeconds;
+    state.counters["series_per_single"] = seriesSeconds / singleSeconds;
+    fs::remove_all(Folder());
+}
+BENCHMARK(BM_Series100BlackAndWhiteTiffs)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
