@@ -60,7 +60,7 @@ const Command kCommands[] = {
     {cmd::ExportPdf, [](App& a) { a.ExportPdf(); }, anyWindow},
     {cmd::ExportSvg, [](App& a) { a.ExportSvg(); }, anyWindow},
     {cmd::BackgroundColor, [](App& a) { a.BackgroundColor(); }, anyWindow},
-    {cmd::ImageSeries, NotYet{}},
+    {cmd::ImageSeries, [](App& a) { a.ImageSeries(); }, anyWindow},
     {cmd::SaveToWeb, [](Window& w) { w.SaveToWeb(); }},
     {cmd::WordsInCrossword, NotYet{}},
     {cmd::WordDatabase, [](App& a) { a.WordDatabase(); }},

@@ -19,6 +19,7 @@
 #include "drawing/shell/registration.h"
 #include "drawing/shell/settingsfile.h"
 #include "drawing/shell/trelmoframe.h"
+#include "drawing/shell/trelmomdichild.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
 #include "drawing/words/basedialog.h"
@@ -209,6 +210,22 @@ void TTrelmoApp::ExportSvg() {
     if (!activeCrosswordWindow()) return;
     output::VectorExportCommand(activeExportWindow(), {settings, paintContext, exportSettings},
                                 output::VectorFormat::Svg);
+}
+
+void TTrelmoApp::ImageSeries() {
+    TTrelmoWindow* window = activeCrosswordWindow();
+    if (!window) return;
+    output::SeriesWindow seriesWindow;
+    // The window is titled with the file it shows, so a later Save writes there and not under
+    // the name of the crossword the series replaced.
+    seriesWindow.load = [this, window](const std::string& path) {
+        if (!window->Load(path, startDir)) return false;
+        if (TTrelmoMDIChild* child = window->child()) child->setTitle(path);
+        return true;
+    };
+    seriesWindow.mayReplace = [window] { return window->CanClose(); };
+    output::SeriesCommand(activeExportWindow(), {settings, paintContext, exportSettings}, bunkTrans,
+                          seriesWindow);
 }
 
 TTrelmoWindow* TTrelmoApp::activeCrosswordWindow() const {

@@ -10,6 +10,7 @@
 #include "drawing/document/crossword.h"
 #include "drawing/output/exportsettings.h"
 #include "drawing/output/imageexportcommands.h"
+#include "drawing/output/seriescommand.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/recentfiles.h"
@@ -70,6 +71,9 @@ public:
     void BackgroundColor();
     void ExportPdf();
     void ExportSvg();
+    // "Serie(s) of images": the series dialog, then each file into the active crossword window
+    // and out as an image.
+    void ImageSeries();
     void HelpContents();
     void HelpDefaultTopic();
     void About();
@@ -85,6 +89,7 @@ public:
     render::DrawSettings settings;
     render::PaintContext paintContext;
     output::ExportSettings exportSettings;  // the image export's, for this run only
+    output::BunkTrans bunkTrans;            // the series dialog's entries, for this run only
 
     std::string startDir;      // working directory at start
     std::string programDir;    // the program file's folder: the help file when not in startDir

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -121,7 +122,7 @@ TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
 TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
                    cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText, cmd::ImageFile,
-                   cmd::ExportPdf, cmd::BackgroundColor}) {
+                   cmd::ExportPdf, cmd::BackgroundColor, cmd::ImageSeries}) {
         EXPECT_FALSE(frame().action(id)->isEnabled()) << id;
     }
     EXPECT_TRUE(frame().action(cmd::New)->isEnabled());
@@ -129,7 +130,7 @@ TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     EXPECT_TRUE(frame().action(cmd::Save)->isEnabled());
     // Commands of parts not in this program are listed but greyed.
     EXPECT_FALSE(frame().action(cmd::Print)->isEnabled());
-    EXPECT_FALSE(frame().action(cmd::ImageSeries)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::ImageSeries)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ImageFile)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ExportSvg)->isEnabled());
 }
@@ -907,6 +908,61 @@ TEST(UnregisterOption, AnyCaseInsensitivePrefixAfterASwitch) {
     EXPECT_FALSE(WantsUnregister({"-unregistered"}));
     EXPECT_FALSE(WantsUnregister({"unreg"}));
     EXPECT_FALSE(WantsUnregister({"-x"}));
+}
+
+// Calls `answer` with the modal dialog titled `title` once it is up.
+void whenDialogTitled(const QString& title, std::function<void(QDialog&)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, title, answer] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->windowTitle() == title) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        }
+    });
+    poll->start(10);
+}
+
+// "Serie(s) of images" over a changed crossword: the close question first (Cancel stops before
+// anything is loaded, No goes on); a file that cannot be loaded is skipped, and the window ends
+// with the last file loaded under its own name.
+TEST_F(ClosePrompt, SeriesAsksBeforeReplacingAndSkipsUnloadableFiles) {
+    const fs::path sample = fs::path(TRELMO_SOURCE_DIR) / "examples/sample13x10.kzt";
+    fs::copy_file(sample, dir / "s001.kzt");
+    std::ofstream(dir / "s002.kzt") << "not a crossword";
+    fs::copy_file(sample, dir / "s003.kzt");
+    const auto fillSeries = [&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("input")->setText(QString::fromStdString(file("s+++.kzt")));
+        dialog.findChild<QLineEdit*>("from")->setText("1");
+        dialog.findChild<QLineEdit*>("to")->setText("3");
+        dialog.findChild<QLineEdit*>("output")->setText(QString::fromStdString(file("i++.tif")));
+        dialog.accept();
+    };
+
+    messages.answers = {Answer::Cancel};
+    whenDialogTitled("Multiple print", fillSeries);
+    frame().dispatch(cmd::ImageSeries);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "Save before termination ?");
+    EXPECT_TRUE(window->view.doc.modified);
+    EXPECT_EQ(window->title(), "Document - 1");
+
+    messages.shown.clear();
+    messages.answers = {Answer::No};
+    whenDialogTitled("Multiple print", [&](QDialog& dialog) {
+        whenDialogTitled("Output current crossword as an image-file",
+                         [](QDialog& settings) { settings.accept(); });
+        fillSeries(dialog);
+    });
+    frame().dispatch(cmd::ImageSeries);
+    EXPECT_TRUE(fs::exists(dir / "i01.tif"));
+    EXPECT_FALSE(fs::exists(dir / "i02.tif")) << "the unloadable file is not replaced";
+    EXPECT_TRUE(fs::exists(dir / "i03.tif"));
+    EXPECT_FALSE(window->view.doc.modified);
+    EXPECT_EQ(window->title(), file("s003.kzt"));
+    EXPECT_EQ(app->bunkTrans.from, "1") << "the entries are kept for the next time";
+    EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
 }
 
 TEST(StartWithoutInstallation, ReportsTheMissingPictureFolder) {

@@ -1,0 +1,78 @@
+#include "bunkedialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace output {
+
+namespace {
+
+QLineEdit* Edit(int maxChars, const std::string& text, const char* name) {
+    auto* edit = new QLineEdit(QString::fromLocal8Bit(text.c_str()));
+    edit->setMaxLength(maxChars);
+    edit->setObjectName(name);
+    return edit;
+}
+
+std::string S(const QLineEdit* edit) { return edit->text().toLocal8Bit().toStdString(); }
+
+}  // namespace
+
+BunkeDialog::BunkeDialog(BunkTrans& transfer, QWidget* parent)
+    : QDialog(parent), transfer_(transfer) {
+    setWindowTitle("Multiple print");
+    input_ = Edit(511, transfer.inputPattern, "input");
+    input_->setMinimumWidth(360);
+    from_ = Edit(3, transfer.from, "from");
+    to_ = Edit(3, transfer.to, "to");
+    for (QLineEdit* number : {from_, to_}) number->setFixedWidth(50);
+    printer_ = new QRadioButton("Output to Printer");
+    imageFiles_ = new QRadioButton("Output to IMG-fil");
+    printer_->setObjectName("printer");
+    imageFiles_->setObjectName("imageFiles");
+    (transfer.printer ? printer_ : imageFiles_)->setChecked(true);
+    output_ = Edit(511, transfer.outputPattern, "output");
+
+    auto* range = new QGridLayout;
+    range->addWidget(new QLabel("From No"), 0, 0);
+    range->addWidget(from_, 0, 1);
+    range->addWidget(new QLabel("To No"), 0, 2);
+    range->addWidget(to_, 0, 3);
+    range->setColumnStretch(4, 1);
+
+    auto* outputGroup = new QGroupBox("Path to output IMG-files (Rules as for the input-path)");
+    auto* outputRow = new QVBoxLayout(outputGroup);
+    outputRow->addWidget(output_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Path to crossword-files:"));
+    layout->addWidget(input_);
+    layout->addWidget(new QLabel("'+' indicate a place to be replaced by a number"));
+    layout->addLayout(range);
+    layout->addWidget(new QLabel("Give right position for the add-signs starting from behind"));
+    layout->addWidget(printer_);
+    layout->addWidget(imageFiles_);
+    layout->addWidget(outputGroup);
+    layout->addWidget(buttons);
+}
+
+void BunkeDialog::accept() {
+    transfer_.inputPattern = S(input_);
+    transfer_.from = S(from_);
+    transfer_.to = S(to_);
+    transfer_.outputPattern = S(output_);
+    transfer_.printer = printer_->isChecked();
+    transfer_.imageFiles = imageFiles_->isChecked();
+    QDialog::accept();
+}
+
+}  // namespace output
