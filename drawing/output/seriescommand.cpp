@@ -34,15 +34,21 @@ void SeriesCommand(const ExportWindow& window, const ExportRun& run, BunkTrans& 
         return;
     }
 
+    // The export's own status texts go after "file n of m", so the series' place stays shown.
+    QString fileText;
+    ExportWindow exportWindow = window;
+    if (window.status) {
+        exportWindow.status = [&](const QString& text) {
+            window.status(text.isEmpty() ? fileText : fileText + " - " + text);
+        };
+    }
     // Modal to the frame, so the window cannot be closed or edited while the series runs.
     std::unique_ptr<QProgressDialog> progressBox;
     SeriesSteps steps;
     steps.beforeFirstLoad = seriesWindow.mayReplace;
     steps.progress = [&](int index, int count, const std::string& path) {
-        const QString text = QString("file %1 of %2: %3")
-                                 .arg(index)
-                                 .arg(count)
-                                 .arg(QString::fromLocal8Bit(path.c_str()));
+        fileText = QString("file %1 of %2").arg(index).arg(count);
+        const QString text = fileText + ": " + QString::fromLocal8Bit(path.c_str());
         if (!progressBox) {
             progressBox = std::make_unique<QProgressDialog>(
                 "", "Cancel", 0, count, window.widget ? window.widget->window() : nullptr);
@@ -57,8 +63,10 @@ void SeriesCommand(const ExportWindow& window, const ExportRun& run, BunkTrans& 
         return !progressBox->wasCanceled();
     };
     steps.load = seriesWindow.load;
-    steps.askImageSettings = [&] { return AskImageSettings(window, run); };
-    steps.writeImage = [&](const std::string& name) { return WriteWindowImage(window, run, name); };
+    steps.askImageSettings = [&] { return AskImageSettings(exportWindow, run); };
+    steps.writeImage = [&](const std::string& name) {
+        return WriteWindowImage(exportWindow, run, name);
+    };
     steps.print = seriesWindow.print;
     RunSeries(request, steps);
     if (window.status) window.status(QString());
