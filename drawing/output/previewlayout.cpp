@@ -19,7 +19,7 @@ void PreviewLayout::Previous(int rangeFirst) {
 }
 
 void PreviewLayout::Next(int rangeLast) {
-    if (last_ < rangeLast) {
+    if (canNext(rangeLast) && last_ < rangeLast) {
         ++first_;
         ++last_;
     }

@@ -24,7 +24,8 @@ public:
     int secondPage() const { return last_; }
 
     bool canPrevious() const { return first_ != 1; }
-    bool canNext(int rangeLast) const { return last_ != rangeLast; }
+    // The empty page beside the last one does not step on.
+    bool canNext(int rangeLast) const { return last_ != rangeLast && last_ != 0; }
     bool canMorePages() const { return pageHeight_ >= pageWidth_; }
 
     void Previous(int rangeFirst);

@@ -1,5 +1,6 @@
 #include "printrun.h"
 
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <algorithm>
@@ -19,7 +20,9 @@ void TellNotPrinted(const std::string& title, const char* reason) {
 
 bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* parent, bool prompt) {
     QPrinter& printer = appPrinter.printer();
-    printer.setDocName(QString::fromLocal8Bit(printout.title().c_str()));
+    // The job's name; the print dialog also proposes a PDF file of that name in the home
+    // folder, so a path in the title keeps only its last part.
+    printer.setDocName(QFileInfo(QString::fromLocal8Bit(printout.title().c_str())).fileName());
     printout.BeginPrinting();
     if (prompt) {
         QPrintDialog dialog(&printer, parent);

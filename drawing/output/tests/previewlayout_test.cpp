@@ -23,6 +23,9 @@ TEST(PreviewLayout, OnePagePrintoutShowsNoNextPageAndTwoPagesBesideAnEmptyOne) {
     EXPECT_TRUE(layout.twoPages());
     EXPECT_EQ(layout.secondPage(), 0) << "the empty page";
     EXPECT_EQ(layout.PageText(), "Page 1 - 0");
+    EXPECT_FALSE(layout.canNext(1)) << "nothing follows the empty page";
+    layout.Next(1);
+    EXPECT_EQ(layout.PageText(), "Page 1 - 0");
     layout.OnePage();
     EXPECT_FALSE(layout.twoPages());
     EXPECT_EQ(layout.PageText(), "Page 1");
