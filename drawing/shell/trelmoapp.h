@@ -14,6 +14,10 @@
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/recentfiles.h"
 
+namespace output {
+class AppPrinter;
+}
+
 namespace words {
 class SymBase;
 }
@@ -70,6 +74,12 @@ public:
     void BackgroundColor();
     void ExportPdf();
     void ExportSvg();
+    // Printing of the active crossword window on the application printer.
+    void Print();
+    void PrintPreview();
+    void PrintSetup();
+    // The application printer, made on first need and kept for the run.
+    output::AppPrinter& Printer();
     void HelpContents();
     void HelpDefaultTopic();
     void About();
@@ -110,6 +120,7 @@ private:
 
     std::unique_ptr<TTrelmoFrame> frame_;
     std::unique_ptr<HelpViewer> helpViewer_;
+    std::unique_ptr<output::AppPrinter> printer_;
     bool helpMode_ = false;
     bool f1Down_ = false;
 };

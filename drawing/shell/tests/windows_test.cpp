@@ -121,14 +121,16 @@ TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
 TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
                    cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText, cmd::ImageFile,
-                   cmd::ExportPdf, cmd::BackgroundColor}) {
+                   cmd::ExportPdf, cmd::BackgroundColor, cmd::Print, cmd::PrintPreview}) {
         EXPECT_FALSE(frame().action(id)->isEnabled()) << id;
     }
     EXPECT_TRUE(frame().action(cmd::New)->isEnabled());
     frame().dispatch(cmd::New);
     EXPECT_TRUE(frame().action(cmd::Save)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::Print)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::PrintPreview)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::PrintSetup)->isEnabled());
     // Commands of parts not in this program are listed but greyed.
-    EXPECT_FALSE(frame().action(cmd::Print)->isEnabled());
     EXPECT_FALSE(frame().action(cmd::ImageSeries)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ImageFile)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ExportSvg)->isEnabled());
