@@ -31,4 +31,16 @@ private:
     bool before_;
 };
 
+// Raises printDepth by one for its lifetime (a print, a preview or a printout of a series).
+class RaisedPrintDepth {
+public:
+    explicit RaisedPrintDepth(PaintContext& context) : context_(context) { ++context_.printDepth; }
+    ~RaisedPrintDepth() { --context_.printDepth; }
+    RaisedPrintDepth(const RaisedPrintDepth&) = delete;
+    RaisedPrintDepth& operator=(const RaisedPrintDepth&) = delete;
+
+private:
+    PaintContext& context_;
+};
+
 }  // namespace render

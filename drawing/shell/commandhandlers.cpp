@@ -29,9 +29,9 @@ const Command kCommands[] = {
     {cmd::Close, [](Client& c) { c.CloseActive(); }},
     {cmd::Save, [](Window& w) { w.Save(); }},
     {cmd::SaveAs, [](Window& w) { w.SaveAs(); }},
-    {cmd::PrintPreview, NotYet{}},
-    {cmd::Print, NotYet{}},
-    {cmd::PrintSetup, NotYet{}},
+    {cmd::PrintPreview, [](App& a) { a.PrintPreview(); }, anyWindow},
+    {cmd::Print, [](App& a) { a.Print(); }, anyWindow},
+    {cmd::PrintSetup, [](App& a) { a.PrintSetup(); }},
     {cmd::Exit, [](Frame& f) { f.close(); }},
     // Edit
     {cmd::Undo, [](Window& w) { w.Undo(); }, [](const Window& w) { return w.canUndo(); }},

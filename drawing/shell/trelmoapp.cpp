@@ -7,7 +7,9 @@
 #include <QStatusBar>
 #include <cstdio>
 
+#include "drawing/output/apxpreviewwin.h"
 #include "drawing/output/fontsubstitutes.h"
+#include "drawing/output/printrun.h"
 #include "drawing/resources/icons.h"
 #include "drawing/shell/aboutdialog.h"
 #include "drawing/shell/commandline.h"
@@ -224,9 +226,53 @@ void TTrelmoApp::ImageSeries() {
         return true;
     };
     seriesWindow.mayReplace = [window] { return window->CanClose(); };
+    // As Print does, with the print dialog shown for every file.
+    seriesWindow.print = [this, window] { return printWindow(*window); };
     output::SeriesCommand(activeExportWindow(), {settings, paintContext, exportSettings}, bunkTrans,
                           seriesWindow);
 }
+
+output::AppPrinter& TTrelmoApp::Printer() {
+    if (!printer_) printer_ = std::make_unique<output::AppPrinter>();
+    return *printer_;
+}
+
+void TTrelmoApp::Print() {
+    if (TTrelmoWindow* window = activeCrosswordWindow()) printWindow(*window);
+}
+
+bool TTrelmoApp::printWindow(TTrelmoWindow& window) {
+    output::AppPrinter& printer = Printer();
+    output::TApxPrintout printout(window.title().substr(0, 259), printer, window.view, settings,
+                                  paintContext);
+    const render::RaisedPrintDepth printing(paintContext);
+    return output::PrintPrintout(printout, printer, frame_.get(), true);
+}
+
+void TTrelmoApp::PrintPreview() {
+    TTrelmoWindow* window = activeCrosswordWindow();
+    if (!window || !frame_) return;
+    output::AppPrinter& printer = Printer();
+    const render::RaisedPrintDepth printing(paintContext);
+    output::TApxPreviewWin preview(printer, window->view, settings, paintContext,
+                                   [this] { Print(); });
+    preview.setWindowTitle(frame_->windowTitle().left(255));
+    preview.setWindowIcon(resources::programIcon());
+    // The preview takes the main window's place while it is open, and gives its own back.
+    preview.setGeometry(frame_->geometry());
+    if (frame_->isMaximized()) preview.setWindowState(Qt::WindowMaximized);
+    preview.show();
+    frame_->hide();
+    preview.exec();
+    if (preview.isMaximized()) {
+        frame_->showMaximized();
+    } else {
+        frame_->showNormal();
+        frame_->setGeometry(preview.geometry());
+    }
+}
+
+void TTrelmoApp::PrintSetup() { output::PrinterSetup(Printer(), frame_.get()); }
 
 TTrelmoWindow* TTrelmoApp::activeCrosswordWindow() const {
     return frame_ ? frame_->client()->activeCrosswordWindow() : nullptr;

@@ -15,6 +15,10 @@
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/recentfiles.h"
 
+namespace output {
+class AppPrinter;
+}
+
 namespace words {
 class SymBase;
 }
@@ -72,8 +76,14 @@ public:
     void ExportPdf();
     void ExportSvg();
     // "Serie(s) of images": the series dialog, then each file into the active crossword window
-    // and out as an image.
+    // and out as an image or on the printer.
     void ImageSeries();
+    // Printing of the active crossword window on the application printer.
+    void Print();
+    void PrintPreview();
+    void PrintSetup();
+    // The application printer, made on first need and kept for the run.
+    output::AppPrinter& Printer();
     void HelpContents();
     void HelpDefaultTopic();
     void About();
@@ -109,12 +119,15 @@ protected:
 private:
     void openHelp(const char* anchor);
     TTrelmoWindow* activeCrosswordWindow() const;
+    // `window`'s crossword on the application printer, the print dialog first; true when printed.
+    bool printWindow(TTrelmoWindow& window);
     // The active window as the image export sees it, with the status bar for its progress.
     output::ExportWindow activeExportWindow();
     void repaintActiveCrossword();
 
     std::unique_ptr<TTrelmoFrame> frame_;
     std::unique_ptr<HelpViewer> helpViewer_;
+    std::unique_ptr<output::AppPrinter> printer_;
     bool helpMode_ = false;
     bool f1Down_ = false;
 };

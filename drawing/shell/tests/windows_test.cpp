@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -23,6 +26,7 @@
 #include <thread>
 
 #include "drawing/document/kztfile.h"
+#include "drawing/output/appprinter.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/resources/menutable.h"
 #include "drawing/shell/commandhandlers.h"
@@ -120,17 +124,21 @@ TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
 }
 
 TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
-    for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
-                   cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText, cmd::ImageFile,
-                   cmd::ExportPdf, cmd::BackgroundColor, cmd::ImageSeries}) {
+    for (int id :
+         {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
+          cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText, cmd::ImageFile,
+          cmd::ExportPdf, cmd::BackgroundColor, cmd::Print, cmd::PrintPreview, cmd::ImageSeries}) {
         EXPECT_FALSE(frame().action(id)->isEnabled()) << id;
     }
     EXPECT_TRUE(frame().action(cmd::New)->isEnabled());
     frame().dispatch(cmd::New);
     EXPECT_TRUE(frame().action(cmd::Save)->isEnabled());
-    // Commands of parts not in this program are listed but greyed.
-    EXPECT_FALSE(frame().action(cmd::Print)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::Print)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::PrintPreview)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::PrintSetup)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ImageSeries)->isEnabled());
+    // Commands of parts not in this program are listed but greyed.
+    EXPECT_FALSE(frame().action(cmd::DefineFilenames)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ImageFile)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ExportSvg)->isEnabled());
 }
@@ -963,6 +971,41 @@ TEST_F(ClosePrompt, SeriesAsksBeforeReplacingAndSkipsUnloadableFiles) {
     EXPECT_EQ(window->title(), file("s003.kzt"));
     EXPECT_EQ(app->bunkTrans.from, "1") << "the entries are kept for the next time";
     EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
+}
+
+// Printer output: the print dialog once for every file loaded, none for the file refused.
+TEST_F(Windows, SeriesToThePrinterShowsThePrintDialogForEveryFile) {
+    const fs::path sample = fs::path(TRELMO_SOURCE_DIR) / "examples/sample13x10.kzt";
+    fs::copy_file(sample, dir / "p001.kzt");
+    std::ofstream(dir / "p002.kzt") << "not a crossword";
+    fs::copy_file(sample, dir / "p003.kzt");
+    frame().dispatch(cmd::New);
+    QPrinter& printer = app->Printer().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file("series.pdf")));
+
+    int printDialogs = 0;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [&printDialogs] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && qobject_cast<QPrintDialog*>(dialog)) {
+            ++printDialogs;
+            dialog->accept();
+        }
+    });
+    poll->start(10);
+    whenDialogTitled("Multiple print", [&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("input")->setText(QString::fromStdString(file("p+++.kzt")));
+        dialog.findChild<QLineEdit*>("from")->setText("1");
+        dialog.findChild<QLineEdit*>("to")->setText("3");
+        dialog.findChild<QRadioButton*>("printer")->setChecked(true);
+        dialog.accept();
+    });
+    frame().dispatch(cmd::ImageSeries);
+    delete poll;
+    EXPECT_EQ(printDialogs, 2);
+    EXPECT_TRUE(fs::exists(dir / "series.pdf"));
+    EXPECT_TRUE(app->bunkTrans.printer);
 }
 
 TEST(StartWithoutInstallation, ReportsTheMissingPictureFolder) {

@@ -1,0 +1,165 @@
+#include "apxpreviewwin.h"
+
+#include <QActionGroup>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace output {
+
+namespace {
+
+QRect ToQRect(const PreviewRect& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+}  // namespace
+
+// The client area: the workspace colour with the shown pages on it.
+class TApxPreviewWin::Client : public QWidget {
+public:
+    explicit Client(TApxPreviewWin& owner) : owner_(owner) {
+        setAutoFillBackground(true);
+        QPalette workspace = palette();
+        workspace.setColor(QPalette::Window, workspace.color(QPalette::Dark));
+        setPalette(workspace);
+        setMinimumSize(120, 120);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const PreviewLayout& layout = owner_.layout_;
+        PaintPage(painter, ToQRect(layout.FirstPageRect(width(), height())), layout.firstShown());
+        if (layout.twoPages()) {
+            PaintPage(painter, ToQRect(layout.SecondPageRect(width(), height())),
+                      layout.secondPage());
+        }
+        owner_.UpdateGadgets();
+    }
+
+private:
+    void PaintPage(QPainter& painter, const QRect& rect, int page) {
+        if (rect.isEmpty()) return;
+        painter.fillRect(rect.translated(3, 3), Qt::black);
+        painter.fillRect(rect, Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        // Page 0 is the empty page beside the last one.
+        if (page >= 1 && owner_.printout_.HasPage(page)) owner_.printout_.PaintPage(painter, rect);
+    }
+
+    TApxPreviewWin& owner_;
+};
+
+TApxPreviewWin::TApxPreviewWin(AppPrinter& printer, const render::CrosswordView& view,
+                               const render::DrawSettings& settings, render::PaintContext& context,
+                               std::function<void()> print, QWidget* parent)
+    : QDialog(parent),
+      printer_(printer),
+      printout_("Print Preview", printer, view, settings, context),
+      layout_(printout_.pageSize().width(), printout_.pageSize().height()),
+      print_(std::move(print)) {
+    setWindowTitle("Print Preview");
+    setWindowFlags(Qt::Window);
+    auto* bar = new QToolBar(this);
+    QFont gadgetFont = bar->font();
+    gadgetFont.setPointSize(10);
+    bar->setFont(gadgetFont);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto add = [&](int id, QStyle::StandardPixmap icon, const char* text, const char* hint) {
+        QAction* action = bar->addAction(style()->standardIcon(icon), text);
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+        connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+        actions_[id] = action;
+        return action;
+    };
+    add(previewcmd::Previous, QStyle::SP_ArrowLeft, "Previous", "Previous page");
+    add(previewcmd::Next, QStyle::SP_ArrowRight, "Next", "Next page");
+    bar->addSeparator();
+    auto* exclusive = new QActionGroup(this);
+    QAction* one = add(previewcmd::OnePage, QStyle::SP_FileIcon, "One", "View one page");
+    QAction* more =
+        add(previewcmd::MorePages, QStyle::SP_FileDialogDetailedView, "Two", "View more pages");
+    for (QAction* action : {one, more}) {
+        action->setCheckable(true);
+        exclusive->addAction(action);
+    }
+    one->setChecked(true);
+    bar->addSeparator();
+    pageLabel_ = new QLabel(this);
+    pageLabel_->setFont(gadgetFont);
+    pageLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pageLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pageLabel_->setMinimumWidth(pageLabel_->fontMetrics().averageCharWidth() * 10 + 6);
+    pageLabel_->setToolTip("Aktuel side");
+    pageLabel_->setText("Page 1");
+    bar->addWidget(pageLabel_);
+    bar->addSeparator();
+    add(previewcmd::Print, QStyle::SP_DialogSaveButton, "Print", "Print crossword");
+    bar->addSeparator();
+    add(previewcmd::Return, QStyle::SP_DialogCloseButton, "Return", "Return to crossword");
+
+    client_ = new Client(*this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(bar);
+    column->addWidget(client_, 1);
+    // The first page is page 1 of a one-page printout.
+    printer_.lastPage = 1;
+    UpdateGadgets();
+}
+
+TApxPreviewWin::~TApxPreviewWin() = default;
+
+QAction* TApxPreviewWin::action(int id) const {
+    const auto found = actions_.find(id);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+QString TApxPreviewWin::pageText() const { return pageLabel_->text(); }
+
+QWidget* TApxPreviewWin::pageArea() const { return client_; }
+
+void TApxPreviewWin::Command(int id) {
+    switch (id) {
+        case previewcmd::Previous:
+            if (layout_.canPrevious()) layout_.Previous(printer_.firstPage);
+            break;
+        case previewcmd::Next:
+            if (layout_.canNext(printer_.lastPage)) layout_.Next(printer_.lastPage);
+            break;
+        case previewcmd::OnePage:
+            layout_.OnePage();
+            actions_[previewcmd::OnePage]->setChecked(true);
+            break;
+        case previewcmd::MorePages:
+            if (layout_.canMorePages()) layout_.MorePages(printer_.lastPage);
+            actions_[layout_.twoPages() ? previewcmd::MorePages : previewcmd::OnePage]->setChecked(
+                true);
+            break;
+        case previewcmd::Print:
+            if (print_) print_();
+            break;
+        case previewcmd::Return:
+            close();
+            return;
+        default:
+            return;
+    }
+    UpdateGadgets();
+    client_->update();
+}
+
+void TApxPreviewWin::UpdateGadgets() {
+    actions_[previewcmd::Previous]->setEnabled(layout_.canPrevious());
+    actions_[previewcmd::Next]->setEnabled(layout_.canNext(printer_.lastPage));
+    actions_[previewcmd::MorePages]->setEnabled(layout_.canMorePages());
+    pageLabel_->setText(QString::fromStdString(layout_.PageText()));
+}
+
+}  // namespace output

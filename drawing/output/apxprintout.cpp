@@ -1,0 +1,106 @@
+#include "apxprintout.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
+
+#include "drawing/render/paintgrid.h"
+#include "qtsurface.h"
+
+namespace output {
+
+namespace {
+
+constexpr int kUnreadableLineHeight = 10;
+
+// Crossword windows carry no font of their own, so the lines are counted in this one.
+int LineHeight() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    const QFontMetrics metrics(font);
+    const int height = metrics.height() + metrics.leading();
+    return height > 0 ? height : kUnreadableLineHeight;
+}
+
+}  // namespace
+
+int MulDivRounded(int a, int b, int c) {
+    if (c == 0) return 0;
+    const long long product = static_cast<long long>(a) * b;
+    const long long half = std::llabs(static_cast<long long>(c)) / 2;
+    const bool negative = (product < 0) != (c < 0);
+    const long long magnitude =
+        (std::llabs(product) + half) / std::llabs(static_cast<long long>(c));
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+QSize ScreenDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {96, 96};
+    return {qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY())};
+}
+
+TApxPrintout::TApxPrintout(std::string title, AppPrinter& printer,
+                           const render::CrosswordView& view, const render::DrawSettings& settings,
+                           render::PaintContext& context, QSize screenDpi)
+    : title_(std::move(title)),
+      printer_(printer),
+      view_(view),
+      settings_(settings),
+      context_(context),
+      screenDpi_(screenDpi) {}
+
+QSize TApxPrintout::pageSize() const {
+    QPrinter& printer = printer_.printer();
+    return {printer.width(), printer.height()};
+}
+
+QSize TApxPrintout::clientSize() const {
+    QPrinter& printer = printer_.printer();
+    const QSize page = pageSize();
+    return {MulDivRounded(page.width(), screenDpi_.width(), printer.logicalDpiX()),
+            MulDivRounded(page.height(), screenDpi_.height(), printer.logicalDpiY())};
+}
+
+void TApxPrintout::BeginPrinting() {
+    const int linesPerPage = std::max(1, MulDivRounded(clientSize().height(), 1, LineHeight()));
+    printer_.firstPage = 1;
+    printer_.lastPage = kLargestPrintingWindow / linesPerPage + 1;
+}
+
+bool TApxPrintout::HasPage(int page) const {
+    return page >= printer_.firstPage && page <= printer_.lastPage;
+}
+
+void TApxPrintout::PaintPage(QPainter& painter, const QRect& target) {
+    const QSize client = clientSize();
+    if (client.isEmpty() || target.isEmpty()) return;
+    painter.save();
+    painter.setClipRect(target);
+    painter.setViewport(target);
+    painter.setWindow(0, 0, client.width(), client.height());
+    const render::Rect area{0, 0, client.width(), client.height()};
+    {
+        QtSurface surface(painter, area);
+        render::PaintGrid(view_, settings_, context_, surface, area, client.height());
+    }
+    painter.restore();
+    if (context_.printDepth > 0) {
+        printer_.firstPage = 1;
+        printer_.lastPage = 1;
+    }
+}
+
+void TApxPrintout::PrintPage(int page, QPainter& painter, const QRect& band) {
+    QPrinter& printer = printer_.printer();
+    const int from = printer.fromPage();
+    const int to = printer.toPage();
+    printer.setFromTo(page, page);
+    PaintPage(painter, band);
+    printer.setFromTo(from, to);
+}
+
+}  // namespace output

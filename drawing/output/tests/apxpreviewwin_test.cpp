@@ -1,0 +1,79 @@
+#include "drawing/output/apxpreviewwin.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+
+#include "drawing/output/fontsubstitutes.h"
+
+namespace output {
+namespace {
+
+class PreviewWinTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "apxpreviewwin_test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);  // lives until exit
+            InstallFontSubstitutes();
+        }
+    }
+    PreviewWinTest() : view_(render::NewCrosswordView(settings_)) {
+        printer_.printer().setOutputFormat(QPrinter::PdfFormat);
+        printer_.printer().setPageSize(QPageSize(QPageSize::A4));
+        context_.printDepth = 1;  // as the preview command raises it
+    }
+    render::DrawSettings settings_;
+    render::PaintContext context_;
+    render::CrosswordView view_;
+    AppPrinter printer_;
+};
+
+TEST_F(PreviewWinTest, ShowsPageOneAndOffersNoNextPageOnceItIsDrawn) {
+    printer_.lastPage = 40;  // what a print dialog's range may have left
+    int printed = 0;
+    TApxPreviewWin preview(printer_, view_, settings_, context_, [&] { ++printed; });
+    EXPECT_EQ(preview.windowTitle(), "Print Preview");
+    EXPECT_EQ(preview.pageText(), "Page 1");
+    EXPECT_FALSE(preview.action(previewcmd::Previous)->isEnabled());
+    EXPECT_FALSE(preview.action(previewcmd::Next)->isEnabled());
+    EXPECT_TRUE(preview.action(previewcmd::MorePages)->isEnabled()) << "A4 portrait";
+    EXPECT_TRUE(preview.action(previewcmd::OnePage)->isChecked());
+
+    preview.resize(800, 600);
+    const QImage shot = preview.pageArea()->grab().toImage();
+    // The page is white on the workspace colour, and the crossword's red frame is on it.
+    EXPECT_EQ(shot.pixelColor(16, 16), QColor(Qt::white)) << "the page's corner, left of the grid";
+    EXPECT_NE(shot.pixelColor(5, 5), QColor(Qt::white));
+    bool red = false;
+    for (int y = 0; y < shot.height() && !red; ++y)
+        for (int x = 0; x < shot.width() && !red; ++x)
+            red = shot.pixelColor(x, y) == QColor(200, 0, 0);
+    EXPECT_TRUE(red);
+    EXPECT_EQ(printer_.lastPage, 1);
+
+    preview.Command(previewcmd::MorePages);
+    EXPECT_EQ(preview.pageText(), "Page 1 - 0");
+    EXPECT_TRUE(preview.action(previewcmd::MorePages)->isChecked());
+    preview.Command(previewcmd::OnePage);
+    EXPECT_EQ(preview.pageText(), "Page 1");
+    preview.Command(previewcmd::Print);
+    EXPECT_EQ(printed, 1);
+}
+
+TEST_F(PreviewWinTest, ALandscapePageDoesNotOfferMorePages) {
+    printer_.printer().setPageOrientation(QPageLayout::Landscape);
+    TApxPreviewWin preview(printer_, view_, settings_, context_, {});
+    EXPECT_FALSE(preview.action(previewcmd::MorePages)->isEnabled());
+    preview.Command(previewcmd::MorePages);
+    EXPECT_FALSE(preview.layout().twoPages());
+}
+
+}  // namespace
+}  // namespace output

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "drawing/document/kztfile.h"
+#include "drawing/output/apxprintout.h"
+#include "drawing/output/fontsubstitutes.h"
+#include "drawing/output/printrun.h"
+#include "drawing/render/paintgrid.h"
+#include "platform/messages.h"
+
+namespace output {
+namespace {
+
+class PrintoutTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "printout_test";
+            static char* argv[] = {name, nullptr};
+            new QApplication(argc, argv);  // lives until exit
+            InstallFontSubstitutes();
+        }
+    }
+    PrintoutTest() : view_(render::NewCrosswordView(settings_)) {
+        view_.zoom = 1.0;
+        QPrinter& printer = printer_.printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
+    }
+    // Prints the view to a PDF as the print command does (print depth raised), no dialog.
+    QString PrintToPdf(const char* name) {
+        const QString path = dir_.filePath(name);
+        printer_.printer().setOutputFileName(path);
+        TApxPrintout printout("Document - 1", printer_, view_, settings_, context_, {96, 96});
+        ++context_.printDepth;
+        const bool printed = PrintPrintout(printout, printer_, nullptr, false);
+        --context_.printDepth;
+        EXPECT_TRUE(printed);
+        return path;
+    }
+    static QString Run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    static int PageCount(const QString& pdf) {
+        const QString info = Run("pdfinfo", {pdf});
+        for (const QString& line : info.split('\n')) {
+            if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+        }
+        return -1;
+    }
+    // The PDF's first page rendered at 72 dpi (one pixel a point), grey.
+    QImage Rendered(const QString& pdf) {
+        const QString stem = dir_.filePath("page");
+        Run("pdftoppm", {"-r", "72", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf, stem});
+        return QImage(stem + ".pgm");
+    }
+    // First and last rows (pixels) holding anything dark.
+    static std::pair<int, int> DarkRows(const QImage& image) {
+        int first = -1, last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    if (first < 0) first = y;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        return {first, last};
+    }
+
+    QTemporaryDir dir_;
+    render::DrawSettings settings_;
+    render::PaintContext context_;
+    render::CrosswordView view_;
+    AppPrinter printer_;
+    platform::MessageRecorder recorder_;
+    platform::ScopedMessageService scoped_{recorder_};
+};
+
+TEST(MulDivRounded, RoundsHalvesAwayFromZero) {
+    EXPECT_EQ(MulDivRounded(4961, 96, 600), 794);  // 793.76
+    EXPECT_EQ(MulDivRounded(5, 1, 2), 3);
+    EXPECT_EQ(MulDivRounded(-5, 1, 2), -3);
+    EXPECT_EQ(MulDivRounded(7, 3, 0), 0);
+}
+
+TEST_F(PrintoutTest, TheClientAreaIsThePageAtScreenResolution) {
+    printer_.printer().setResolution(600);
+    TApxPrintout printout("t", printer_, view_, settings_, context_, {96, 96});
+    const QSize page = printout.pageSize();
+    EXPECT_GT(page.height(), page.width());
+    EXPECT_EQ(printout.clientSize(),
+              QSize(MulDivRounded(page.width(), 96, 600), MulDivRounded(page.height(), 96, 600)));
+    // A4 less the printer's margins: about 8 x 11 inches, 6.25 printer pixels a screen pixel.
+    EXPECT_NEAR(printout.clientSize().height() * 6.25, page.height(), 6.25);
+}
+
+TEST_F(PrintoutTest, BeginPrintingOffersPagesAndTheFirstPaintedPageNarrowsTheRangeToOne) {
+    TApxPrintout printout("t", printer_, view_, settings_, context_, {96, 96});
+    printout.BeginPrinting();
+    EXPECT_EQ(printer_.firstPage, 1);
+    EXPECT_GT(printer_.lastPage, 1);
+    EXPECT_TRUE(printout.HasPage(2));
+    QImage image(200, 300, QImage::Format_RGB32);
+    QPainter painter(&image);
+    printout.PaintPage(painter, QRect(0, 0, 200, 300));
+    EXPECT_GT(printer_.lastPage, 1) << "no print running: the range stays";
+    context_.printDepth = 1;
+    printout.PaintPage(painter, QRect(0, 0, 200, 300));
+    EXPECT_EQ(printer_.lastPage, 1);
+    EXPECT_FALSE(printout.HasPage(2));
+    EXPECT_FALSE(printout.HasPage(0));
+}
+
+TEST_F(PrintoutTest, WhilePrintingTheCursorSquareIsNotMarked) {
+    auto yellowPixels = [&](int depth) {
+        context_.printDepth = depth;
+        TApxPrintout printout("t", printer_, view_, settings_, context_, {96, 96});
+        QImage image(300, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        printout.PaintPage(painter, image.rect());
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(255, 255, 0)) ++count;
+        return count;
+    };
+    EXPECT_GT(yellowPixels(0), 0);
+    EXPECT_EQ(yellowPixels(1), 0);
+}
+
+// Every printout is one page, whatever the grid's size and the pages asked for, and the grid
+// takes the same share of the page's height as of a window of the page's client height.
+TEST_F(PrintoutTest, OnePageFilledInHeightAsTheWindowIsFor13x10And50x50) {
+    struct Case {
+        const char* name;
+        int columns, rows;
+        bool example;
+    };
+    const Case cases[] = {{"13x10.pdf", 13, 10, true}, {"50x50.pdf", 50, 50, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.example) {
+            ASSERT_EQ(document::Load(view_.doc, TRELMO_SOURCE_DIR "/examples/sample13x10.kzt"),
+                      document::LoadResult::Loaded);
+        } else {
+            view_.doc.grid = document::Samling(c.columns, c.rows);
+        }
+        ASSERT_EQ(view_.doc.grid.height(), c.rows);
+        printer_.printer().setPrintRange(QPrinter::PageRange);
+        printer_.printer().setFromTo(1, 5);
+        const QString pdf = PrintToPdf(c.name);
+        EXPECT_EQ(PageCount(pdf), 1);
+        EXPECT_TRUE(recorder_.shown.empty());
+
+        TApxPrintout printout("t", printer_, view_, settings_, context_, {96, 96});
+        const int clientHeight = printout.clientSize().height();
+        const int square = render::GridExtent(view_, clientHeight).square.height;
+        const QImage page = Rendered(pdf);
+        ASSERT_FALSE(page.isNull());
+        const QRectF printable = printer_.printer().pageLayout().paintRect(QPageLayout::Point);
+        const double pointsPerUnit = printable.height() / clientHeight;
+        const double top = printable.top() + view_.margin * pointsPerUnit;
+        const double bottom = printable.top() + (view_.margin + c.rows * square) * pointsPerUnit;
+        const auto [first, last] = DarkRows(page);
+        EXPECT_NEAR(first, top, 2.5);
+        EXPECT_NEAR(last, std::min(bottom, printable.bottom()), 2.5);
+        // The share of the height: rows x square of the client height, on the page as on screen.
+        EXPECT_NEAR((last - first) / printable.height(),
+                    static_cast<double>(c.rows * square) / clientHeight, 0.01);
+    }
+}
+
+}  // namespace
+}  // namespace output
