@@ -1,7 +1,18 @@
 #include "appprinter.h"
 
+#include <QPrinterInfo>
+
 namespace output {
 
-AppPrinter::AppPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+AppPrinter::AppPrinter(std::string defaultName)
+    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      madeFor_(std::move(defaultName)) {}
+
+std::string DefaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
+
+bool PrinterNeedsRefresh(const std::string& madeForDefault, const std::string& defaultNow,
+                         bool printerValid) {
+    return !printerValid || madeForDefault != defaultNow;
+}
 
 }  // namespace output

@@ -4,13 +4,17 @@
 // QPrinter's own.
 #include <QPrinter>
 #include <memory>
+#include <string>
 
 namespace output {
 
 class AppPrinter {
 public:
-    AppPrinter();
+    // A printer for the system's default printer `defaultName` (empty: none known).
+    explicit AppPrinter(std::string defaultName = {});
     QPrinter& printer() { return *printer_; }
+    // The system's default printer when this printer was made.
+    const std::string& madeForDefault() const { return madeFor_; }
 
     // The page range the print dialog offers and the printout's page test reads.
     int firstPage = 1;
@@ -18,6 +22,16 @@ public:
 
 private:
     std::unique_ptr<QPrinter> printer_;
+    std::string madeFor_;
 };
+
+// The system's default printer now ("" when there is none).
+std::string DefaultPrinterName();
+
+// Whether an existing printer must be made anew: the system's default printer is no longer
+// the one it was made for, or the printer reports itself unusable. A printer the user chose
+// in the print dialog stays while the default stays.
+bool PrinterNeedsRefresh(const std::string& madeForDefault, const std::string& defaultNow,
+                         bool printerValid);
 
 }  // namespace output

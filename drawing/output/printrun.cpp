@@ -1,11 +1,14 @@
 #include "printrun.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <algorithm>
+#include <memory>
 
 #include "platform/messages.h"
+#include "printingprogress.h"
 
 namespace output {
 
@@ -42,6 +45,13 @@ bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* pare
         TellNotPrinted(printout.title(), "Error encountered during print");
         return false;
     }
+    // The "Printing" box with its Cancel while the pages go out (windows only).
+    std::unique_ptr<PrintingProgress> progress;
+    if (parent) {
+        progress = std::make_unique<PrintingProgress>(printout.title(), printer, parent);
+        progress->show();
+        QCoreApplication::processEvents();
+    }
     const QRect band(0, 0, printer.width(), printer.height());
     bool first = true;
     // The first page painted narrows the range to 1..1, which ends the loop.
@@ -50,7 +60,10 @@ bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* pare
         if (!first && !printer.newPage()) break;
         printout.PrintPage(page, painter, band);
         first = false;
+        if (progress) QCoreApplication::processEvents();
+        if (printer.printerState() == QPrinter::Aborted) break;
     }
+    progress.reset();
     const bool ended = painter.end();
     if (printer.printerState() == QPrinter::Aborted) {
         TellNotPrinted(printout.title(), "Printing canceled");

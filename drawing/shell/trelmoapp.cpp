@@ -233,7 +233,14 @@ void TTrelmoApp::ImageSeries() {
 }
 
 output::AppPrinter& TTrelmoApp::Printer() {
-    if (!printer_) printer_ = std::make_unique<output::AppPrinter>();
+    // Qt tells no change of the system's default printer, so it is looked at on each use: a
+    // printer made for another default (or reporting itself unusable) is made anew.
+    const std::string defaultNow = output::DefaultPrinterName();
+    if (printer_ && output::PrinterNeedsRefresh(printer_->madeForDefault(), defaultNow,
+                                                printer_->printer().isValid())) {
+        printer_.reset();
+    }
+    if (!printer_) printer_ = std::make_unique<output::AppPrinter>(defaultNow);
     return *printer_;
 }
 

@@ -9,8 +9,10 @@
 #include <cstdio>
 
 #include "drawing/document/kztfile.h"
+#include "drawing/output/appprinter.h"
 #include "drawing/output/apxprintout.h"
 #include "drawing/output/fontsubstitutes.h"
+#include "drawing/output/printingprogress.h"
 #include "drawing/output/printrun.h"
 #include "drawing/render/paintgrid.h"
 #include "platform/messages.h"
@@ -186,5 +188,48 @@ TEST_F(PrintoutTest, OnePageFilledInHeightAsTheWindowIsFor13x10And50x50) {
     }
 }
 
+// The "Printing" box names the document, the printer and where it prints to; printing from a
+// window shows it while the pages go out and closes it after.
+TEST_F(PrintoutTest, PrintingFromAWindowShowsTheProgressBoxAndClosesIt) {
+    const QString path = dir_.filePath("progress.pdf");
+    printer_.printer().setOutputFileName(path);
+    PrintingProgress box("Document - 1", printer_.printer(), nullptr);
+    EXPECT_EQ(box.windowTitle(), "Printing");
+    EXPECT_EQ(box.line(0), "Now printing");
+    EXPECT_EQ(box.line(1), "'Document - 1' on the");
+    EXPECT_EQ(box.line(2), "PDF on " + path);
+
+    QWidget window;
+    TApxPrintout printout("Document - 1", printer_, view_, settings_, context_, {96, 96});
+    ++context_.printDepth;
+    EXPECT_TRUE(PrintPrintout(printout, printer_, &window, false));
+    --context_.printDepth;
+    EXPECT_EQ(PageCount(path), 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->windowTitle() == "Printing");
+}
+
 }  // namespace
+// The application's printer is made anew when the system's default printer changes or the
+// printer reports an error; a printer the user picked stays while the default stays.
+TEST(AppPrinterRefresh, FollowsTheDefaultPrinterOnly) {
+    struct Case {
+        const char* name;
+        std::string madeFor, defaultNow;
+        bool valid, refresh;
+    };
+    const Case cases[] = {
+        {"same default", "Laser", "Laser", true, false},
+        {"default changed", "Laser", "Inkjet", true, true},
+        {"default gone", "Laser", "", true, true},
+        {"a default appears", "", "Laser", true, true},
+        {"still none", "", "", true, false},
+        {"printer reports an error", "Laser", "Laser", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PrinterNeedsRefresh(c.madeFor, c.defaultNow, c.valid), c.refresh);
+    }
+}
+
 }  // namespace output
