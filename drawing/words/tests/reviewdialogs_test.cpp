@@ -1,0 +1,120 @@
+// The review dialog and the file-name dialog: ids, pages, marks, Help and Browse.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "drawing/words/opslagsdia.h"
+#include "drawing/words/slettedia.h"
+#include "platform/messages.h"
+
+namespace words {
+namespace {
+
+document::Samling rowOf(const std::string& letters) {
+    document::Samling g(static_cast<int>(letters.size()), 1);
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        if (letters[i] != '.') g.At(static_cast<int>(i) + 1, 1).MakeLetter(letters[i]);
+    return g;
+}
+
+// The one application object of the test program, made on first use.
+bool application() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return true;
+}
+
+template <typename Widget>
+Widget* control(QWidget& d, const char* kind, int id) {
+    return d.findChild<Widget*>(QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(id));
+}
+
+class ReviewDialog : public ::testing::Test {
+protected:
+    bool app = application();
+    WordReview review{rowOf("A.B.C.D.E.F.G.H.I.J.KL")};  // 23 words
+    CollectFileNames names;
+    opslagsdia dialog{review, nullptr, names, "", nullptr};
+    QString footer() { return control<QLabel>(dialog, "text", 109)->text(); }
+};
+
+TEST_F(ReviewDialog, TenRowsWithTheirIdsAndPagesOfTen) {
+    for (const auto& ids : opslagsdia::kRowIds) {
+        ASSERT_NE(control<QCheckBox>(dialog, "check", ids[0]), nullptr) << ids[0];
+        EXPECT_TRUE(control<QCheckBox>(dialog, "check", ids[0])->isHidden());
+        ASSERT_NE(control<QPushButton>(dialog, "button", ids[1]), nullptr) << ids[1];
+        for (int i : {2, 5}) ASSERT_NE(control<QLabel>(dialog, "text", ids[i]), nullptr) << ids[i];
+        for (int i : {3, 4})
+            ASSERT_NE(control<QCheckBox>(dialog, "check", ids[i]), nullptr) << ids[i];
+    }
+    EXPECT_EQ(footer(), "Words 1 to 10 of 23");
+    EXPECT_EQ(control<QPushButton>(dialog, "button", 123)->text(), "A");
+    EXPECT_EQ(control<QLabel>(dialog, "text", 112)->text(), " - ");
+    EXPECT_EQ(control<QLabel>(dialog, "text", 115)->text(), "3,1");
+    auto* scroll = control<QScrollBar>(dialog, "scroll", 108);
+    EXPECT_EQ(scroll->maximum(), 23);
+    EXPECT_EQ(scroll->pageStep(), 10);
+    scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(footer(), "Words 11 to 20 of 23");
+    scroll->setValue(20);
+    EXPECT_EQ(footer(), "Words 21 to 23 of 23");
+    for (int r = 0; r < 10; ++r)
+        EXPECT_EQ(control<QPushButton>(dialog, "button", opslagsdia::kRowIds[r][1])->isHidden(),
+                  r >= 3)
+            << "row " << r + 1;
+}
+
+TEST_F(ReviewDialog, MarksSurviveScrollingAndHelpShowsItsText) {
+    control<QCheckBox>(dialog, "check", 105)->click();  // row 2, collect1
+    auto* scroll = control<QScrollBar>(dialog, "scroll", 108);
+    scroll->setValue(10);
+    EXPECT_FALSE(control<QCheckBox>(dialog, "check", 105)->isChecked());
+    scroll->setValue(0);
+    EXPECT_TRUE(control<QCheckBox>(dialog, "check", 105)->isChecked());
+    EXPECT_EQ(review.words()[1].collect1, 1);
+
+    platform::MessageRecorder recorder;
+    platform::ScopedMessageService guard(recorder);
+    QTest::mouseClick(control<QPushButton>(dialog, "button", 9), Qt::LeftButton);
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].caption, "Help to check word in crossword");
+    EXPECT_EQ(recorder.shown[0].text, kReviewHelpText);
+}
+
+TEST(FileNameDialog, BrowseFillsTheEditOkStoresCancelKeeps) {
+    application();
+    CollectFileNames names;
+    QString proposed;
+    auto browse = [&](const QString& name) {
+        proposed = name;
+        return QStringLiteral("/tmp/bad.txt");
+    };
+    {
+        slettedia dialog(names, "", nullptr, browse);
+        EXPECT_EQ(control<QLineEdit>(dialog, "edit", 105)->text(), "delete.txt");
+        EXPECT_EQ(control<QLineEdit>(dialog, "edit", 102)->text(), "observe.txt");
+        QTest::mouseClick(control<QPushButton>(dialog, "button", 106), Qt::LeftButton);
+        EXPECT_EQ(proposed, "observe.txt");
+        EXPECT_EQ(control<QLineEdit>(dialog, "edit", 102)->text(), "/tmp/bad.txt");
+        QTest::mouseClick(control<QPushButton>(dialog, "button", 2), Qt::LeftButton);
+    }
+    EXPECT_EQ(names.list2, "observe.txt");
+    {
+        slettedia dialog(names, "", nullptr, browse);
+        QTest::mouseClick(control<QPushButton>(dialog, "button", 103), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(dialog, "button", 1), Qt::LeftButton);
+    }
+    EXPECT_EQ(names.list1, "/tmp/bad.txt");
+    EXPECT_EQ(names.list2, "observe.txt");
+}
+
+}  // namespace
+}  // namespace words
