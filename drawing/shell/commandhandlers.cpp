@@ -62,10 +62,10 @@ const Command kCommands[] = {
     {cmd::BackgroundColor, [](App& a) { a.BackgroundColor(); }, anyWindow},
     {cmd::ImageSeries, [](App& a) { a.ImageSeries(); }, anyWindow},
     {cmd::SaveToWeb, [](Window& w) { w.SaveToWeb(); }},
-    {cmd::WordsInCrossword, NotYet{}},
+    {cmd::WordsInCrossword, [](App& a) { a.WordsInCrossword(); }, anyWindow},
     {cmd::WordDatabase, [](App& a) { a.WordDatabase(); }},
     {cmd::WordInformation, [](App& a) { a.WordInformation(); }},
-    {cmd::DefineFilenames, NotYet{}},
+    {cmd::DefineFilenames, [](App& a) { a.DefineFilenames(); }, anyWindow},
     {cmd::SaveSetup, [](App& a) { a.SaveSetup(); }},
     // Window
     {cmd::Cascade, [](Client& c) { c.cascadeSubWindows(); }},

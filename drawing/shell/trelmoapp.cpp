@@ -25,6 +25,9 @@
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
 #include "drawing/words/basedialog.h"
+#include "drawing/words/opslagsdia.h"
+#include "drawing/words/reviewcommand.h"
+#include "drawing/words/slettedia.h"
 #include "drawing/words/symbase.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -106,6 +109,20 @@ void TTrelmoApp::WordDatabase() {
 
 void TTrelmoApp::WordInformation() {
     if (wordBase) wordBase->showInformation();
+}
+
+void TTrelmoApp::WordsInCrossword() {
+    TTrelmoWindow* window = activeCrosswordWindow();
+    if (!window) return;
+    words::runWordReview(
+        window->view.doc.grid, wordBase, collectFileNames, [this](words::WordReview& review) {
+            words::opslagsdia dialog(review, wordBase, collectFileNames, startDir, frame_.get());
+            return dialog.exec() == QDialog::Accepted;
+        });
+}
+
+void TTrelmoApp::DefineFilenames() {
+    words::defineCollectFileNames(collectFileNames, startDir, frame_.get());
 }
 
 void TTrelmoApp::GeneralZoom() {

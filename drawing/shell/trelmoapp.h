@@ -14,6 +14,7 @@
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/recentfiles.h"
+#include "drawing/words/collectfilenames.h"
 
 namespace output {
 class AppPrinter;
@@ -55,6 +56,10 @@ public:
     // Word database and Information: the word dialog and the information box of the word base.
     void WordDatabase();
     void WordInformation();
+    // Words in this crossword: the review of the active window's solution words; Define
+    // filenames: the names of the files the review collects words into.
+    void WordsInCrossword();
+    void DefineFilenames();
 
     void GeneralZoom();
     // Writes the settings section; the active crossword window's squeeze when there is one.
@@ -109,6 +114,7 @@ public:
     RecentFiles recentFiles;
     // The word-base access made at start-up beside the application (not owned; may be null).
     words::SymBase* wordBase = nullptr;
+    words::CollectFileNames collectFileNames;  // for this run only
     // Names of the hand-over block and message the main window listens under.
     std::string handOverBlock;
     std::string handOverMessage;

@@ -124,10 +124,10 @@ TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
 }
 
 TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
-    for (int id :
-         {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
-          cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText, cmd::ImageFile,
-          cmd::ExportPdf, cmd::BackgroundColor, cmd::Print, cmd::PrintPreview, cmd::ImageSeries}) {
+    for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
+                   cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText, cmd::ImageFile,
+                   cmd::ExportPdf, cmd::BackgroundColor, cmd::Print, cmd::PrintPreview,
+                   cmd::ImageSeries, cmd::WordsInCrossword, cmd::DefineFilenames}) {
         EXPECT_FALSE(frame().action(id)->isEnabled()) << id;
     }
     EXPECT_TRUE(frame().action(cmd::New)->isEnabled());
@@ -137,8 +137,8 @@ TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     EXPECT_TRUE(frame().action(cmd::PrintPreview)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::PrintSetup)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ImageSeries)->isEnabled());
-    // Commands of parts not in this program are listed but greyed.
-    EXPECT_FALSE(frame().action(cmd::DefineFilenames)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::WordsInCrossword)->isEnabled());
+    EXPECT_TRUE(frame().action(cmd::DefineFilenames)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ImageFile)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ExportSvg)->isEnabled());
 }
