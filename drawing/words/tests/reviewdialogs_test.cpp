@@ -23,14 +23,10 @@ document::Samling rowOf(const std::string& letters) {
     return g;
 }
 
-// The one application object of the test program, made on first use.
-bool application() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return true;
-}
+// An application object for one test; argc and argv outlive it.
+int argc = 1;
+char programName[] = "test";
+char* argv[] = {programName, nullptr};
 
 template <typename Widget>
 Widget* control(QWidget& d, const char* kind, int id) {
@@ -39,7 +35,7 @@ Widget* control(QWidget& d, const char* kind, int id) {
 
 class ReviewDialog : public ::testing::Test {
 protected:
-    bool app = application();
+    QApplication app{argc, argv};
     WordReview review{rowOf("A.B.C.D.E.F.G.H.I.J.KL")};  // 23 words
     CollectFileNames names;
     opslagsdia dialog{review, nullptr, names, "", nullptr};
@@ -90,7 +86,7 @@ TEST_F(ReviewDialog, MarksSurviveScrollingAndHelpShowsItsText) {
 }
 
 TEST(FileNameDialog, BrowseFillsTheEditOkStoresCancelKeeps) {
-    application();
+    QApplication app(argc, argv);
     CollectFileNames names;
     QString proposed;
     auto browse = [&](const QString& name) {
