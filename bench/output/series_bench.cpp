@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/benchsupport.h"
 #include "drawing/document/kztfile.h"
 #include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/seriesrun.h"
@@ -22,19 +23,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kFiles = 100;
-
-void App() {
-    static int argc = 1;
-    static char name[] = "output_series_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = [] {
-        auto* made = new QGuiApplication(argc, argv);
-        output::InstallFontSubstitutes();
-        return made;
-    }();
-    (void)app;
-}
 
 // kr000.kzt .. kr099.kzt: 15 x 15 crosswords, a clue square every fourth square.
 const fs::path& Folder() {
@@ -116,7 +104,7 @@ double Singles() {
 }
 
 void BM_Series100BlackAndWhiteTiffs(benchmark::State& state) {
-    App();
+    bench::GuiApplication();
     double seriesSeconds = 0, singleSeconds = 0;
     for (auto _ : state) {
         seriesSeconds += Series();

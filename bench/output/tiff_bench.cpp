@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchsupport.h"
 #include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/tiffcmyk.h"
 #include "drawing/output/writecrosswordimage.h"
@@ -103,32 +104,6 @@ void BM_LibtiffCmyk(benchmark::State& state) {
 }
 BENCHMARK(BM_LibtiffCmyk)->Unit(benchmark::kMillisecond);
 
-void App() {
-    static int argc = 1;
-    static char name[] = "output_tiff_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = [] {
-        auto* made = new QGuiApplication(argc, argv);
-        output::InstallFontSubstitutes();
-        return made;
-    }();
-    (void)app;
-}
-
-render::CrosswordView FullCrossword() {
-    render::CrosswordView view;
-    view.doc = document::Crossword(50, 50);
-    for (int c = 1; c <= 50; ++c)
-        for (int r = 1; r <= 50; ++r)
-            view.doc.grid.At(c, r) = document::KPoint("Frugt|Farve|^|Stor|by|]", 20, 0, 100, 0);
-    const render::DrawSettings settings;
-    view.solutionFont = settings.solutionFont;
-    view.clueFont = settings.clueFont;
-    view.zoom = 1.0;
-    return view;
-}
-
 // The same number of bytes written from one row buffer: what the disk alone takes.
 double WriteBytesAlone() {
     const auto start = Clock::now();
@@ -141,8 +116,8 @@ double WriteBytesAlone() {
 }
 
 void BM_WholeExport10000Cmyk(benchmark::State& state) {
-    App();
-    render::CrosswordView view = FullCrossword();
+    bench::GuiApplication();
+    render::CrosswordView view = bench::FullCrossword(50);
     const render::DrawSettings settings;
     render::PaintContext context;
     output::ExportSettings exportSettings;

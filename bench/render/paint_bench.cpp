@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <chrono>
 
+#include "bench/benchsupport.h"
 #include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/qtsurface.h"
 #include "drawing/render/drawsettings.h"
@@ -18,43 +19,16 @@ namespace {
 constexpr int kSide = 10000;
 constexpr int kSquares = 50;
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "render_paint_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication* app = [] {
-        auto* made = new QGuiApplication(argc, argv);
-        output::InstallFontSubstitutes();
-        return made;
-    }();
-    return *app;
-}
-
 QImage& Image() {
     static QImage image(kSide, kSide, QImage::Format_RGB32);
     return image;
-}
-
-render::CrosswordView FullCrossword() {
-    render::CrosswordView view;
-    view.doc = document::Crossword(kSquares, kSquares);
-    for (int c = 1; c <= kSquares; ++c)
-        for (int r = 1; r <= kSquares; ++r)
-            view.doc.grid.At(c, r) = document::KPoint("Frugt|Farve|^|Stor|by|]", 20, 0, 100, 0);
-    const render::DrawSettings settings;
-    view.solutionFont = settings.solutionFont;
-    view.clueFont = settings.clueFont;
-    view.zoom = 1.0;
-    view.squeeze = 1.0;
-    return view;
 }
 
 // Client height that gives squares filling the image: (rows + 2) x 196 pixels.
 constexpr int kClientHeight = (kSquares + 2) * ((kSide - 40) / kSquares);
 
 void BM_FillImage(benchmark::State& state) {
-    App();
+    bench::GuiApplication();
     QImage& image = Image();
     for (auto _ : state) {
         image.fill(Qt::white);
@@ -65,9 +39,9 @@ void BM_FillImage(benchmark::State& state) {
 BENCHMARK(BM_FillImage)->Unit(benchmark::kMillisecond);
 
 void BM_PaintGrid(benchmark::State& state) {
-    App();
+    bench::GuiApplication();
     QImage& image = Image();
-    render::CrosswordView view = FullCrossword();
+    render::CrosswordView view = bench::FullCrossword(kSquares);
     const render::DrawSettings settings;
     render::PaintContext context;
     render::SquareSize used;

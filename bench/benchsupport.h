@@ -1,0 +1,42 @@
+#pragma once
+// What several benchmarks set up alike: the offscreen Qt application with the program's font
+// faces, and a crossword whose every square is a clue square of four lines and two rules.
+#include <QGuiApplication>
+
+#include "drawing/document/kpoint.h"
+#include "drawing/output/fontsubstitutes.h"
+#include "drawing/render/crosswordview.h"
+#include "drawing/render/drawsettings.h"
+
+namespace bench {
+
+// Made on the first call and kept to the end; offscreen unless QT_QPA_PLATFORM says otherwise.
+inline QGuiApplication& GuiApplication() {
+    static int argc = 1;
+    static char name[] = "trelmo_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication* app = [] {
+        auto* made = new QGuiApplication(argc, argv);
+        output::InstallFontSubstitutes();
+        return made;
+    }();
+    return *app;
+}
+
+// `squares` x `squares` clue squares, zoom 1, the default fonts.
+inline render::CrosswordView FullCrossword(int squares) {
+    render::CrosswordView view;
+    view.doc = document::Crossword(squares, squares);
+    for (int c = 1; c <= squares; ++c)
+        for (int r = 1; r <= squares; ++r)
+            view.doc.grid.At(c, r) = document::KPoint("Frugt|Farve|^|Stor|by|]", 20, 0, 100, 0);
+    const render::DrawSettings settings;
+    view.solutionFont = settings.solutionFont;
+    view.clueFont = settings.clueFont;
+    view.zoom = 1.0;
+    view.squeeze = 1.0;
+    return view;
+}
+
+}  // namespace bench
