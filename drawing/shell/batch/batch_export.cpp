@@ -23,7 +23,6 @@ namespace shell {
 namespace {
 
 constexpr int kExitWriteFailed = 1;  // --export's own: the output could not be written
-constexpr int kClientHeight = 600;   // as --render's default window
 
 struct ExportArgs {
     std::string in;
@@ -83,13 +82,13 @@ int runExport(int argc, char** argv) {
         const render::Rgb background =
             args.image.background.value_or(output::ExportSettings{}.background);
         return ExitCode(output::WriteVectorImage(
-            view, kClientHeight, settings, context, background, args.out,
+            view, kBatchClientHeight, settings, context, background, args.out,
             *kind == OutKind::Pdf ? output::VectorFormat::Pdf : output::VectorFormat::Svg));
     }
     const output::ExportSettings exportSettings = ImageSettingsFor(args.image, view, *kind);
     output::ImageExportOptions options;
     options.useClipboard = false;
-    return ExitCode(output::WriteCrosswordImage(view, kClientHeight, settings, context,
+    return ExitCode(output::WriteCrosswordImage(view, kBatchClientHeight, settings, context,
                                                 exportSettings, args.out, options));
 }
 

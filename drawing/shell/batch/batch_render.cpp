@@ -30,7 +30,7 @@ namespace {
 struct RenderArgs {
     std::string in;
     std::string out;
-    int clientHeight = 600;
+    int clientHeight = kBatchClientHeight;
     std::optional<double> zoom;
     std::optional<double> squeeze;
     bool noSolution = false;

@@ -21,7 +21,6 @@ namespace shell {
 namespace {
 
 constexpr int kExitSomeFailed = 1;  // some files could not be loaded or written
-constexpr int kClientHeight = 600;  // as --export's window
 
 struct SeriesArgs {
     output::SeriesRequest request;
@@ -89,8 +88,9 @@ int runSeries(int argc, char** argv) {
         return true;
     };
     steps.writeImage = [&](const std::string& name) {
-        return output::WriteCrosswordImage(view, kClientHeight, settings, context, exportSettings,
-                                           name, options) == output::WriteResult::Written;
+        return output::WriteCrosswordImage(view, kBatchClientHeight, settings, context,
+                                           exportSettings, name,
+                                           options) == output::WriteResult::Written;
     };
     const output::SeriesResult result = output::RunSeries(args.request, steps);
     if (result.outcome != output::SeriesOutcome::Finished) return kExitRefused;
