@@ -37,8 +37,7 @@ std::optional<std::string> find(const std::string& path, const LoadOptions& opti
 // as written is tried with slashes.
 std::string resolve(const std::string& path, const LoadOptions& options) {
     if (auto found = find(path, options)) return *found;
-    std::string slashed = path;
-    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    const std::string slashed = platform::convertSeparators(path, '\\', '/');
     if (slashed != path) {
         if (auto found = find(slashed, options)) return *found;
     }

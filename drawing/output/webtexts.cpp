@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drawing/output/plainclue.h"
+#include "platform/paths.h"
 
 namespace output {
 
@@ -152,10 +153,7 @@ std::string MakeAppletTag(std::string_view model, int columns, int rows) {
 }
 
 std::string WebBaseName(std::string_view chosen) {
-    const std::size_t nameStart = chosen.find_last_of('/') + 1;  // npos + 1 == 0
-    const std::size_t dot = chosen.rfind('.');
-    if (dot == std::string_view::npos || dot < nameStart) return std::string(chosen);
-    return std::string(chosen.substr(0, dot));
+    return platform::replaceExtension(chosen, "", platform::kNativeSeparator);
 }
 
 std::string ModelName(std::string_view baseName) {
