@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/cp1252.h"
 #include "platform/fileio.h"
@@ -87,6 +88,26 @@ std::string desktopFileName(const std::string& name) {
     std::string file = platform::cp1252ToUtf8(name);
     std::replace(file.begin(), file.end(), '/', '_');
     return file + ".desktop";
+}
+
+std::string readDesktopEntryValue(const std::string& file, const std::string& key) {
+    std::ifstream in(file);
+    const std::string start = key + "=";
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(start, 0) != 0) continue;
+        std::string value;
+        for (size_t i = start.size(); i < line.size(); ++i) {
+            if (line[i] == '\\' && i + 1 < line.size()) {
+                const char escaped = line[++i];
+                value += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
+            } else {
+                value += line[i];
+            }
+        }
+        return value;
+    }
+    return {};
 }
 
 std::string execLine(const std::vector<std::string>& words) {

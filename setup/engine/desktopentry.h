@@ -36,6 +36,10 @@ MenuGroupFiles menuGroupFiles(const std::string& groupName);
 // group (false): such entries lie in the Programs folder, which the menus show anyway.
 bool createMenuGroup(const std::string& groupName, const std::string& groupFolder);
 
+// The value of the first line "<key>=" of the desktop entry `file`, its escapes undone as
+// createShortcut writes them; empty when the file or the key is missing.
+std::string readDesktopEntryValue(const std::string& file, const std::string& key);
+
 // The Exec value for running `program` with `args`, quoted as desktop entries require.
 std::string execLine(const std::vector<std::string>& words);
 

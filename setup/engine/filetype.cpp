@@ -1,9 +1,8 @@
 #include "setup/engine/filetype.h"
 
-#include <fstream>
-
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "setup/engine/desktopentry.h"
 #include "setup/engine/language.h"
 
 namespace engine {
@@ -34,14 +33,8 @@ std::string mimePackageText(wizard::LanguageCode language) {
 }
 
 bool entryOpensCrosswords(const std::string& path) {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("MimeType=", 0) == 0 &&
-            line.find(std::string(kCrosswordMimeType) + ";") != std::string::npos)
-            return true;
-    }
-    return false;
+    const std::string types = ";" + readDesktopEntryValue(path, "MimeType");
+    return types.find(";" + std::string(kCrosswordMimeType) + ";") != std::string::npos;
 }
 
 void refreshDesktopDatabases(const std::string& applicationsFolder) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "setup/engine/desktopentry.h"
 #include "setup/engine/filetype.h"
 #include "setup/engine/uninstalllog.h"
 #include "setup/engine/uninstallregistration.h"
@@ -30,22 +31,6 @@ bool inside(const std::string& path, const std::string& folder) {
 
 bool hasExtension(const std::string& path, const char* extension) {
     return fs::path(path).extension() == extension;
-}
-
-// The value of the first line starting with `key` ("Path="), backslash escapes undone.
-std::string entryValue(const std::string& file, const std::string& key) {
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key, 0) != 0) continue;
-        std::string value;
-        for (size_t i = key.size(); i < line.size(); ++i) {
-            if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '\\') ++i;
-            value += line[i];
-        }
-        return value;
-    }
-    return {};
 }
 
 // Every text between <tag> and </tag> in a menu file we wrote, entities undone.
@@ -172,7 +157,7 @@ private:
 
     // A shortcut that another installation has written over since stays with it.
     void removeEntryIfOurs(const std::string& path) {
-        if (exists(path) && !belongsToInstallation(entryValue(path, "Path="), folder_)) {
+        if (exists(path) && !belongsToInstallation(readDesktopEntryValue(path, "Path"), folder_)) {
             ++report_.filesKept;
             return;
         }
