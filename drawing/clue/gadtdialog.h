@@ -1,0 +1,20 @@
+#pragma once
+// The arrow chooser "Choose the arrows you need": the fourteen markup pictures, each drawn
+// by the clue layout itself; a click inside a picture closes the dialog with its id
+// (741..754), "Cancel" with 2.
+#include <QDialog>
+
+#include "drawing/render/drawsettings.h"
+#include "drawing/render/fontdescription.h"
+
+namespace clue {
+
+class GadTDialog : public QDialog {
+    Q_OBJECT
+public:
+    GadTDialog(const render::DrawSettings& settings, const render::FontDescription& clueFont,
+               QWidget* parent = nullptr);
+    // exec() returns the chosen picture's id, or 2.
+};
+
+}  // namespace clue
