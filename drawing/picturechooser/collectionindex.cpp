@@ -26,9 +26,11 @@ IndexFault nameFault(std::string_view name, std::size_t limit, const char* what)
     return {};
 }
 
+// The default caption; blanks before the dot go, as the reader trims every caption.
 std::string withoutExtension(std::string_view name) {
     const std::size_t dot = name.rfind('.');
-    return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
+    return std::string(
+        platform::trim(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot)));
 }
 
 class IndexParser {

@@ -22,7 +22,7 @@ constexpr ManifestEntry kManifest[] = {
     {G::DrawingProgram, En, "Vartel.exe", nullptr, R::ProgramFile, M::DrawingProgram},
     {G::DrawingProgram, En, "Vartel.chm", nullptr, R::HelpFile, M::DrawingHelp},
     {G::DrawingFiles, All, "kryds.class", nullptr, R::Plain, M::Placeholder},
-    {G::DrawingFiles, All, "Picmaru.dll", nullptr, R::Plain, M::Placeholder},
+    {G::DrawingFiles, All, "Picmaru.dll", nullptr, R::Plain, M::PictureChooser},
     // The name lists in the drawing program's language, under one name in its folder.
     {G::DrawingFiles, Da, "grammar.hac", "grammar_da.hac", R::Plain, M::DataFile},
     {G::DrawingFiles, De, "grammar.hac", "grammar_de.hac", R::Plain, M::DataFile},

@@ -45,6 +45,7 @@ enum class MediumSource {
     Example,          // a sample crossword from the examples folder
     WordBase,         // a word base built from a thesaurus, under its medium name
     WordBaseLibrary,  // the word-base library built here
+    PictureChooser,   // the picture-chooser library built here
 };
 
 struct ManifestEntry {
@@ -71,7 +72,7 @@ const ManifestEntry* findEntry(Group group, Role role, unsigned languageBit);
 // in them. Paths use '/' and are relative to the medium root.
 struct MediumFolder {
     const char* path;
-    bool pictures;  // holds real pictures rather than placeholder data
+    bool pictures;  // holds the picture collection rather than placeholder data
 };
 std::span<const MediumFolder> mediumFolders();
 

@@ -81,6 +81,16 @@ public:
             fail("cannot copy " + source + " to " + path);
     }
 
+    // Every plain file of the folder `source` into the medium folder `relative`.
+    void copyFiles(const std::string& relative, const std::string& source) {
+        std::error_code ec;
+        fs::directory_iterator entries(source, ec);
+        if (ec) return fail("cannot list " + source);
+        for (const auto& entry : entries)
+            if (entry.is_regular_file(ec))
+                copy(relative + "/" + entry.path().filename().string(), entry.path().string());
+    }
+
 private:
     void fail(const std::string& message) {
         ok_ = false;
@@ -92,6 +102,24 @@ private:
     std::set<std::string> written_;
     bool ok_ = true;
 };
+
+// Without the drawn collection: three plain pictures in each picture folder and an index that
+// names them, so the installed chooser still has a collection to show.
+void writePlainPictures(Writer& w) {
+    std::string index = "Picmaru collection 1\r\n";
+    int seed = 0;
+    for (const auto& folder : mediumFolders()) {
+        if (!folder.pictures) continue;
+        const std::string group = fs::path(folder.path).filename().string();
+        index += "\r\n[" + group + "] " + group + "\r\n";
+        for (int i = 1; i <= 3; ++i) {
+            const std::string name = std::to_string(i) + ".bmp";
+            w.text(std::string(folder.path) + "/" + name, smallBitmap(++seed));
+            index += name + "\r\n";
+        }
+    }
+    w.text("Bmps/bmps.ext", index);
+}
 
 }  // namespace
 
@@ -145,24 +173,34 @@ bool assembleMedium(const std::string& rootFolder, const MediumSources& s, std::
                 else
                     w.copy(relative, s.wordBaseLibrary);
                 break;
+            case MediumSource::PictureChooser:
+                if (s.pictureChooserLibrary.empty())
+                    w.text(relative, placeholderText(relative));
+                else
+                    w.copy(relative, s.pictureChooserLibrary);
+                break;
             case MediumSource::Example:
                 w.copy(relative, relative == "primero.kzt" ? s.firstSample : s.secondSample);
                 break;
         }
     }
 
-    int seed = 0;
-    for (const auto& folder : mediumFolders()) {
-        const std::string path = folder.path;
-        for (int i = 1; i <= 3; ++i) {
-            const std::string name = path + "/" + std::to_string(i);
+    if (s.pictureFolder.empty()) {
+        writePlainPictures(w);
+    } else {
+        for (const auto& folder : mediumFolders())
             if (folder.pictures)
-                w.text(name + ".bmp", smallBitmap(++seed));
-            else
-                w.text(name + ".dat", placeholderText(name + ".dat"));
-        }
+                w.copyFiles(folder.path,
+                            s.pictureFolder + "/" + fs::path(folder.path).filename().string());
+        w.copy("Bmps/bmps.ext", s.pictureFolder + "/bmps.ext");
     }
-    w.text("Bmps/bmps.ext", placeholderText("Bmps/bmps.ext"));
+    for (const auto& folder : mediumFolders()) {
+        if (folder.pictures) continue;
+        const std::string path = folder.path;
+        for (int i = 1; i <= 3; ++i)
+            w.text(path + "/" + std::to_string(i) + ".dat",
+                   placeholderText(path + "/" + std::to_string(i) + ".dat"));
+    }
 
     for (const char* language : {"da", "de", "es", "en"}) {
         const std::string l = language;

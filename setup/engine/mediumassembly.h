@@ -1,6 +1,6 @@
 #pragma once
 // Writes an installation medium from the manifest: the programs built here, the data files
-// kept in the source tree, real small pictures, and, for every file that belongs to a program
+// kept in the source tree, the picture collection, and, for every file that belongs to a program
 // outside this build (solver, generator, other toolkits' libraries, system installers), a
 // clearly marked placeholder, so that every setup type can be installed end to end.
 #include <string>
@@ -21,6 +21,11 @@ struct MediumSources {
     // stand in for them when empty.
     std::string wordBaseFolder = {};
     std::string wordBaseLibrary = {};
+    // The picture-chooser library, and the drawn collection: a folder with the sub-folders
+    // "A", "B", "C" and the index "bmps.ext". When empty, a placeholder library and a few
+    // plain pictures with an index naming them stand in.
+    std::string pictureChooserLibrary = {};
+    std::string pictureFolder = {};
 };
 
 // The text of a placeholder file standing in for `name`.

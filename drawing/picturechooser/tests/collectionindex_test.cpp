@@ -36,6 +36,8 @@ TEST(CollectionIndex, GroupsAndPicturesWithDefaultCaptions) {
         {"LF ends, blanks around, no last line end",
          "  Picmaru collection 1 \n\t[ C ]  Small drawings \n  house.bmp  =  A house  ",
          "[C|Small drawings] house.bmp|A house\n"},
+        {"default caption without blanks before the dot", kHead + "[A]\r\nold map .bmp\r\n",
+         "[A|A] old map .bmp|old map\n"},
         {"an empty group keeps its place", kHead + "[A] Empty\r\n[B] Full\r\nx.bmp\r\n",
          "[A|Empty]\n[B|Full] x.bmp|x\n"},
         {"caption may hold '=' and ']'", kHead + "[A] a]b\r\nx.bmp = 1 = 2\r\n",

@@ -44,6 +44,13 @@ TEST_F(Medium, SetupInstallsUnattendedTheProgramRunsAndTheUninstallerRemovesIt) 
     EXPECT_EQ(run("cd '" + product + "Draw' && ./Vartel.exe --synonyms house >/dev/null"), 0)
         << err;
 
+    // The picture chooser and the collection are the ones built here, not placeholders.
+    EXPECT_EQ(readFile(product + "Draw/Picmaru.dll").substr(0, 4),
+              "\x7f"
+              "ELF");
+    EXPECT_TRUE(readFile(product + "Bmps/bmps.ext").starts_with("Picmaru collection 1\r\n"));
+    EXPECT_TRUE(exists(product + "Bmps/A/up.bmp"));
+
     EXPECT_EQ(run("'" + product + "UnInst.exe' >/dev/null"), 0) << err;
     EXPECT_FALSE(exists(product));
     EXPECT_FALSE(exists(dir / "home/.local/share/applications/Crossword"));
