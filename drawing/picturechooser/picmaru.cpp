@@ -36,12 +36,16 @@ int chooseFromCollection(char* fileName, const char* folder, const char* indexNa
                      collection.detail.c_str());
         return collection.error;
     }
-    picturechooser::PictureChooserDialog dialog(collection.groups, layout, texts,
+    // The chooser opens on the picture chosen last in this process: pictures are often placed
+    // in runs of the same kind.
+    static std::string lastChosen;
+    picturechooser::PictureChooserDialog dialog(collection.groups, layout, texts, lastChosen,
                                                 QApplication::activeWindow());
     const int result = dialog.exec();
     if (result == picturechooser::PictureChooserDialog::kOpenFileResult) return PICMARU_OPEN_FILE;
     if (result == QDialog::Accepted) {
         const std::string name = dialog.chosenName();
+        if (!name.empty()) lastChosen = name;
         // The collection's limits keep names below the buffer; the cut only guards it.
         const std::size_t length = std::min<std::size_t>(name.size(), kNameBuffer - 1);
         std::memcpy(fileName, name.data(), length);

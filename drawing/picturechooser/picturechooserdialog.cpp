@@ -2,11 +2,13 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "drawing/picturechooser/thumbnail.h"
 #include "platform/cp1252.h"
@@ -20,16 +22,41 @@ QString fromCp1252(const std::string& text) {
     return QString::fromStdString(platform::cp1252ToUtf8(text));
 }
 
+// Captions wrap at blanks only, so a cell is as wide as the longest word of any caption (up to
+// twice the thumbnail), and never narrower than a thumbnail with its spacing.
+int cellWidthFor(const std::vector<ChoosableGroup>& groups, const ChooserLayout& layout,
+                 const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const ChoosableGroup& group : groups)
+        for (const ChoosablePicture& picture : group.pictures)
+            for (const QString& word : fromCp1252(picture.caption).split(' ', Qt::SkipEmptyParts))
+                widest = std::max(widest, metrics.horizontalAdvance(word) + 8);
+    const int least = layout.thumbnail.width() + layout.spacing;
+    return std::clamp(widest + layout.spacing, least,
+                      2 * layout.thumbnail.width() + layout.spacing);
+}
+
+// The thumbnail centred in an icon as wide as the caption under it may be.
+QIcon widenedIcon(const QPixmap& thumbnail, QSize iconSize) {
+    QPixmap icon(iconSize);
+    icon.fill(Qt::transparent);
+    QPainter painter(&icon);
+    painter.drawPixmap((iconSize.width() - thumbnail.width()) / 2, 0, thumbnail);
+    painter.end();
+    return QIcon(icon);
+}
+
 }  // namespace
 
 PictureChooserDialog::PictureChooserDialog(const std::vector<ChoosableGroup>& groups,
                                            const ChooserLayout& layout, const ChooserTexts& texts,
-                                           QWidget* parent)
+                                           const std::string& preselected, QWidget* parent)
     : QDialog(parent), tabs_(new QTabWidget(this)) {
     setWindowTitle(texts.title);
     tabs_->setObjectName("groups");
+    const int cellWidth = cellWidthFor(groups, layout, fontMetrics());
     for (const ChoosableGroup& group : groups) {
-        QListWidget* list = makeGroupList(group, layout);
+        QListWidget* list = makeGroupList(group, layout, cellWidth);
         lists_.push_back(list);
         tabs_->addTab(list, fromCp1252(group.caption));
     }
@@ -59,23 +86,48 @@ PictureChooserDialog::PictureChooserDialog(const std::vector<ChoosableGroup>& gr
     column->addLayout(buttons);
 
     resize(layout.window.expandedTo(minimumSizeHint()));
+    preselect(preselected);
+}
+
+void PictureChooserDialog::preselect(const std::string& name) {
+    const QByteArray wanted = QByteArray::fromStdString(name);
+    for (std::size_t shown = 0; shown < lists_.size(); ++shown) {
+        QListWidget* list = lists_[shown];
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(kNameRole).toByteArray() != wanted) continue;
+            if (!(list->item(row)->flags() & Qt::ItemIsEnabled)) break;
+            tabs_->setCurrentIndex(static_cast<int>(shown));
+            list->setCurrentRow(row);
+            list->setFocus();
+            return;
+        }
+    }
+    // The first picture that can be chosen, so the arrows and Enter work from the start.
+    for (QListWidget* list : lists_) {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->flags() & Qt::ItemIsEnabled) {
+                list->setCurrentRow(row);
+                break;
+            }
+        }
+    }
     if (!lists_.empty()) lists_.front()->setFocus();
 }
 
 QListWidget* PictureChooserDialog::makeGroupList(const ChoosableGroup& group,
-                                                 const ChooserLayout& layout) {
+                                                 const ChooserLayout& layout, int cellWidth) {
     auto* list = new QListWidget;
     list->setViewMode(QListView::IconMode);
     list->setMovement(QListView::Static);
     list->setResizeMode(QListView::Adjust);
     list->setWrapping(true);
     list->setWordWrap(true);
-    list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setIconSize(layout.thumbnail);
-    const int captionHeight = 2 * list->fontMetrics().height();
-    const QSize cell(layout.thumbnail.width() + layout.spacing,
-                     layout.thumbnail.height() + captionHeight + layout.spacing);
+    const QSize iconSize(cellWidth - layout.spacing, layout.thumbnail.height());
+    list->setIconSize(iconSize);
+    // Two lines of caption, with the margins the view keeps between icon and text.
+    const int captionHeight = 2 * list->fontMetrics().lineSpacing() + 8;
+    const QSize cell(cellWidth, layout.thumbnail.height() + captionHeight + layout.spacing);
     list->setGridSize(cell);
 
     // Room for the asked columns and rows at once, the vertical scroll bar beside them.
@@ -95,11 +147,11 @@ QListWidget* PictureChooserDialog::makeGroupList(const ChoosableGroup& group,
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         if (thumbnail.isNull()) {
             // Shown so the gap is noticed, but it cannot be chosen.
-            item->setIcon(missingThumbnail(layout.thumbnail));
+            item->setIcon(widenedIcon(missingThumbnail(layout.thumbnail), iconSize));
             item->setFlags(Qt::NoItemFlags);
             item->setToolTip(caption + "\n" + name + " (missing or unreadable)");
         } else {
-            item->setIcon(QIcon(thumbnail));
+            item->setIcon(widenedIcon(thumbnail, iconSize));
             item->setToolTip(caption + "\n" + name);
         }
     }

@@ -30,15 +30,20 @@ public:
     // exec() gives this when the open-file button was pressed.
     static constexpr int kOpenFileResult = 32;
 
+    // `preselected`: the relative name of the picture to show selected at first (the last one
+    // chosen); the first picture of the first group when it is not found.
     PictureChooserDialog(const std::vector<ChoosableGroup>& groups, const ChooserLayout& layout,
-                         const ChooserTexts& texts, QWidget* parent = nullptr);
+                         const ChooserTexts& texts, const std::string& preselected = {},
+                         QWidget* parent = nullptr);
 
     // After Accepted: the selected picture's name relative to the collection folder (code page
     // 1252), empty when none is selected in the shown group.
     std::string chosenName() const;
 
 private:
-    QListWidget* makeGroupList(const ChoosableGroup& group, const ChooserLayout& layout);
+    QListWidget* makeGroupList(const ChoosableGroup& group, const ChooserLayout& layout,
+                               int cellWidth);
+    void preselect(const std::string& name);
 
     QTabWidget* tabs_;
     std::vector<QListWidget*> lists_;

@@ -160,7 +160,11 @@ TEST_F(Picmaru, CancelEscAndOkWithoutSelectionGiveAnEmptyNameOpenFileGives32) {
               }),
               PICMARU_CHOSEN);
     EXPECT_STREQ(name, "");
-    EXPECT_EQ(call([](QWidget* d) { click(d, "ok"); }), PICMARU_CHOSEN);
+    EXPECT_EQ(call([](QWidget* d) {
+                  list(d, 0)->clearSelection();
+                  click(d, "ok");
+              }),
+              PICMARU_CHOSEN);
     EXPECT_STREQ(name, "");
     EXPECT_EQ(call([](QWidget* d) { click(d, "openFile"); }), PICMARU_OPEN_FILE);
     EXPECT_STREQ(name, "");
@@ -184,7 +188,7 @@ TEST_F(Picmaru, WindowShowsTheArgumentsAndAMissingPictureCannotBeChosen) {
                       missing = l->item(1)->flags();
                       // A double click on it does not choose it.
                       doubleClick(l, 1);
-                      click(d, "ok");
+                      click(d, "cancel");
                   },
                   "V\xE6lg et billede"),
               PICMARU_CHOSEN);
@@ -196,6 +200,23 @@ TEST_F(Picmaru, WindowShowsTheArgumentsAndAMissingPictureCannotBeChosen) {
     EXPECT_GE(size.width(), 500);
     EXPECT_GE(size.height(), 350);
     EXPECT_FALSE(missing & Qt::ItemIsEnabled);
+}
+
+TEST_F(Picmaru, OpensOnThePictureChosenLastElseOnTheFirst) {
+    QApplication app(argc, argv);
+    makeCollection();
+    const auto ok = [](QWidget* d) { click(d, "ok"); };
+    ASSERT_EQ(call([](QWidget* d) {
+                  list(d, 0)->setCurrentRow(1);
+                  click(d, "ok");
+              }),
+              PICMARU_CHOSEN);
+    EXPECT_STREQ(name, "A/blue.bmp");
+    EXPECT_EQ(call(ok), PICMARU_CHOSEN);
+    EXPECT_STREQ(name, "A/blue.bmp");
+    writeText(folder / "BMPS.EXT", "Picmaru collection 1\r\n[A] Arrows\r\nred.bmp = Red\r\n");
+    EXPECT_EQ(call(ok), PICMARU_CHOSEN);
+    EXPECT_STREQ(name, "A/red.bmp");
 }
 
 TEST_F(Picmaru, BrokenCollectionsGiveTheirErrorNumbersWithoutAWindow) {
