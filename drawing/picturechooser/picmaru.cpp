@@ -6,7 +6,6 @@
 #include <QThread>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "drawing/picturechooser/picturechooserdialog.h"
 #include "drawing/picturechooser/picturecollection.h"
@@ -76,10 +75,11 @@ extern "C" PICMARU_API int GetBitMapFileName(char* fileName, const char* folder,
                                                columns, rows, spacing};
     const picturechooser::ChooserTexts texts{fromCp1252(title), fromCp1252(okText),
                                              fromCp1252(cancelText), fromCp1252(openFileText)};
-    // No exception may cross the C interface into the caller.
+    // No exception may cross the C interface into the caller; the only one expected is memory
+    // running out while a collection is read.
     try {
         return chooseFromCollection(fileName, folder, indexName, layout, texts);
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
         fileName[0] = '\0';
         return PICMARU_INDEX_UNREADABLE;
     }
