@@ -1,0 +1,205 @@
+// The clue-square editor's window under the offscreen platform: function keys through real key
+// events, the arrow chooser, the text limit on OK and the preview.
+#include "drawing/clue/tlededialog.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "drawing/clue/diaftast.h"
+#include "drawing/clue/gadtdialog.h"
+#include "drawing/clue/layoutstore.h"
+#include "drawing/render/metrics.h"
+#include "platform/messages.h"
+
+namespace clue {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditorWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/clue-editor-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+        services.settings = &settings;
+        services.clueFont = &clueFont;
+        services.layouts = &store;
+        services.startDir = dir;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    template <typename T>
+    static T* control(QDialog& d, int id) {
+        auto* w = d.findChild<T*>(QStringLiteral("control%1").arg(id));
+        EXPECT_NE(w, nullptr) << id;
+        return w;
+    }
+    // Runs `work` on the next modal dialog of type T as soon as it shows.
+    template <typename T>
+    static void whenShown(std::function<void(T&)> work) {
+        QTimer::singleShot(0, [work] {
+            auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            work(*d);
+        });
+    }
+    static void pressRightControl(QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, 105, 0xFFE4, 0);
+        QApplication::sendEvent(w, &press);
+    }
+
+    int argc = 1;
+    char name[5] = "test";
+    char* argv[2] = {name, nullptr};
+    QApplication app{argc, argv};
+    std::string dir;
+    render::DrawSettings settings;
+    render::FontDescription clueFont = settings.clueFont;
+    LayoutStore store;
+    LedeServices services;
+    platform::MessageRecorder recorder;
+    platform::ScopedMessageService useRecorder{recorder};
+};
+
+TEST_F(EditorWindow, FunctionKeysInTheControlsStoreAndApplyLayouts) {
+    document::Samling grid(2, 1);
+    document::KPoint& first = grid.At(1, 1);
+    first.MakeClue("FIRST");
+    first.lineHeight[1] = 60.0;
+    first.lineRaise[0] = 0.2;
+    first.lineRight = 0;
+    grid.At(2, 1).MakeClue("SECOND|LINE");
+    grid.At(2, 1).lineBottom = 0;
+
+    {
+        TLedeDialog editor(grid, 1, 1, services);
+        ASSERT_EQ(recorder.shown.size(), 1u) << "the missing layout file, once";
+        EXPECT_EQ(recorder.shown[0].caption, "Error - Cannot open");
+        editor.show();
+        // Right Ctrl opens the layout dialog; its F2 stores the square in slot 1.
+        whenShown<DiaFTast>([](DiaFTast& d) { d.done(12); });
+        pressRightControl(control<QRadioButton>(editor, 136));
+        EXPECT_EQ(store.slot(1).lineHeight[1], 60.0);
+        EXPECT_EQ(store.slot(1).lineRight, 0);
+        EXPECT_EQ(store.slot(1).Text(), "");
+    }
+
+    TLedeDialog editor(grid, 2, 1, services);
+    EXPECT_EQ(recorder.shown.size(), 1u) << "the store is read at the first opening only";
+    editor.show();
+    auto* edit = control<QLineEdit>(editor, 109);
+    QTest::keyClick(edit, Qt::Key_F2);
+    EXPECT_EQ(editor.editor().working().lineHeight[1], 60.0);
+    EXPECT_EQ(editor.editor().working().lineRaise[0], 0.2);
+    EXPECT_EQ(editor.editor().working().lineRight, 0);
+    EXPECT_EQ(editor.editor().working().lineBottom, 1);
+    EXPECT_EQ(editor.editor().working().Text(), "SECOND|LINE") << "the square keeps its text";
+
+    // F3 has nothing stored: every line at 38 percent, no shifts, separators drawn.
+    QTest::keyClick(control<QPushButton>(editor, 112), Qt::Key_F3);
+    const document::KPoint& w = editor.editor().working();
+    for (int e = 0; e < 10; ++e) {
+        EXPECT_EQ(w.lineHeight[e], 38.0);
+        EXPECT_EQ(w.lineRaise[e], 0.0);
+    }
+    EXPECT_EQ(w.lineRight, 1);
+    EXPECT_EQ(w.Text(), "SECOND|LINE");
+
+    // F10 does nothing, nor does a function key outside the controls that take them.
+    const document::KPoint before = w;
+    QTest::keyClick(edit, Qt::Key_F10);
+    QTest::keyClick(control<QPushButton>(editor, 2), Qt::Key_F2);
+    EXPECT_EQ(editor.editor().working(), before);
+}
+
+TEST_F(EditorWindow, ArrowReplacesTheSelectionAtTheCaretAndUpdates) {
+    document::Samling grid(1, 1);
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    auto* edit = control<QLineEdit>(editor, 109);
+    auto* arrows = control<QPushButton>(editor, 241);
+    QTest::keyClicks(edit, "abc");
+    EXPECT_EQ(edit->text(), "ABC") << "upper-case input";
+
+    whenShown<GadTDialog>([](GadTDialog& d) { d.done(744); });
+    QTest::mouseClick(arrows, Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "ABC|>");
+    EXPECT_EQ(editor.editor().working().Text(), "ABC|>");
+
+    edit->setSelection(1, 1);
+    whenShown<GadTDialog>([](GadTDialog& d) { d.done(742); });
+    QTest::mouseClick(arrows, Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "A|_C|>");
+
+    whenShown<GadTDialog>([](GadTDialog& d) { d.done(2); });
+    QTest::mouseClick(arrows, Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "A|_C|>") << "Cancel inserts nothing";
+}
+
+TEST_F(EditorWindow, OkOnATextLongerThanASquareHoldsAsksFirst) {
+    document::Samling grid(1, 1);
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    control<QLineEdit>(editor, 109)->setText(QString(2100, QChar('X')));
+    recorder.answers = {platform::Answer::No};
+    QTest::mouseClick(control<QPushButton>(editor, 1), Qt::LeftButton);
+    ASSERT_EQ(recorder.shown.size(), 2u);  // the missing layout file, then the question
+    EXPECT_NE(recorder.shown[1].text.find("1999"), std::string::npos);
+    EXPECT_TRUE(editor.isVisible()) << "No goes back to the editor";
+
+    recorder.answers = {platform::Answer::Yes};
+    QTest::mouseClick(control<QPushButton>(editor, 1), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.trans().Text().size(), 2100u);
+}
+
+TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
+    document::Samling grid(1, 1);
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    auto* edit = control<QLineEdit>(editor, 109);
+    const int size = editor.previewSize();
+    const auto redInStrips = [&] {
+        const QImage& image = editor.previewImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((x >= size || y >= size) && image.pixel(x, y) == qRgb(220, 0, 0)) ++red;
+        return red;
+    };
+    edit->setText("SHORT");
+    QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
+    EXPECT_EQ(editor.editor().working().Text(), "SHORT");
+    EXPECT_EQ(redInStrips(), 0);
+    edit->setText("A VERY LONG LINE OF CLUE TEXT");
+    QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
+    EXPECT_GT(redInStrips(), 0);
+}
+
+TEST_F(EditorWindow, PreviewClickSelectsTheLineAndItsRadioButton) {
+    document::Samling grid(1, 1);
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    control<QLineEdit>(editor, 109)->setText("A|B|C");
+    auto* preview = editor.findChild<QWidget*>(QStringLiteral("control151"));
+    ASSERT_NE(preview, nullptr);
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(20, editor.previewSize() - 2));
+    EXPECT_EQ(editor.editor().selectedLine(), 3);
+    EXPECT_TRUE(control<QRadioButton>(editor, 137)->isChecked());
+    EXPECT_EQ(editor.editor().working().Text(), "A|B|C");
+}
+
+}  // namespace
+}  // namespace clue
