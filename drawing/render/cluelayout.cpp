@@ -101,7 +101,7 @@ std::size_t SwallowAfterRule(std::string_view text, std::size_t i) {
 class ClueLayout {
 public:
     ClueLayout(const KPoint& square, DrawSurface& surface, const DrawSettings& settings, int a,
-               int x, int y0)
+               int x, int y0, ClueLineObserver* observer)
         : square_(square),
           surface_(surface),
           settings_(settings),
@@ -109,7 +109,8 @@ public:
           a_(a),
           x_(x),
           y0_(y0),
-          y_(y0) {}
+          y_(y0),
+          observer_(observer) {}
 
     void Run(const FontDescription& clueFont) {
         const DrawSettings& settings = settings_;
@@ -174,11 +175,22 @@ private:
     void DrawLine() {
         if (centre_ && indent_ < 1) {
             centring_.top = ClampPx(y_);
-            if (!buffer_.empty()) surface_.DrawCentredText(centring_, buffer_);
+            if (buffer_.empty()) return;
+            Tell(PlacedLine{line_, buffer_, true, centring_.left, centring_.top, centring_.right,
+                            inUse_});
+            surface_.DrawCentredText(centring_, buffer_);
         } else {
-            if (!buffer_.empty()) surface_.TextOut(ClampPx(x_ + indent_), ClampPx(y_), buffer_);
+            if (!buffer_.empty()) {
+                const int left = ClampPx(x_ + indent_), top = ClampPx(y_);
+                Tell(PlacedLine{line_, buffer_, false, left, top, left, inUse_});
+                surface_.TextOut(left, top, buffer_);
+            }
             indent_ = 0;
         }
+    }
+
+    void Tell(const PlacedLine& line) {
+        if (observer_) observer_->Line(line, surface_);
     }
 
     void Strokes(std::initializer_list<Point> points) {
@@ -306,16 +318,22 @@ private:
     FontDescription inUse_;
     FontHandle font_ = 0, previousFont_ = 0;
     PenHandle linePen_ = 0, previousPen_ = 0;
+    ClueLineObserver* const observer_;
 };
 
 }  // namespace
 
 void LayOutClue(const KPoint& square, DrawSurface& surface, const DrawSettings& settings,
                 const FontDescription& clueFont, int a, int x, int y0) {
+    LayOutClue(square, surface, settings, clueFont, a, x, y0, nullptr);
+}
+
+void LayOutClue(const KPoint& square, DrawSurface& surface, const DrawSettings& settings,
+                const FontDescription& clueFont, int a, int x, int y0, ClueLineObserver* observer) {
     if (a < 1) return;
     const Rect box{x, y0, ClampPx(Px{x} + a), ClampPx(Px{y0} + a)};
     if (!surface.RectVisible(box)) return;
-    ClueLayout(square, surface, settings, a, x, y0).Run(clueFont);
+    ClueLayout(square, surface, settings, a, x, y0, observer).Run(clueFont);
 }
 
 LineHit LineAt(const KPoint& square, int a, int y) {

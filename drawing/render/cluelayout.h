@@ -3,6 +3,8 @@
 // LF, CR) and, at the start of a line, single characters that stand for rules and arrows.
 // Every text line and every drawn element takes the next line number; line L is drawn with
 // the metrics of line L of the square's layout (metrics.h).
+#include <string_view>
+
 #include "drawing/document/kpoint.h"
 #include "drawsettings.h"
 #include "drawsurface.h"
@@ -18,6 +20,30 @@ using document::KPoint;
 // or the square is not visible. Positions beyond the drawable range are cut to it.
 void LayOutClue(const KPoint& square, DrawSurface& surface, const DrawSettings& settings,
                 const FontDescription& clueFont, int a, int x, int y0);
+
+// One text line as the layout places it. `left`, `top` are the top-left of a line drawn as it
+// stands; a centred line is centred between `left` and `right` (and clipped to them). `font` is
+// the font in use, selected on the surface while the observer hears of the line.
+struct PlacedLine {
+    int line = 0;  // 1-based line number
+    std::string_view text;
+    bool centred = false;
+    int left = 0, top = 0, right = 0;
+    const FontDescription& font;
+};
+
+// Hears of every non-empty text line the layout draws, just before it is drawn.
+class ClueLineObserver {
+public:
+    virtual ~ClueLineObserver() = default;
+    // `surface` is the layout's surface, with the line's font selected.
+    virtual void Line(const PlacedLine& line, DrawSurface& surface) = 0;
+};
+
+// LayOutClue, telling `observer` (when not null) of each text line: the measuring of
+// clueoverflow.h walks the text by this very code.
+void LayOutClue(const KPoint& square, DrawSurface& surface, const DrawSettings& settings,
+                const FontDescription& clueFont, int a, int x, int y0, ClueLineObserver* observer);
 
 struct LineHit {
     int line = 0;    // 1-based line number

@@ -18,9 +18,23 @@ struct LineOverflow {
 
 // The lines of `square` laid out exactly as LayOutClue(square, surface, settings, clueFont,
 // a, x, y0) would draw them that run past the square's right edge or its bottom. Measures
-// with the surface's fonts; draws nothing.
+// with the surface's fonts; draws nothing (also where the square lies outside the surface's
+// painted area). Only text lines count: the markup elements reach into the neighbouring
+// squares on purpose. A line's width is the sum of its characters' advances; its height the
+// cell height of its font. A line that runs past the bottom is reported so, whether or not it
+// also runs past the right edge; a centred line wider than its centring rectangle (which cuts
+// it) runs past the right edge; vertical text (after the markup 0xA3) runs past the bottom
+// when its length does. In line order.
 std::vector<LineOverflow> FindClueOverflow(const KPoint& square, DrawSurface& surface,
                                            const DrawSettings& settings,
                                            const FontDescription& clueFont, int a, int x, int y0);
+
+// The same against the square's own rectangle `box` (right and bottom are its edges) where
+// it is not the layout's (x, y0, x + a, y0 + a): the grid starts a square's text a/20 inside
+// its left edge, and a squeezed square is narrower or wider than it is high.
+std::vector<LineOverflow> FindClueOverflow(const KPoint& square, DrawSurface& surface,
+                                           const DrawSettings& settings,
+                                           const FontDescription& clueFont, int a, int x, int y0,
+                                           const Rect& box);
 
 }  // namespace render
