@@ -101,8 +101,7 @@ void LedeEditor::DragTo(int y, std::string_view editText) {
     if (!dragging_) return;
     // An element without height (a divider whose shift is 0) gives no scale to drag by; a
     // shift of pixels / 0 would put an infinite raise into the square.
-    if (clickHeight_ != 0)
-        render::SetRaise(working_, 2 * clickHeight_, y - dragY0_, clickLine_);
+    if (clickHeight_ != 0) render::SetRaise(working_, 2 * clickHeight_, y - dragY0_, clickLine_);
     Update(editText);
 }
 

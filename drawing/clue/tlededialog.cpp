@@ -22,8 +22,8 @@
 #include "drawing/clue/layoutstore.h"
 #include "drawing/clue/wordlookup.h"
 #include "drawing/output/qtsurface.h"
-#include "drawing/render/clueoverflow.h"
 #include "drawing/render/cluelayout.h"
+#include "drawing/render/clueoverflow.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 
@@ -31,7 +31,7 @@ namespace clue {
 
 namespace {
 
-constexpr int kMarkRoom = 8;        // pixels right of and below the square for the marks
+constexpr int kMarkRoom = 8;         // pixels right of and below the square for the marks
 constexpr int kLayoutPauseMs = 500;  // after the layout dialog, before the layout is redrawn
 constexpr unsigned kKeysymControlR = 0xFFE4;
 constexpr unsigned kKeycodeControlR = 105;  // X11
@@ -227,8 +227,7 @@ void TLedeDialog::build() {
     auto* cancel = button("Cancel", 2, lookUpX + 80, 344, 70, [this] { reject(); });
     setFixedSize(px(lookUpX + 160), std::max(px(384), px(below + 36)));
 
-    keyControls_ = {edit_,       solution_,   scroll_,      lookUpEdit_, lookUpList_,
-                    lookUpText_, previewArea_};
+    keyControls_ = {edit_, solution_, scroll_, lookUpEdit_, lookUpList_, lookUpText_, previewArea_};
     for (QRadioButton* r : radios_) keyControls_.insert(r);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         if (b != arrows && b != cancel) keyControls_.insert(b);
@@ -261,9 +260,9 @@ void TLedeDialog::redraw(bool clearFirst) {
                        2, 2);
     // Lines that run out of the square get a thin red mark beside them, here only.
     const QColor red(220, 0, 0);
-    for (const render::LineOverflow& o :
-         render::FindClueOverflow(editor_.working(), surface, *services_.settings,
-                                  *services_.clueFont, size, 2, 2)) {
+    for (const render::LineOverflow& o : render::FindClueOverflow(
+             editor_.working(), surface, *services_.settings, *services_.clueFont, size, 2, 2,
+             render::Rect{0, 0, size, size})) {
         if (o.edge == render::LineOverflow::Edge::Right) {
             const int top = std::clamp(o.top, 0, size);
             const int bottom = std::clamp(o.top + std::max(o.height, 2), top + 2, size + kMarkRoom);

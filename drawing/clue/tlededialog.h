@@ -36,8 +36,8 @@ struct LedeServices {
     const render::DrawSettings* settings = nullptr;
     // The clue font of the last window paint (the paint context's currentClueFont).
     const render::FontDescription* clueFont = nullptr;
-    LayoutStore* layouts = nullptr;  // null: the function keys do nothing
-    std::string startDir;            // where "Gempoint.cnf" lives
+    LayoutStore* layouts = nullptr;      // null: the function keys do nothing
+    std::string startDir;                // where "Gempoint.cnf" lives
     words::SymBase* wordBase = nullptr;  // null: a look-up shows the word alone
 };
 

@@ -35,10 +35,10 @@ TEST(LedeEditorOpening, ShowsTheSquareAsTextAndCheckBox) {
         int ticked;
         double heights;
     };
-    for (const Case& c : {Case{"empty letter square", 1, "", 0, 38.0},
-                          Case{"space", ' ', "", 0, 38.0}, Case{"number sign", '#', "", 0, 38.0},
-                          Case{"letter A", 'A', "A", 1, 38.0},
-                          Case{"clue square", 0, "OLD|CLUE", 0, 45.0}}) {
+    for (const Case& c :
+         {Case{"empty letter square", 1, "", 0, 38.0}, Case{"space", ' ', "", 0, 38.0},
+          Case{"number sign", '#', "", 0, 38.0}, Case{"letter A", 'A', "A", 1, 38.0},
+          Case{"clue square", 0, "OLD|CLUE", 0, 45.0}}) {
         Samling grid(3, 3);
         KPoint& square = grid.At(2, 2);
         square.lineRaise[3] = 0.25;
@@ -119,7 +119,7 @@ TEST(LedeEditorButtons, ActOnTheSelectedLineOrOnAll) {
     for (int e = 0; e < 10; ++e) EXPECT_DOUBLE_EQ(editor.working().lineHeight[e], 38.0 * 1.02);
 
     editor.SelectLine(2);
-    editor.Smaller();  // height entry 2 itself
+    editor.Smaller();   // height entry 2 itself
     editor.Narrower();  // first press on an unset width only sets it
     editor.Narrower();
     editor.Down();
@@ -198,13 +198,14 @@ TEST(LedeEditorPreviewClick, DraggingALineWithoutHeightKeepsItsShiftFinite) {
 }
 
 TEST(LedeEditorWords, FollowTheColumnOneAndRowOneRules) {
-    // Row 1: . A B     Row 2: C D -     Row 3: E - F
+    // Row 1: . A B     Row 2: C D X     Row 3: E - F
     Samling grid(3, 3);
     grid.At(1, 1).MakeClue("");
     grid.At(2, 1).MakeLetter('A');
     grid.At(3, 1).MakeLetter('B');
     grid.At(1, 2).MakeLetter('C');
     grid.At(2, 2).MakeLetter('D');
+    grid.At(3, 2).MakeLetter('X');
     grid.At(1, 3).MakeLetter('E');
     grid.At(3, 3).MakeLetter('F');
     struct Case {
@@ -213,9 +214,9 @@ TEST(LedeEditorWords, FollowTheColumnOneAndRowOneRules) {
     };
     for (const Case& c : {Case{1, 1, "AB", "CE"},
                           // column 1, the word down from (1, 3) is "E" alone: across instead
-                          Case{1, 2, "D", "E"},
+                          Case{1, 2, "DX", "E"},
                           // row 1, the word across from (3, 1) is "B" alone: down instead
-                          Case{2, 1, "B", "D"}, Case{3, 3, "", ""}}) {
+                          Case{2, 1, "BXF", "D"}, Case{3, 3, "", ""}}) {
         const LedeEditor editor(grid, c.column, c.row, kSize);
         EXPECT_EQ(editor.horizontalWord(), c.horizontal) << c.column << "," << c.row;
         EXPECT_EQ(editor.verticalWord(), c.vertical) << c.column << "," << c.row;
@@ -232,9 +233,9 @@ TEST(LedeEditorKeys, FunctionKeyCommandsApplyTheirSlots) {
         int command;
         std::optional<int> slot;
     };
-    for (const Case& c : {Case{512, 0}, Case{520, 8}, Case{521, std::nullopt}, Case{522, 10},
-                          Case{523, 11}, Case{511, std::nullopt}, Case{524, std::nullopt},
-                          Case{417, std::nullopt}})
+    for (const Case& c :
+         {Case{512, 0}, Case{520, 8}, Case{521, std::nullopt}, Case{522, 10}, Case{523, 11},
+          Case{511, std::nullopt}, Case{524, std::nullopt}, Case{417, std::nullopt}})
         EXPECT_EQ(SlotOfCommand(c.command), c.slot) << c.command;
 }
 
@@ -259,7 +260,10 @@ TEST_F(LedeEditorLookUp, ShowsTheSynonymsTextAndWordOfTheEntry) {
     BASESTRUCT hund = words::testing::record("HUND", {"VOVSE", "K\xD8TER"});
     std::strcpy(hund.text, "Barks.");
     ASSERT_EQ(Base_Save(&hund), 1);
-    BASESTRUCT aeble = words::testing::record("\xC6" "BLE", {"FRUGT"});
+    BASESTRUCT aeble = words::testing::record(
+        "\xC6"
+        "BLE",
+        {"FRUGT"});
     ASSERT_EQ(Base_Save(&aeble), 1);
 
     const WordLookup found = LookUp(&base, "HUND");
@@ -269,8 +273,13 @@ TEST_F(LedeEditorLookUp, ShowsTheSynonymsTextAndWordOfTheEntry) {
     EXPECT_STREQ(base.record().word, "HUND") << "the shared record holds the entry";
 
     // The look-up box: small æ, ø, å become capitals.
-    EXPECT_EQ(SearchWordOf("\xE6" "BLE \xF8\xE5"), "\xC6" "BLE \xD8\xC5");
-    EXPECT_EQ(LookUp(&base, SearchWordOf("\xE6" "ble")).synonyms,
+    EXPECT_EQ(SearchWordOf("\xE6"
+                           "BLE \xF8\xE5"),
+              "\xC6"
+              "BLE \xD8\xC5");
+    EXPECT_EQ(LookUp(&base, SearchWordOf("\xE6"
+                                         "ble"))
+                  .synonyms,
               std::vector<std::string>{"FRUGT"});
 
     const WordLookup unknown = LookUp(&base, "KAT");

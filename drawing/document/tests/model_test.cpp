@@ -140,9 +140,9 @@ TEST(Samling, WordsFromASquareStopAtABreakOrTheEdge) {
         int x, y;
         std::string across, down;
     };
-    for (const Case& c : {Case{1, 1, "AB", "AX"}, Case{2, 1, "B", "B"}, Case{3, 1, "", ""},
-                          Case{4, 1, "C", "C"}, Case{5, 1, "", ""}, Case{3, 2, "Y", "Y"},
-                          Case{6, 1, "", ""}, Case{1, 3, "", ""}}) {
+    for (const Case& c :
+         {Case{1, 1, "AB", "AX"}, Case{2, 1, "B", "B"}, Case{3, 1, "", ""}, Case{4, 1, "C", "C"},
+          Case{5, 1, "", ""}, Case{3, 2, "Y", "Y"}, Case{6, 1, "", ""}, Case{1, 3, "", ""}}) {
         EXPECT_EQ(g.WordAcross(c.x, c.y), c.across) << c.x << "," << c.y;
         EXPECT_EQ(g.WordDown(c.x, c.y), c.down) << c.x << "," << c.y;
     }
