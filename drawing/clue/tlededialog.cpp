@@ -309,9 +309,13 @@ void TLedeDialog::previewRelease(int y) {
 }
 
 void TLedeDialog::insertArrow() {
+    // The chooser takes the focus, and the edit may drop its selection with it.
+    const int length = static_cast<int>(edit_->selectedText().size());
+    const int start = length ? edit_->selectionStart() : edit_->cursorPosition();
     GadTDialog chooser(*services_.settings, *services_.clueFont, this);
     const std::string_view markup = ArrowMarkup(chooser.exec());
     if (markup.empty()) return;
+    edit_->setSelection(start, length);
     edit_->insert(qt(markup));
     act([this] { editor_.Update(editText()); });
 }

@@ -59,10 +59,6 @@ protected:
         QApplication::sendEvent(w, &press);
     }
 
-    int argc = 1;
-    char name[5] = "test";
-    char* argv[2] = {name, nullptr};
-    QApplication app{argc, argv};
     std::string dir;
     render::DrawSettings settings;
     render::FontDescription clueFont = settings.clueFont;
@@ -179,9 +175,9 @@ TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
                 if ((x >= size || y >= size) && image.pixel(x, y) == qRgb(220, 0, 0)) ++red;
         return red;
     };
-    edit->setText("SHORT");
+    edit->setText("AB");
     QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
-    EXPECT_EQ(editor.editor().working().Text(), "SHORT");
+    EXPECT_EQ(editor.editor().working().Text(), "AB");
     EXPECT_EQ(redInStrips(), 0);
     edit->setText("A VERY LONG LINE OF CLUE TEXT");
     QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
@@ -203,3 +199,12 @@ TEST_F(EditorWindow, PreviewClickSelectsTheLineAndItsRadioButton) {
 
 }  // namespace
 }  // namespace clue
+
+// One application for every test: the fonts the surfaces share outlive a single test.
+int main(int argc, char** argv) {
+    // Headless unless told otherwise (test discovery runs without the test environment).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

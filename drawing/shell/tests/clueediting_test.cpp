@@ -61,10 +61,6 @@ protected:
         QTest::mouseClick(window->viewport(), Qt::LeftButton, modifiers, at);
     }
 
-    int argc = 1;
-    char name[5] = "test";
-    char* argv[2] = {name, nullptr};
-    QApplication app{argc, argv};
     std::string dir;
     render::DrawSettings settings;
     render::PaintContext context;
@@ -134,3 +130,12 @@ TEST_F(ClueEditing, ClicksWithShiftOrCtrlAreNotTheEditors) {
 
 }  // namespace
 }  // namespace shell
+
+// One application for every test: the fonts the surfaces share outlive a single test.
+int main(int argc, char** argv) {
+    // Headless unless told otherwise (test discovery runs without the test environment).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
