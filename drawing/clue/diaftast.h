@@ -11,6 +11,10 @@ class DiaFTast : public QDialog {
 public:
     explicit DiaFTast(QWidget* parent = nullptr);
     // exec() returns the result above.
+
+public slots:
+    // Escape and closing the window answer as the cancel button does.
+    void reject() override;
 };
 
 }  // namespace clue

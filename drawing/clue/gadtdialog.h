@@ -15,6 +15,14 @@ public:
     GadTDialog(const render::DrawSettings& settings, const render::FontDescription& clueFont,
                QWidget* parent = nullptr);
     // exec() returns the chosen picture's id, or 2.
+
+protected:
+    // A left click strictly inside a picture (the pictures are tested in id order).
+    void mousePressEvent(QMouseEvent* event) override;
+
+public slots:
+    // Escape and closing the window answer as "Cancel" does.
+    void reject() override;
 };
 
 }  // namespace clue
