@@ -220,6 +220,12 @@ void TLedeDialog::build() {
            [this] { lookUp(SearchWordOf(bytes(lookUpEdit_->text()))); });
     lookUpText_ = new QPlainTextEdit(this);
     named(lookUpText_, 125);
+    connect(lookUpText_, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = lookUpText_->toPlainText();
+        if (text.size() <= kLookUpTextChars) return;
+        lookUpText_->setPlainText(text.left(kLookUpTextChars));
+        lookUpText_->moveCursor(QTextCursor::End);
+    });
     place(lookUpText_, lookUpX, 214, 150, 120);
 
     auto* ok = button("  OK  ", 1, lookUpX, 344, 70, [this] { accept(); });

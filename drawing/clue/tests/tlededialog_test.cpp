@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -19,6 +22,8 @@
 #include "drawing/clue/gadtdialog.h"
 #include "drawing/clue/layoutstore.h"
 #include "drawing/render/metrics.h"
+#include "drawing/words/symbase.h"
+#include "drawing/words/tests/wordbasefixture.h"
 #include "platform/messages.h"
 
 namespace clue {
@@ -182,6 +187,43 @@ TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
     edit->setText("A VERY LONG LINE OF CLUE TEXT");
     QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
     EXPECT_GT(redInStrips(), 0);
+}
+
+TEST_F(EditorWindow, SearchShowsTheEntryOfTheWordTypedOrOfAnAnswerWord) {
+    char previous[4096];
+    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    {
+        words::SymBase base;
+        services.wordBase = &base;
+        BASESTRUCT hund = words::testing::record("HUND", {"VOVSE", "K\xD8TER"});
+        std::strcpy(hund.text, "Barks.\r\nLoudly.");
+        ASSERT_EQ(Base_Save(&hund), 1);
+        document::Samling grid(3, 1);
+        grid.At(2, 1).MakeLetter('O');
+        grid.At(3, 1).MakeLetter('X');
+        TLedeDialog editor(grid, 1, 1, services);
+        editor.show();
+        auto* box = control<QLineEdit>(editor, 154);
+        auto* list = editor.findChild<QListWidget*>(QStringLiteral("control154list"));
+        ASSERT_NE(list, nullptr);
+        QTest::keyClicks(box, "hund");
+        QTest::mouseClick(control<QPushButton>(editor, 251), Qt::LeftButton);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("K\u00D8TER"));
+        EXPECT_EQ(box->text(), "HUND");
+        EXPECT_EQ(control<QPlainTextEdit>(editor, 125)->toPlainText(), "Barks.\nLoudly.");
+        list->setCurrentRow(0);
+        EXPECT_EQ(box->text(), "VOVSE") << "a synonym chosen goes into the box";
+
+        // The answer word across, unknown to the base: the lists empty, the word shown.
+        QTest::mouseClick(control<QPushButton>(editor, 108), Qt::LeftButton);
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(box->text(), "OX");
+        EXPECT_EQ(control<QPlainTextEdit>(editor, 125)->toPlainText(), "");
+    }
+    ASSERT_EQ(::chdir(previous), 0);
+    luk_base();
 }
 
 TEST_F(EditorWindow, PreviewClickSelectsTheLineAndItsRadioButton) {
