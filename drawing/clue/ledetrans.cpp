@@ -9,7 +9,7 @@ std::string_view LedeTrans::Text() const { return {text, ::strnlen(text, kTextSi
 
 void LedeTrans::SetText(std::string_view s) {
     const std::size_t n = std::min<std::size_t>(s.size(), kTextSize - 1);
-    std::memcpy(text, s.data(), n);
+    if (n) std::memcpy(text, s.data(), n);  // an empty view may have no data at all
     std::memset(text + n, 0, kTextSize - n);
 }
 
