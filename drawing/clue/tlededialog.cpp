@@ -41,6 +41,12 @@ QString qt(std::string_view cp1252) {
 }
 std::string bytes(const QString& text) { return platform::utf8ToCp1252(text.toStdString()); }
 
+QString upperCase(const QString& text) {
+    std::string b = bytes(text);
+    for (char& c : b) c = platform::cp1252ToUpper(c);
+    return qt(b);
+}
+
 // The right Ctrl key: the Ctrl key with the extended-key flag where the platform has one,
 // told apart here by its key symbol or key code.
 bool isRightControl(const QKeyEvent& key) {
@@ -131,16 +137,6 @@ void TLedeDialog::build() {
     named(edit_, 109);
     edit_->setMaxLength(LedeEditor::kEditChars);
     place(edit_, 70, 10, 270, 24);
-    // Upper-case input, as the letters of the grid.
-    connect(edit_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        std::string text = bytes(typed);
-        for (char& c : text) c = platform::cp1252ToUpper(c);
-        const QString upper = qt(text);
-        if (upper == typed) return;
-        const int at = edit_->cursorPosition();
-        edit_->setText(upper);
-        edit_->setCursorPosition(at);
-    });
     button("Update", 102, 345, 8, 75, [this] { act([this] { editor_.Update(editText()); }); });
 
     label("Horiz:", 10, 52, 55);
@@ -374,6 +370,19 @@ void TLedeDialog::accept() {
 
 bool TLedeDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::KeyPress;
+    if (press && watched == edit_) {
+        // Upper-case input: what is typed goes in as capitals; a text opened with small
+        // letters keeps them.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString upper = upperCase(key->text());
+        if (upper != key->text()) {
+            QKeyEvent typed(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                            key->nativeVirtualKey(), key->nativeModifiers(), upper,
+                            key->isAutoRepeat(), static_cast<quint16>(key->count()));
+            QApplication::sendEvent(edit_, &typed);
+            return true;
+        }
+    }
     if ((!press && event->type() != QEvent::ShortcutOverride) || !keyControls_.contains(watched))
         return QDialog::eventFilter(watched, event);
     const int id = commandOfKey(*static_cast<QKeyEvent*>(event));

@@ -126,17 +126,19 @@ TEST_F(EditorWindow, FunctionKeysInTheControlsStoreAndApplyLayouts) {
 
 TEST_F(EditorWindow, ArrowReplacesTheSelectionAtTheCaretAndUpdates) {
     document::Samling grid(1, 1);
+    grid.At(1, 1).MakeClue("Ab");
     TLedeDialog editor(grid, 1, 1, services);
     editor.show();
     auto* edit = control<QLineEdit>(editor, 109);
     auto* arrows = control<QPushButton>(editor, 241);
-    QTest::keyClicks(edit, "abc");
-    EXPECT_EQ(edit->text(), "ABC") << "upper-case input";
+    edit->end(false);
+    QTest::keyClicks(edit, "c");
+    EXPECT_EQ(edit->text(), "AbC") << "typed letters go in as capitals, the others stay";
 
     whenShown<GadTDialog>([](GadTDialog& d) { d.done(744); });
     QTest::mouseClick(arrows, Qt::LeftButton);
-    EXPECT_EQ(edit->text(), "ABC|>");
-    EXPECT_EQ(editor.editor().working().Text(), "ABC|>");
+    EXPECT_EQ(edit->text(), "AbC|>");
+    EXPECT_EQ(editor.editor().working().Text(), "AbC|>");
 
     edit->setSelection(1, 1);
     whenShown<GadTDialog>([](GadTDialog& d) { d.done(742); });
@@ -146,6 +148,19 @@ TEST_F(EditorWindow, ArrowReplacesTheSelectionAtTheCaretAndUpdates) {
     whenShown<GadTDialog>([](GadTDialog& d) { d.done(2); });
     QTest::mouseClick(arrows, Qt::LeftButton);
     EXPECT_EQ(edit->text(), "A|_C|>") << "Cancel inserts nothing";
+}
+
+TEST_F(EditorWindow, OkAtOnceGivesBackTheClueByteForByte) {
+    // Lower case, line breaks of a file, a byte the code page leaves undefined, markup.
+    const std::string clue = "Hest\r\n\x81\xBD|\xA4|_";
+    document::Samling grid(1, 1);
+    grid.At(1, 1).MakeClue(clue);
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    QTest::mouseClick(control<QPushButton>(editor, 1), Qt::LeftButton);
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.trans().Text(), clue);
+    EXPECT_EQ(editor.trans().solutionSquare, 0);
 }
 
 TEST_F(EditorWindow, OkOnATextLongerThanASquareHoldsAsksFirst) {
