@@ -18,9 +18,11 @@ public:
 
     // Reads the twelve slots from "Gempoint.cnf" in `startDir` (name matched without regard
     // to case). A missing or unreadable file shows a message naming it and keeps the slots;
-    // a damaged one gives what the square reader makes of it, never a crash.
+    // a damaged one keeps the slots read whole, gives the default layout to the others and
+    // shows a message naming it, never a crash. True when all twelve were read.
     bool ReadLayouts(const std::string& startDir);
-    // Writes the twelve slots, replacing the file; a failure is reported with its name.
+    // Writes the twelve slots, replacing the file; a failure is reported with its name and
+    // leaves the old file whole. True when written.
     bool WriteLayouts(const std::string& startDir) const;
 
     // The editor's first opening in a run reads the store once, whatever the outcome.

@@ -39,8 +39,8 @@ void DrawLetters(const CrosswordView& view, const DrawSettings& settings,
             const document::KPoint& square = grid.At(c, r);
             if (square.isClue) {
                 surface.SetTextColor(settings.clueColour);
-                LayOutClue(square, surface, settings, clueFont, sh, sh / 20 + (c - 1) * sw + margin,
-                           (r - 1) * sh + margin);
+                const CluePlace place = CluePlaceOf(size, margin, c, r);
+                LayOutClue(square, surface, settings, clueFont, place.a, place.x, place.y0);
                 continue;
             }
             const char letter = square.Letter();
@@ -119,9 +119,7 @@ SquareSize PaintGrid(const CrosswordView& view, const DrawSettings& settings, Pa
     context.currentClueFont = view.clueFont;
     context.currentClueFont.weight = settings.letterWeight;
 
-    const document::Samling& grid = view.doc.grid;
-    const SquareSize square = ClampedToDrawableRange(SquareSizeOf(view, clientHeight), grid.width(),
-                                                     grid.height(), view.margin);
+    const SquareSize square = PaintedSquareSize(view, clientHeight);
     FontDescription solution = view.solutionFont;
     solution.height = square.height;
     solution.width = 0;
@@ -151,6 +149,18 @@ SquareSize PaintGrid(const CrosswordView& view, const DrawSettings& settings, Pa
     if (!view.doc.pictures.empty())
         DrawPictures(view.doc.pictures, surface, view.margin, square.width, square.height);
     return square;
+}
+
+SquareSize PaintedSquareSize(const CrosswordView& view, int clientHeight) {
+    const document::Samling& grid = view.doc.grid;
+    return ClampedToDrawableRange(SquareSizeOf(view, clientHeight), grid.width(), grid.height(),
+                                  view.margin);
+}
+
+CluePlace CluePlaceOf(const SquareSize& size, int margin, int column, int row) {
+    const int sw = size.width, sh = size.height;
+    const int left = (column - 1) * sw + margin, top = (row - 1) * sh + margin;
+    return {sh, sh / 20 + left, top, Rect{left, top, column * sw + margin, row * sh + margin}};
 }
 
 GridSize GridExtent(const CrosswordView& view, int clientHeight) {

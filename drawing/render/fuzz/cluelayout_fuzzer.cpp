@@ -1,5 +1,6 @@
 // Lays out any clue text with any layout numbers into a recording surface: no fault, and
-// every pen and font made is deleted and never used after. The hit test walks the same text.
+// every pen and font made is deleted and never used after. The hit test and the overflow
+// finder walk the same text.
 //
 // Input: a header of 16-bit little-endian numbers, then the clue text. Missing header bytes
 // read as 0. Each number is folded into a bounded range (any 16-bit value for sizes and
@@ -16,6 +17,7 @@
 
 #include "drawing/document/kpoint.h"
 #include "drawing/render/cluelayout.h"
+#include "drawing/render/clueoverflow.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/testsupport/recordingsurface.h"
 
@@ -77,5 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     render::LayOutClue(square, surface, settings, clueFont, a, x, y0);
     if (!surface.problems().empty()) std::abort();
     render::LineAt(square, a, hitY);
+
+    render::RecordingSurface measured;
+    render::FindClueOverflow(square, measured, settings, clueFont, a, x, y0);
+    if (!measured.problems().empty()) std::abort();
     return 0;
 }

@@ -25,6 +25,7 @@ constexpr BatchCommand kCommands[] = {
     {"--synonyms", runSynonyms},
     {"--export", runExport},
     {"--series", runSeries},
+    {"--check", runCheck},
 };
 
 }  // namespace

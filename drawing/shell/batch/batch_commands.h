@@ -21,5 +21,8 @@ int runExport(int argc, char** argv);
 // --series INPATTERN OUTPATTERN [--from N] [--to N] [options of --export]: the numbered
 // crossword files of INPATTERN to numbered TIFF or BMP files.
 int runSeries(int argc, char** argv);
+// --check IN: the clue lines that run past their square's right edge or bottom, one a line;
+// exit 0 when all fit, 1 when some do not, 2 when IN is refused.
+int runCheck(int argc, char** argv);
 
 }  // namespace shell

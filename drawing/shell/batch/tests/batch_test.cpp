@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/document/kztfile.h"
 #include "platform/messages.h"
 
 namespace shell {
@@ -180,6 +181,35 @@ TEST_F(Batch, WebWritesTheAppletFilesAndTheDownListInTheWorkingDirectory) {
     EXPECT_FALSE(fs::exists(dir_ / "other.los"));
     ASSERT_EQ(recorder_.shown.size(), 2u);
     EXPECT_EQ(recorder_.shown[1].text, "Cannot open none/web.los");
+}
+
+// A crossword of one fitting and one overflowing clue square, a letter square between them.
+TEST_F(Batch, CheckListsTheLinesThatRunOutOfTheirSquares) {
+    document::Crossword doc(3, 1);
+    doc.grid.At(1, 1).MakeClue("AB|CD");
+    doc.grid.At(2, 1).MakeLetter('X');
+    doc.grid.At(3, 1).MakeClue("THISCLUEISFARTOOLONG|B|C");
+    const std::string in = (dir_ / "check.kzt").string();
+    std::ofstream(in, std::ios::binary) << document::SaveToString(doc);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--check", in}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "3,1: line 1 runs past the right edge\n3,1: line 3 runs past the bottom\n");
+
+    doc.grid.At(3, 1).MakeClue("B|C");
+    std::ofstream(in, std::ios::binary) << document::SaveToString(doc);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--check", in}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(recorder_.shown.empty());
+
+    const std::string notCrossword = (dir_ / "words.txt").string();
+    std::ofstream(notCrossword) << "hello world\n";
+    EXPECT_EQ(run({"--check", notCrossword}), 2);
+    EXPECT_EQ(run({"--check", (dir_ / "none.kzt").string()}), 2);
+    EXPECT_EQ(recorder_.shown.size(), 2u);
+    EXPECT_EQ(run({"--check"}), 2);
 }
 
 TEST_F(Batch, OtherArgumentsStartTheWindows) {
