@@ -20,6 +20,24 @@ bool BreaksRun(const KPoint& square) {
 }
 
 namespace {
+
+std::string wordFrom(const Samling& grid, int x, int y, int dx, int dy) {
+    std::string word;
+    for (; x >= 1 && y >= 1 && x <= grid.width() && y <= grid.height(); x += dx, y += dy) {
+        const KPoint& k = grid.At(x, y);
+        if (BreaksRun(k)) break;
+        word += k.Letter();
+    }
+    return word;
+}
+
+}  // namespace
+
+std::string Samling::WordAcross(int x, int y) const { return wordFrom(*this, x, y, 1, 0); }
+
+std::string Samling::WordDown(int x, int y) const { return wordFrom(*this, x, y, 0, 1); }
+
+namespace {
 // Walks the runs across (row by row) or down (column by column), calling
 // onLetter(number, first, column, row, letter) for every letter of a run.
 template <typename OnLetter>

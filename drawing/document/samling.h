@@ -1,6 +1,7 @@
 #pragma once
 // The grid: width x height squares, addressed 1-based by column and row.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gridword.h"
@@ -28,6 +29,11 @@ public:
     // entries. Runs longer than 39 letters keep their first 39.
     void ListAcross(GridWord* records) const;
     void ListDown(GridWord* records) const;
+
+    // The letters from (x, y) to the right, or downwards, up to the grid's edge or the first
+    // square that breaks a run; empty when (x, y) lies outside the grid or breaks a run itself.
+    std::string WordAcross(int x, int y) const;
+    std::string WordDown(int x, int y) const;
 
 private:
     std::vector<std::vector<KPoint>> columns_;  // columns_[x-1][y-1]

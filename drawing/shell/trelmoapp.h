@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "drawing/clue/layoutstore.h"
 #include "drawing/document/crossword.h"
 #include "drawing/output/exportsettings.h"
 #include "drawing/output/imageexportcommands.h"
@@ -112,6 +113,8 @@ public:
     std::string pictureDir;
     DialogFileData kztFileData;
     RecentFiles recentFiles;
+    // The clue layouts on the function keys, read at the clue editor's first opening.
+    clue::LayoutStore layoutStore;
     // The word-base access made at start-up beside the application (not owned; may be null).
     words::SymBase* wordBase = nullptr;
     words::CollectFileNames collectFileNames;  // for this run only

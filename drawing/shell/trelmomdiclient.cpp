@@ -42,6 +42,9 @@ TTrelmoMDIChild* TTrelmoMDIClient::addChild(TTrelmoWindow* window, const std::st
     const QMdiSubWindow* active = currentSubWindow();
     const bool maximised = active && active->isMaximized();
     undoGroup_.addStack(window->undoStack());
+    window->clueEditing.layouts = &app_.layoutStore;
+    window->clueEditing.startDir = app_.startDir;
+    window->clueEditing.wordBase = app_.wordBase;
     auto* child = new TTrelmoMDIChild(window, title);
     addSubWindow(child);
     if (maximised) {

@@ -244,8 +244,8 @@ void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // The clue-square editor opens here once it is part of the program.
-            repaintAll();
+            typingRunOpen_ = false;
+            EditClueSquare(view.cursorColumn, view.cursorRow);
             return;
         default:
             break;
@@ -302,9 +302,34 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
         ApplySeparators(target, trans);
         record(std::move(step), "Separators");
         repaintAll();
+        return;
     }
-    // The left button opens the clue-square editor and the middle one places pictures, once
-    // those are part of the program; until then a click changes nothing.
+    // With Shift or Ctrl held, or the middle button down too, the left button places pictures.
+    const bool placing = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ||
+                         (event->buttons() & Qt::MiddleButton);
+    if (event->button() == Qt::LeftButton && !placing) {
+        EditClueSquare(square->column, square->row);
+        return;
+    }
+    // The middle button places pictures, once that is part of the program; until then such a
+    // click changes nothing.
+}
+
+void TTrelmoWindow::EditClueSquare(int column, int row) {
+    // The cursor may lie outside a grid made smaller since.
+    if (column < 1 || row < 1 || column > view.doc.grid.width() || row > view.doc.grid.height())
+        return;
+    clue::LedeServices services = clueEditing;
+    services.settings = &settings_;
+    services.clueFont = &context_.currentClueFont;
+    clue::TLedeDialog editor(view.doc.grid, column, row, services, this);
+    if (editor.exec() == QDialog::Accepted) {
+        auto step = std::make_unique<SquareEdit>(view);
+        step->watch(view, column, row);
+        clue::WriteBack(view.doc.grid.At(column, row), editor.editor().working(), editor.trans());
+        record(std::move(step), "Edit clue square");
+    }
+    repaintAll();
 }
 
 void TTrelmoWindow::ToggleSolution() {

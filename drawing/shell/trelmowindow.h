@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "drawing/clue/tlededialog.h"
 #include "drawing/output/imageexportcommands.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
@@ -32,6 +33,10 @@ public:
 
     render::CrosswordView view;
     int lastArrowThickness = 0;  // 0: the prompt starts from the general arrow thickness
+    // What the clue-square editor takes from the application: the layouts on the function
+    // keys, the start folder and the word base (the drawing settings and the clue font are
+    // the window's own). Set by the MDI client.
+    clue::LedeServices clueEditing;
 
     // Loads `path` into the document (a replacement picture "help.bmp" comes from `startDir`,
     // the program's start folder); false (document unchanged) when refused. A loaded document
@@ -52,6 +57,9 @@ public:
     void scrollBy(const ScrollRequest& request);
     // Full repaint of the drawing area.
     void repaintAll();
+
+    // The clue-square editor on the square (1-based); OK is one step of the undo stack.
+    void EditClueSquare(int column, int row);
 
     // The window's commands.
     void ToggleSolution();

@@ -134,6 +134,20 @@ TEST(Samling, WordRunsBreakAtClueSquaresBlanksHashAndDel) {
                                                       {5, 7, 1, "EZ"}}));
 }
 
+TEST(Samling, WordsFromASquareStopAtABreakOrTheEdge) {
+    const Samling g = gridOf({"AB#C.", "X.Y- "});
+    struct Case {
+        int x, y;
+        std::string across, down;
+    };
+    for (const Case& c :
+         {Case{1, 1, "AB", "AX"}, Case{2, 1, "B", "B"}, Case{3, 1, "", ""}, Case{4, 1, "C", "C"},
+          Case{5, 1, "", ""}, Case{3, 2, "Y", "Y"}, Case{6, 1, "", ""}, Case{1, 3, "", ""}}) {
+        EXPECT_EQ(g.WordAcross(c.x, c.y), c.across) << c.x << "," << c.y;
+        EXPECT_EQ(g.WordDown(c.x, c.y), c.down) << c.x << "," << c.y;
+    }
+}
+
 TEST(Samling, RunLongerThanTheRecordKeepsItsFirst39Letters) {
     const Samling g = gridOf({std::string(50, 'Q')});
     const std::vector<WordRun> runs = runsOf(g, true);

@@ -1,0 +1,145 @@
+#include "drawing/clue/ledeeditor.h"
+
+#include <algorithm>
+
+#include "drawing/clue/layoutstore.h"
+#include "drawing/render/cluelayout.h"
+#include "drawing/render/metrics.h"
+
+namespace clue {
+
+namespace {
+
+constexpr double kGrow = 1.02;
+constexpr double kShrink = 0.98;
+constexpr double kShiftStep = 0.03;
+
+std::string_view head(std::string_view text, std::size_t chars) {
+    return text.substr(0, std::min(text.size(), chars));
+}
+
+}  // namespace
+
+int LedeEditor::PreviewSize(int textHeight) { return 140 * textHeight / 16; }
+
+std::string VerticalWordOf(const document::Samling& grid, int column, int row) {
+    std::string word = grid.WordDown(column, row + 1);
+    if (column == 1 && word.size() == 1) word = grid.WordAcross(column, row + 1);
+    return word;
+}
+
+std::string HorizontalWordOf(const document::Samling& grid, int column, int row) {
+    std::string word = grid.WordAcross(column + 1, row);
+    if (row == 1 && word.size() == 1) word = grid.WordDown(column + 1, row);
+    return word;
+}
+
+LedeEditor::LedeEditor(const document::Samling& grid, int column, int row, int previewSize)
+    : working_(grid.At(column, row)),
+      previewSize_(previewSize),
+      horizontalWord_(HorizontalWordOf(grid, column, row)),
+      verticalWord_(VerticalWordOf(grid, column, row)) {
+    if (working_.isClue) {
+        opening_.SetText(working_.Text());
+    } else {
+        const char letter = working_.text[0];
+        const bool empty = letter == 0 || letter == ' ' || letter == '#';
+        opening_.solutionSquare = empty ? 0 : 1;
+        opening_.SetText(empty ? std::string_view() : std::string_view(&letter, 1));
+        working_.MakeClue(opening_.Text());
+        working_.SetLines(kOpeningHeight, 0, 100, 0);
+    }
+    scrollPosition_ = render::RaisePx(working_, kScrollScale, 1) + kScrollOffset;
+}
+
+void LedeEditor::Bigger() { render::ScaleHeight(working_, selected_, kGrow); }
+void LedeEditor::Smaller() { render::ScaleHeight(working_, selected_, kShrink); }
+void LedeEditor::Wider() { render::ScaleWidth(working_, selected_, kGrow); }
+void LedeEditor::Narrower() { render::ScaleWidth(working_, selected_, kShrink); }
+void LedeEditor::StartWidth() { render::ResetWidth(working_, selected_); }
+void LedeEditor::Reset() { working_.SetLines(kOpeningHeight, 0, 100, selected_); }
+void LedeEditor::Up() { render::ShiftRaise(working_, selected_, -kShiftStep); }
+void LedeEditor::Down() { render::ShiftRaise(working_, selected_, kShiftStep); }
+
+void LedeEditor::Scroll(int position) {
+    scrollPosition_ = std::clamp(position, 0, kScrollMax);
+    render::SetRaise(working_, kScrollScale, scrollPosition_ - kScrollOffset, selected_);
+}
+
+void LedeEditor::scrollToLine() {
+    // The bar shows the shift in its own units whatever the preview's size, so that moving
+    // it after choosing a line continues from the line's shift instead of jumping.
+    scrollPosition_ = std::clamp(render::RaisePx(working_, kScrollScale, selected_) + kScrollOffset,
+                                 0, kScrollMax);
+}
+
+void LedeEditor::SelectLine(int line) {
+    selected_ = std::clamp(line, 0, kLines);
+    scrollToLine();
+}
+
+void LedeEditor::Update(std::string_view editText) {
+    working_.MakeClue(head(editText, kPreviewChars));
+}
+
+int LedeEditor::PreviewClick(std::string_view editText, int y) {
+    Update(editText);
+    const render::LineHit hit = render::LineAt(working_, previewSize_, y + previewSize_ / 10);
+    clickLine_ = std::clamp(hit.line, 1, kLines);
+    clickHeight_ = hit.height;
+    dragging_ = false;
+    SelectLine(clickLine_);
+    return clickLine_;
+}
+
+void LedeEditor::DragStart(int y) {
+    dragging_ = true;
+    dragY0_ = y;
+}
+
+void LedeEditor::DragTo(int y, std::string_view editText) {
+    if (!dragging_) return;
+    // An element without height (a divider whose shift is 0) gives no scale to drag by; a
+    // shift of pixels / 0 would put an infinite raise into the square.
+    if (clickHeight_ != 0) render::SetRaise(working_, 2 * clickHeight_, y - dragY0_, clickLine_);
+    Update(editText);
+}
+
+void LedeEditor::EndClick(std::optional<int> releaseY, std::string_view editText) {
+    if (dragging_ && releaseY) DragTo(*releaseY, editText);
+    dragging_ = false;
+    Update(editText);
+}
+
+void LedeEditor::ApplySlot(LayoutStore& store, int slot, std::string_view editText) {
+    store.ApplySlot(slot, working_, editText);
+}
+
+LedeTrans LedeEditor::Ok(std::string_view editText, bool solutionTicked) {
+    LedeTrans trans;
+    trans.SetText(editText);
+    trans.solutionSquare = solutionTicked ? 1 : 0;
+    return trans;
+}
+
+void WriteBack(document::KPoint& gridSquare, const document::KPoint& working,
+               const LedeTrans& trans) {
+    gridSquare = working;
+    if (trans.solutionSquare) {
+        gridSquare.MakeLetter(trans.text[0] ? trans.text[0] : ' ');
+    } else {
+        gridSquare.MakeClue(trans.Text());
+    }
+}
+
+bool CutsClueText(const LedeTrans& trans) {
+    return !trans.solutionSquare && trans.Text().size() > document::kClueTextSize - 1;
+}
+
+std::optional<int> SlotOfCommand(int command) {
+    const int slot = command - KeyCommand(kVirtualKeyF1);
+    if (slot < 0 || slot > 11 || slot == 9) return std::nullopt;
+    return slot;
+}
+
+}  // namespace clue

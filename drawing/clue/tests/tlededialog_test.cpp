@@ -1,0 +1,267 @@
+// The clue-square editor's window under the offscreen platform: function keys through real key
+// events, the arrow chooser, the text limit on OK and the preview.
+#include "drawing/clue/tlededialog.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "drawing/clue/diaftast.h"
+#include "drawing/clue/gadtdialog.h"
+#include "drawing/clue/layoutstore.h"
+#include "drawing/render/metrics.h"
+#include "drawing/words/symbase.h"
+#include "drawing/words/tests/wordbasefixture.h"
+#include "platform/messages.h"
+
+namespace clue {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditorWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/clue-editor-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir = pattern;
+        services.settings = &settings;
+        services.clueFont = &clueFont;
+        services.layouts = &store;
+        services.startDir = dir;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    template <typename T>
+    static T* control(QDialog& d, int id) {
+        auto* w = d.findChild<T*>(QStringLiteral("control%1").arg(id));
+        EXPECT_NE(w, nullptr) << id;
+        return w;
+    }
+    // Runs `work` on the next modal dialog of type T as soon as it shows.
+    template <typename T>
+    static void whenShown(std::function<void(T&)> work) {
+        QTimer::singleShot(0, [work] {
+            auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            work(*d);
+        });
+    }
+    static void pressRightControl(QWidget* w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, 105, 0xFFE4, 0);
+        QApplication::sendEvent(w, &press);
+    }
+
+    std::string dir;
+    render::DrawSettings settings;
+    render::FontDescription clueFont = settings.clueFont;
+    LayoutStore store;
+    LedeServices services;
+    platform::MessageRecorder recorder;
+    platform::ScopedMessageService useRecorder{recorder};
+};
+
+TEST_F(EditorWindow, FunctionKeysInTheControlsStoreAndApplyLayouts) {
+    document::Samling grid(2, 1);
+    document::KPoint& first = grid.At(1, 1);
+    first.MakeClue("FIRST");
+    first.lineHeight[1] = 60.0;
+    first.lineRaise[0] = 0.2;
+    first.lineRight = 0;
+    grid.At(2, 1).MakeClue("SECOND|LINE");
+    grid.At(2, 1).lineBottom = 0;
+
+    {
+        TLedeDialog editor(grid, 1, 1, services);
+        ASSERT_EQ(recorder.shown.size(), 1u) << "the missing layout file, once";
+        EXPECT_EQ(recorder.shown[0].caption, "Error - Cannot open");
+        editor.show();
+        // Right Ctrl opens the layout dialog; its F2 stores the square in slot 1.
+        whenShown<DiaFTast>([](DiaFTast& d) { d.done(12); });
+        pressRightControl(control<QRadioButton>(editor, 136));
+        EXPECT_EQ(store.slot(1).lineHeight[1], 60.0);
+        EXPECT_EQ(store.slot(1).lineRight, 0);
+        EXPECT_EQ(store.slot(1).Text(), "");
+    }
+
+    TLedeDialog editor(grid, 2, 1, services);
+    EXPECT_EQ(recorder.shown.size(), 1u) << "the store is read at the first opening only";
+    editor.show();
+    auto* edit = control<QLineEdit>(editor, 109);
+    QTest::keyClick(edit, Qt::Key_F2);
+    EXPECT_EQ(editor.editor().working().lineHeight[1], 60.0);
+    EXPECT_EQ(editor.editor().working().lineRaise[0], 0.2);
+    EXPECT_EQ(editor.editor().working().lineRight, 0);
+    EXPECT_EQ(editor.editor().working().lineBottom, 1);
+    EXPECT_EQ(editor.editor().working().Text(), "SECOND|LINE") << "the square keeps its text";
+
+    // F3 has nothing stored: every line at 38 percent, no shifts, separators drawn.
+    QTest::keyClick(control<QPushButton>(editor, 112), Qt::Key_F3);
+    const document::KPoint& w = editor.editor().working();
+    for (int e = 0; e < 10; ++e) {
+        EXPECT_EQ(w.lineHeight[e], 38.0);
+        EXPECT_EQ(w.lineRaise[e], 0.0);
+    }
+    EXPECT_EQ(w.lineRight, 1);
+    EXPECT_EQ(w.Text(), "SECOND|LINE");
+
+    // F10 does nothing, nor does a function key outside the controls that take them.
+    const document::KPoint before = w;
+    QTest::keyClick(edit, Qt::Key_F10);
+    QTest::keyClick(control<QPushButton>(editor, 2), Qt::Key_F2);
+    EXPECT_EQ(editor.editor().working(), before);
+}
+
+TEST_F(EditorWindow, ArrowReplacesTheSelectionAtTheCaretAndUpdates) {
+    document::Samling grid(1, 1);
+    grid.At(1, 1).MakeClue("Ab");
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    auto* edit = control<QLineEdit>(editor, 109);
+    auto* arrows = control<QPushButton>(editor, 241);
+    edit->end(false);
+    QTest::keyClicks(edit, "c");
+    EXPECT_EQ(edit->text(), "AbC") << "typed letters go in as capitals, the others stay";
+
+    whenShown<GadTDialog>([](GadTDialog& d) { d.done(744); });
+    QTest::mouseClick(arrows, Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "AbC|>");
+    EXPECT_EQ(editor.editor().working().Text(), "AbC|>");
+
+    edit->setSelection(1, 1);
+    whenShown<GadTDialog>([](GadTDialog& d) { d.done(742); });
+    QTest::mouseClick(arrows, Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "A|_C|>");
+
+    whenShown<GadTDialog>([](GadTDialog& d) { d.done(2); });
+    QTest::mouseClick(arrows, Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "A|_C|>") << "Cancel inserts nothing";
+}
+
+TEST_F(EditorWindow, OkAtOnceGivesBackTheClueByteForByte) {
+    // Lower case, line breaks of a file, a byte the code page leaves undefined, markup.
+    const std::string clue = "Hest\r\n\x81\xBD|\xA4|_";
+    document::Samling grid(1, 1);
+    grid.At(1, 1).MakeClue(clue);
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    QTest::mouseClick(control<QPushButton>(editor, 1), Qt::LeftButton);
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.trans().Text(), clue);
+    EXPECT_EQ(editor.trans().solutionSquare, 0);
+}
+
+TEST_F(EditorWindow, OkOnATextLongerThanASquareHoldsAsksFirst) {
+    document::Samling grid(1, 1);
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    control<QLineEdit>(editor, 109)->setText(QString(2100, QChar('X')));
+    recorder.answers = {platform::Answer::No};
+    QTest::mouseClick(control<QPushButton>(editor, 1), Qt::LeftButton);
+    ASSERT_EQ(recorder.shown.size(), 2u);  // the missing layout file, then the question
+    EXPECT_NE(recorder.shown[1].text.find("1999"), std::string::npos);
+    EXPECT_TRUE(editor.isVisible()) << "No goes back to the editor";
+
+    recorder.answers = {platform::Answer::Yes};
+    QTest::mouseClick(control<QPushButton>(editor, 1), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(editor.trans().Text().size(), 2100u);
+}
+
+TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
+    document::Samling grid(1, 1);
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    auto* edit = control<QLineEdit>(editor, 109);
+    const int size = editor.previewSize();
+    const auto redInStrips = [&] {
+        const QImage& image = editor.previewImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((x >= size || y >= size) && image.pixel(x, y) == qRgb(220, 0, 0)) ++red;
+        return red;
+    };
+    edit->setText("AB");
+    QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
+    EXPECT_EQ(editor.editor().working().Text(), "AB");
+    EXPECT_EQ(redInStrips(), 0);
+    edit->setText("A VERY LONG LINE OF CLUE TEXT");
+    QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
+    EXPECT_GT(redInStrips(), 0);
+}
+
+TEST_F(EditorWindow, SearchShowsTheEntryOfTheWordTypedOrOfAnAnswerWord) {
+    char previous[4096];
+    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    {
+        words::SymBase base;
+        services.wordBase = &base;
+        BASESTRUCT hund = words::testing::record("HUND", {"VOVSE", "K\xD8TER"});
+        std::strcpy(hund.text, "Barks.\r\nLoudly.");
+        ASSERT_EQ(Base_Save(&hund), 1);
+        document::Samling grid(3, 1);
+        grid.At(2, 1).MakeLetter('O');
+        grid.At(3, 1).MakeLetter('X');
+        TLedeDialog editor(grid, 1, 1, services);
+        editor.show();
+        auto* box = control<QLineEdit>(editor, 154);
+        auto* list = editor.findChild<QListWidget*>(QStringLiteral("control154list"));
+        ASSERT_NE(list, nullptr);
+        QTest::keyClicks(box, "hund");
+        QTest::mouseClick(control<QPushButton>(editor, 251), Qt::LeftButton);
+        ASSERT_EQ(list->count(), 2);
+        EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("K\u00D8TER"));
+        EXPECT_EQ(box->text(), "HUND");
+        EXPECT_EQ(control<QPlainTextEdit>(editor, 125)->toPlainText(), "Barks.\nLoudly.");
+        list->setCurrentRow(0);
+        EXPECT_EQ(box->text(), "VOVSE") << "a synonym chosen goes into the box";
+
+        // The answer word across, unknown to the base: the lists empty, the word shown.
+        QTest::mouseClick(control<QPushButton>(editor, 108), Qt::LeftButton);
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(box->text(), "OX");
+        EXPECT_EQ(control<QPlainTextEdit>(editor, 125)->toPlainText(), "");
+    }
+    ASSERT_EQ(::chdir(previous), 0);
+    luk_base();
+}
+
+TEST_F(EditorWindow, PreviewClickSelectsTheLineAndItsRadioButton) {
+    document::Samling grid(1, 1);
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    control<QLineEdit>(editor, 109)->setText("A|B|C");
+    auto* preview = editor.findChild<QWidget*>(QStringLiteral("control151"));
+    ASSERT_NE(preview, nullptr);
+    QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(20, editor.previewSize() - 2));
+    EXPECT_EQ(editor.editor().selectedLine(), 3);
+    EXPECT_TRUE(control<QRadioButton>(editor, 137)->isChecked());
+    EXPECT_EQ(editor.editor().working().Text(), "A|B|C");
+}
+
+}  // namespace
+}  // namespace clue
+
+// One application for every test: the fonts the surfaces share outlive a single test.
+int main(int argc, char** argv) {
+    // Headless unless told otherwise (test discovery runs without the test environment).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
