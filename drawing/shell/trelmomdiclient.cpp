@@ -42,6 +42,7 @@ TTrelmoMDIChild* TTrelmoMDIClient::addChild(TTrelmoWindow* window, const std::st
     const QMdiSubWindow* active = currentSubWindow();
     const bool maximised = active && active->isMaximized();
     undoGroup_.addStack(window->undoStack());
+    window->picturePlacing = &app_.picturePlacing;
     auto* child = new TTrelmoMDIChild(window, title);
     addSubWindow(child);
     if (maximised) {

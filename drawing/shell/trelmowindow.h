@@ -13,11 +13,13 @@
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/gridediting.h"
 
+class QPoint;
 class QUndoStack;
 
 namespace shell {
 
 class DocumentEdit;
+class PicturePlacing;
 class TTrelmoMDIChild;
 
 class TTrelmoWindow : public QAbstractScrollArea {
@@ -32,6 +34,8 @@ public:
 
     render::CrosswordView view;
     int lastArrowThickness = 0;  // 0: the prompt starts from the general arrow thickness
+    // The application's picture placing (not owned); without it picture clicks only repaint.
+    PicturePlacing* picturePlacing = nullptr;
 
     // Loads `path` into the document (a replacement picture "help.bmp" comes from `startDir`,
     // the program's start folder); false (document unchanged) when refused. A loaded document
@@ -70,6 +74,9 @@ public:
     // Asks for a name and writes the web applet's files there; the name without its
     // extension stays in fileData.
     void SaveToWeb();
+    // A picture click at a point of the drawing area: places a picture on the square or
+    // changes the one there, as one undo step.
+    void PlacePictureAt(const QPoint& point, bool ctrlHeld);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
