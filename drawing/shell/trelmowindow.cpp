@@ -314,8 +314,8 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
         record(std::move(step), "Separators");
         repaintAll();
     }
-    // The left button opens the clue-square editor and the middle one places pictures, once
-    // those are part of the program; until then a click changes nothing.
+    // A plain left click opens the clue-square editor once it is part of the program; until
+    // then it changes nothing.
 }
 
 void TTrelmoWindow::PlacePictureAt(const QPoint& point, bool ctrlHeld) {
