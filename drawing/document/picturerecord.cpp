@@ -17,7 +17,6 @@ namespace {
 // Anchors and sizes far outside any grid only come from damaged files; keeping them within
 // reach keeps the pixel arithmetic of the drawing in range.
 constexpr int kMaxAnchor = 1000;
-constexpr double kMaxRelative = 1000.0;
 
 float relative(double value) {
     return static_cast<float>(std::clamp(value, -kMaxRelative, kMaxRelative));

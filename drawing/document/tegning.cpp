@@ -110,7 +110,8 @@ Tegning* FindPicture(PictureList& list, int column, int row) {
     return it == list.end() ? nullptr : &*it;
 }
 
-bool PlacePicture(PictureList& list, int column, int row, const std::string& path) {
+bool PlacePicture(PictureList& list, int column, int row, const std::string& path,
+                  const PictureCheck& check) {
     // The crossword file keeps a path on a line of its own after skipping blanks.
     const bool storable = !path.empty() && path.find_first_of("\r\n") == std::string::npos &&
                           path.front() != ' ' && path.front() != '\t';
@@ -120,6 +121,7 @@ bool PlacePicture(PictureList& list, int column, int row, const std::string& pat
     }
     Tegning picture(column, row, path);
     if (!picture.hasBitmap()) return false;
+    if (check && !check(picture)) return false;
     if (Tegning* old = FindPicture(list, column, row))
         *old = std::move(picture);
     else

@@ -3,6 +3,7 @@
 // sized and shifted in units of the square size.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,8 +59,17 @@ bool ReadBitmapHeader(const std::vector<unsigned char>& block, BitmapInfo& info)
 
 // The first picture anchored at (column, row), or nullptr.
 Tegning* FindPicture(PictureList& list, int column, int row);
+
+// Decides whether a loaded picture may be kept; shows its own message when it may not.
+using PictureCheck = std::function<bool(const Tegning&)>;
 // Replaces the first picture at that square in place, else appends. The new picture has
-// the default size and shifts. Returns false (list unchanged) when the bitmap cannot be read.
-bool PlacePicture(PictureList& list, int column, int row, const std::string& path);
+// the default size and shifts. Returns false (list unchanged) when the bitmap cannot be read
+// or `check` (when given) refuses it.
+bool PlacePicture(PictureList& list, int column, int row, const std::string& path,
+                  const PictureCheck& check = {});
+
+// Relative sizes and shifts are kept within this range (in square units either way): farther
+// only comes from damaged files or mistyped values, and would take the drawing out of range.
+constexpr double kMaxRelative = 1000.0;
 
 }  // namespace document

@@ -1,7 +1,10 @@
 #include "dib.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstdio>
 
+#include "dibrle.h"
 #include "drawing/document/tegning.h"
 
 namespace render {
@@ -11,47 +14,147 @@ namespace {
 // Caps what a damaged header can make us allocate.
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
 
+// The info header's compression codes.
+constexpr int kBiRgb = 0;
+constexpr int kBiRle8 = 1;
+constexpr int kBiRle4 = 2;
+constexpr int kBiBitFields = 3;
+constexpr int kBiJpeg = 4;
+constexpr int kBiPng = 5;
+
+// The three colour masks of a bit-field bitmap sit at these offsets of the block: right after
+// a 40-byte header, inside the newer, longer ones.
+constexpr std::size_t kMaskOffset = 40;
+constexpr std::size_t kMasksEnd = 52;
+
 std::uint32_t Argb(unsigned red, unsigned green, unsigned blue) {
     return 0xFF000000u | (red << 16) | (green << 8) | blue;
 }
 
-}  // namespace
+std::uint32_t u32(const std::vector<unsigned char>& b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
+           static_cast<std::uint32_t>(b[at + 2]) << 16 |
+           static_cast<std::uint32_t>(b[at + 3]) << 24;
+}
 
-bool DecodeDib(const std::vector<unsigned char>& block, DibPixels& out) {
-    document::BitmapInfo info;
-    if (!document::ReadBitmapHeader(block, info)) return false;
-    if (info.compression != 0) return false;  // compressed and bit-field bitmaps are skipped
-    const int bits = info.bitCount;
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
-    const bool topDown = info.height < 0;
-    const int width = info.width;
-    const int height = topDown ? -info.height : info.height;
-    if (std::int64_t{width} * height > kMaxPixels) return false;
-    const std::size_t headerSize = static_cast<std::size_t>(info.headerSize);
-    const std::size_t colourEntrySize = static_cast<std::size_t>(info.colourEntrySize);
-    const std::uint32_t colourCount = static_cast<std::uint32_t>(info.colourCount);
-    const std::size_t pixelOffset = info.pixelOffset;
-    // ReadBitmapHeader has checked that every row lies inside the block.
-    const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+// One colour channel of a 16- or 32-bit pixel, widened to 8 bits by repeating its bits (so
+// the channel's largest value becomes 255).
+class Channel {
+public:
+    explicit Channel(std::uint32_t mask)
+        : mask_(mask),
+          shift_(mask ? std::countr_zero(mask) : 0),
+          bits_(mask ? static_cast<int>(std::bit_width(mask >> shift_)) : 0) {}
 
-    std::vector<std::uint32_t> palette;
-    if (bits <= 8) {
-        for (std::uint32_t i = 0; i < colourCount && i < 256; ++i) {
-            const std::size_t at = headerSize + std::size_t{i} * colourEntrySize;
-            if (at + 3 > block.size()) break;
-            palette.push_back(Argb(block[at + 2], block[at + 1], block[at]));
+    unsigned operator()(std::uint32_t pixel) const {
+        if (bits_ == 0) return 0;
+        const std::uint32_t value = (pixel & mask_) >> shift_;
+        if (bits_ >= 8) return static_cast<unsigned>(value >> (bits_ - 8)) & 0xFF;
+        std::uint32_t widened = 0;
+        int filled = 0;
+        while (filled < 8) {
+            widened = widened << bits_ | value;
+            filled += bits_;
         }
+        return static_cast<unsigned>(widened >> (filled - 8)) & 0xFF;
     }
+
+private:
+    std::uint32_t mask_;
+    int shift_;
+    int bits_;
+};
+
+struct Masks {
+    Channel red, green, blue;
+};
+
+bool Refuse(std::string* why, const char* format, int a = 0, int b = 0) {
+    if (why) {
+        char text[160];
+        std::snprintf(text, sizeof text, format, a, b);
+        *why = text;
+    }
+    return false;
+}
+
+// Why a block whose header reads is still not drawn; nothing when it is drawn.
+bool Drawable(const document::BitmapInfo& info, std::size_t blockSize, std::string* why) {
+    const int bits = info.bitCount;
+    switch (info.compression) {
+        case kBiRgb:
+            if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+                return Refuse(why, "Bitmaps of %d bits per pixel cannot be drawn", bits);
+            break;
+        case kBiRle8:
+        case kBiRle4:
+            if (bits != (info.compression == kBiRle8 ? 8 : 4))
+                return Refuse(why, "The bitmap's compression %d does not fit its %d bits per pixel",
+                              info.compression, bits);
+            if (info.height < 0) return Refuse(why, "A compressed bitmap cannot be top-down");
+            break;
+        case kBiBitFields:
+            if (bits != 16 && bits != 32)
+                return Refuse(why, "The bitmap's compression %d does not fit its %d bits per pixel",
+                              info.compression, bits);
+            if ((info.headerSize != 40 && info.headerSize < static_cast<int>(kMasksEnd)) ||
+                blockSize < kMasksEnd)
+                return Refuse(why, "The bitmap's colour masks are missing");
+            break;
+        case kBiJpeg:
+            return Refuse(why, "The bitmap holds a JPEG image, which cannot be drawn");
+        case kBiPng:
+            return Refuse(why, "The bitmap holds a PNG image, which cannot be drawn");
+        default:
+            return Refuse(why, "The bitmap's compression %d cannot be drawn", info.compression);
+    }
+    const int height = info.height < 0 ? -info.height : info.height;
+    if (std::int64_t{info.width} * height > kMaxPixels)
+        return Refuse(why, "The bitmap is too large to be drawn (%d x %d pixels)", info.width,
+                      height);
+    return true;
+}
+
+std::vector<std::uint32_t> Palette(const std::vector<unsigned char>& block,
+                                   const document::BitmapInfo& info) {
+    std::vector<std::uint32_t> palette;
+    if (info.bitCount > 8) return palette;
+    const auto colourCount = static_cast<std::uint32_t>(info.colourCount);
+    const auto entrySize = static_cast<std::size_t>(info.colourEntrySize);
+    for (std::uint32_t i = 0; i < colourCount && i < 256; ++i) {
+        const std::size_t at =
+            static_cast<std::size_t>(info.headerSize) + std::size_t{i} * entrySize;
+        if (at + 3 > block.size()) break;
+        palette.push_back(Argb(block[at + 2], block[at + 1], block[at]));
+    }
+    return palette;
+}
+
+Masks MasksOf(const std::vector<unsigned char>& block, const document::BitmapInfo& info) {
+    if (info.compression == kBiBitFields)
+        return {Channel(u32(block, kMaskOffset)), Channel(u32(block, kMaskOffset + 4)),
+                Channel(u32(block, kMaskOffset + 8))};
+    if (info.bitCount == 16) return {Channel(0x7C00), Channel(0x03E0), Channel(0x001F)};
+    return {Channel(0xFF0000), Channel(0x00FF00), Channel(0x0000FF)};
+}
+
+// Uncompressed rows; ReadBitmapHeader has checked that every row lies inside the block.
+void DecodeRows(const std::vector<unsigned char>& block, const document::BitmapInfo& info,
+                const std::vector<std::uint32_t>& palette, DibPixels& image) {
+    const int bits = info.bitCount;
+    const int width = image.width;
+    const int height = image.height;
+    const bool topDown = info.height < 0;
+    const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
+    const Masks masks = MasksOf(block, info);
     auto paletteColour = [&](unsigned index) {
         return index < palette.size() ? palette[index] : Argb(0, 0, 0);
     };
-
-    DibPixels image;
-    image.width = width;
-    image.height = height;
-    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    auto masked = [&](std::uint32_t v) {
+        return Argb(masks.red(v), masks.green(v), masks.blue(v));
+    };
     for (int row = 0; row < height; ++row) {
-        const unsigned char* src = block.data() + pixelOffset + stride * row;
+        const unsigned char* src = block.data() + info.pixelOffset + stride * row;
         const int targetRow = topDown ? row : height - 1 - row;
         std::uint32_t* dst = image.pixels.data() + static_cast<std::size_t>(targetRow) * width;
         for (int x = 0; x < width; ++x) {
@@ -65,20 +168,44 @@ bool DecodeDib(const std::vector<unsigned char>& block, DibPixels& out) {
                 case 8:
                     dst[x] = paletteColour(src[x]);
                     break;
-                case 16: {
-                    const unsigned v = src[2 * x] | (src[2 * x + 1] << 8);
-                    auto scale = [](unsigned five) { return (five << 3) | (five >> 2); };
-                    dst[x] = Argb(scale((v >> 10) & 31), scale((v >> 5) & 31), scale(v & 31));
+                case 16:
+                    dst[x] = masked(static_cast<std::uint32_t>(src[2 * x] | src[2 * x + 1] << 8));
                     break;
-                }
                 case 24:
                     dst[x] = Argb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
                     break;
                 case 32:
-                    dst[x] = Argb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
+                    dst[x] = masked(static_cast<std::uint32_t>(src[4 * x]) |
+                                    static_cast<std::uint32_t>(src[4 * x + 1]) << 8 |
+                                    static_cast<std::uint32_t>(src[4 * x + 2]) << 16 |
+                                    static_cast<std::uint32_t>(src[4 * x + 3]) << 24);
                     break;
             }
         }
+    }
+}
+
+}  // namespace
+
+bool DecodeDib(const std::vector<unsigned char>& block, DibPixels& out, std::string* why) {
+    document::BitmapInfo info;
+    if (!document::ReadBitmapHeader(block, info))
+        return Refuse(why,
+                      "The bitmap is damaged: its header is unreadable or its pixels are cut "
+                      "short");
+    if (!Drawable(info, block.size(), why)) return false;
+    DibPixels image;
+    image.width = info.width;
+    image.height = info.height < 0 ? -info.height : info.height;
+    const std::vector<std::uint32_t> palette = Palette(block, info);
+    if (info.compression == kBiRle8 || info.compression == kBiRle4) {
+        // Pixels the encoding skips let the grid below show through.
+        image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0u);
+        DecodeRle(block.data() + info.pixelOffset, block.size() - info.pixelOffset, info.bitCount,
+                  palette, image);
+    } else {
+        image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+        DecodeRows(block, info, palette, image);
     }
     out = std::move(image);
     return true;

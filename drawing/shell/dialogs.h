@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawing/render/fontdescription.h"
+#include "drawing/shell/imstormodel.h"
 
 namespace shell {
 
@@ -40,6 +41,8 @@ public:
     // The font dialog titled `title`, started from `font` and `colour`; false on Cancel.
     virtual bool chooseFont(const std::string& title, render::FontDescription& font,
                             render::Rgb& colour) = 0;
+    // ImStorDia on `model`: ImStorModel::kOk (after an accepted OK), kCancel or kChangeImage.
+    virtual int imStorDia(ImStorModel& model) = 0;
 };
 
 // The dialogs in use (the Qt ones unless a test installed others).

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "drawing/shell/fontchoicedialog.h"
+#include "drawing/shell/imstordia.h"
 #include "drawing/shell/uitext.h"
 #include "platform/qt/titleroom.h"
 
@@ -127,6 +128,8 @@ std::optional<std::string> QtDialogs::openFileName(const std::string& filter,
     QFileDialog dialog(owner(), QString(), QString(), qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // The suite's file names are matched without regard to letter case: *.bmp lists A.BMP.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     return chosenFile(dialog, defaultExtension);
 }
 
@@ -147,6 +150,11 @@ bool QtDialogs::chooseFont(const std::string& title, render::FontDescription& fo
     font = dialog.chosenFont();
     colour = dialog.chosenColour();
     return true;
+}
+
+int QtDialogs::imStorDia(ImStorModel& model) {
+    ImStorDia dialog(model, owner());
+    return dialog.exec();
 }
 
 }  // namespace shell

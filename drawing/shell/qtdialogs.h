@@ -18,6 +18,7 @@ public:
                                             const std::string& initialName) override;
     bool chooseFont(const std::string& title, render::FontDescription& font,
                     render::Rgb& colour) override;
+    int imStorDia(ImStorModel& model) override;
 };
 
 }  // namespace shell

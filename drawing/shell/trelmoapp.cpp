@@ -18,6 +18,7 @@
 #include "drawing/shell/handover.h"
 #include "drawing/shell/helpviewer.h"
 #include "drawing/shell/paintsurface.h"
+#include "drawing/shell/picmaruchooser.h"
 #include "drawing/shell/registration.h"
 #include "drawing/shell/settingsfile.h"
 #include "drawing/shell/trelmoframe.h"
@@ -88,6 +89,8 @@ void TTrelmoApp::InitInstance(const QStringList& arguments) {
     frame_->client()->startHandOver(handOverBlock, handOverMessage);
     frame_->showMaximized();
     qApp->installEventFilter(this);
+    pictureLibrary = std::make_unique<PicmaruChooser>(programDir);
+    picturePlacing.chooser = pictureLibrary.get();
     warnIfNotInstalled(ReadPictureFolder());
 
     std::vector<std::string> words;

@@ -14,6 +14,9 @@
 #include "drawing/output/seriescommand.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintcontext.h"
+#include "drawing/shell/dialogfiledata.h"
+#include "drawing/shell/picturechooser.h"
+#include "drawing/shell/pictureplacing.h"
 #include "drawing/shell/recentfiles.h"
 #include "drawing/words/collectfilenames.h"
 
@@ -30,13 +33,6 @@ namespace shell {
 class TTrelmoFrame;
 class TTrelmoWindow;
 class HelpViewer;
-
-// File-dialog data of the application: a file-name buffer with its filter and extension.
-struct DialogFileData {
-    std::string fileName;
-    std::string filter;
-    std::string defaultExtension;
-};
 
 class TTrelmoApp : public QObject {
     Q_OBJECT
@@ -112,6 +108,10 @@ public:
     std::string settingsPath;  // the settings file in startDir
     std::string pictureDir;
     DialogFileData kztFileData;
+    // The picture chooser "Picmaru.dll", loaded when the main frame is made (null before).
+    std::unique_ptr<PictureChooser> pictureLibrary;
+    // Placing pictures with the folders above, the chooser and the bitmap file dialog's data.
+    PicturePlacing picturePlacing{pictureDir, startDir};
     RecentFiles recentFiles;
     // The clue layouts on the function keys, read at the clue editor's first opening.
     clue::LayoutStore layoutStore;

@@ -45,6 +45,7 @@ TTrelmoMDIChild* TTrelmoMDIClient::addChild(TTrelmoWindow* window, const std::st
     window->clueEditing.layouts = &app_.layoutStore;
     window->clueEditing.startDir = app_.startDir;
     window->clueEditing.wordBase = app_.wordBase;
+    window->picturePlacing = &app_.picturePlacing;
     auto* child = new TTrelmoMDIChild(window, title);
     addSubWindow(child);
     if (maximised) {

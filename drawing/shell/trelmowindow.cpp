@@ -18,6 +18,8 @@
 #include "drawing/shell/dialogs.h"
 #include "drawing/shell/editcommand.h"
 #include "drawing/shell/paintsurface.h"
+#include "drawing/shell/pictureedit.h"
+#include "drawing/shell/pictureplacing.h"
 #include "drawing/shell/resizeedit.h"
 #include "drawing/shell/squareedit.h"
 #include "drawing/shell/trelmomdichild.h"
@@ -291,6 +293,15 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
     const int x = p.x() + kScrollUnit * horizontalScrollBar()->value();
     const int y = p.y() + kScrollUnit * verticalScrollBar()->value();
     typingRunOpen_ = false;
+    // Pictures: the middle button, or the left one with Shift, Ctrl or the middle button held.
+    const bool pictureClick = event->button() == Qt::MiddleButton ||
+                              (event->button() == Qt::LeftButton &&
+                               ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ||
+                                (event->buttons() & Qt::MiddleButton)));
+    if (pictureClick) {
+        PlacePictureAt(p, (event->modifiers() & Qt::ControlModifier) != 0);
+        return;
+    }
     const auto square = SquareAt(view, x, y);
     if (!square) return;
     if (event->button() == Qt::RightButton) {
@@ -304,15 +315,7 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
         repaintAll();
         return;
     }
-    // With Shift or Ctrl held, or the middle button down too, the left button places pictures.
-    const bool placing = (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ||
-                         (event->buttons() & Qt::MiddleButton);
-    if (event->button() == Qt::LeftButton && !placing) {
-        EditClueSquare(square->column, square->row);
-        return;
-    }
-    // The middle button places pictures, once that is part of the program; until then such a
-    // click changes nothing.
+    if (event->button() == Qt::LeftButton) EditClueSquare(square->column, square->row);
 }
 
 void TTrelmoWindow::EditClueSquare(int column, int row) {
@@ -328,6 +331,25 @@ void TTrelmoWindow::EditClueSquare(int column, int row) {
         step->watch(view, column, row);
         clue::WriteBack(view.doc.grid.At(column, row), editor.editor().working(), editor.trans());
         record(std::move(step), "Edit clue square");
+    }
+    repaintAll();
+}
+
+void TTrelmoWindow::PlacePictureAt(const QPoint& point, bool ctrlHeld) {
+    const int x = point.x() + kScrollUnit * horizontalScrollBar()->value();
+    const int y = point.y() + kScrollUnit * verticalScrollBar()->value();
+    if (picturePlacing) {
+        auto step = std::make_unique<PictureEdit>(view);
+        switch (picturePlacing->Click(view, x, y, ctrlHeld, dialogs())) {
+            case PicturePlacing::Outcome::Placed:
+                record(std::move(step), "Place picture");
+                break;
+            case PicturePlacing::Outcome::Resized:
+                record(std::move(step), "Size and placing of image");
+                break;
+            case PicturePlacing::Outcome::Nothing:
+                break;
+        }
     }
     repaintAll();
 }

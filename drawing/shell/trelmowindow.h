@@ -14,11 +14,13 @@
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/gridediting.h"
 
+class QPoint;
 class QUndoStack;
 
 namespace shell {
 
 class DocumentEdit;
+class PicturePlacing;
 class TTrelmoMDIChild;
 
 class TTrelmoWindow : public QAbstractScrollArea {
@@ -37,6 +39,8 @@ public:
     // keys, the start folder and the word base (the drawing settings and the clue font are
     // the window's own). Set by the MDI client.
     clue::LedeServices clueEditing;
+    // The application's picture placing (not owned); without it picture clicks only repaint.
+    PicturePlacing* picturePlacing = nullptr;
 
     // Loads `path` into the document (a replacement picture "help.bmp" comes from `startDir`,
     // the program's start folder); false (document unchanged) when refused. A loaded document
@@ -78,6 +82,9 @@ public:
     // Asks for a name and writes the web applet's files there; the name without its
     // extension stays in fileData.
     void SaveToWeb();
+    // A picture click at a point of the drawing area: places a picture on the square or
+    // changes the one there, as one undo step.
+    void PlacePictureAt(const QPoint& point, bool ctrlHeld);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace render {
@@ -96,9 +97,9 @@ TEST(DecodeDib, RefusesWhatItCannotDraw) {
     untouched.width = 7;
     auto truncated = TwentyFourBit(2);
     truncated.resize(truncated.size() - 1);
-    BlockBuilder compressed;
-    compressed.infoHeader(2, 2, 8, 1);
-    compressed.bytes.resize(40 + 1024 + 8, 0);
+    BlockBuilder compressed;  // JPEG inside the bitmap
+    compressed.infoHeader(2, 2, 24, 4);
+    compressed.bytes.resize(40 + 64, 0);
     BlockBuilder empty;
     empty.infoHeader(0, 2, 24);
     for (const auto& block :
@@ -106,6 +107,123 @@ TEST(DecodeDib, RefusesWhatItCannotDraw) {
         EXPECT_FALSE(DecodeDib(block, untouched));
         EXPECT_EQ(untouched.width, 7);
     }
+}
+
+// Bit-field bitmaps: masks after a 40-byte header, or inside a longer (version 4) header.
+TEST(DecodeDib, BitFieldMasksPickTheChannels) {
+    BlockBuilder rgb565;
+    rgb565.infoHeader(4, 1, 16, 3);
+    rgb565.u32(0xF800);
+    rgb565.u32(0x07E0);
+    rgb565.u32(0x001F);
+    for (std::uint16_t pixel : {0xF800, 0x07E0, 0x001F, 0x8410}) rgb565.u16(pixel);
+    DibPixels image;
+    ASSERT_TRUE(DecodeDib(rgb565.bytes, image));
+    // The half-way value of each channel widens by repeating its bits: 5 bits 10000 -> 132,
+    // 6 bits 100000 -> 130.
+    EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{kRed, kGreen, kBlue, 0xFF848284}));
+
+    BlockBuilder v4;  // 108-byte header, masks at 40: red in the low byte, blue in the third
+    v4.infoHeader(1, 1, 32, 3);
+    v4.bytes[0] = 108;
+    v4.u32(0x000000FF);
+    v4.u32(0x0000FF00);
+    v4.u32(0x00FF0000);
+    v4.bytes.resize(108, 0);
+    v4.raw({0x11, 0x22, 0x33, 0x44});
+    ASSERT_TRUE(DecodeDib(v4.bytes, image));
+    EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0xFF112233}));
+}
+
+// RLE bitmaps with two colours: 1 red, 2 blue. Rows are bottom-up; skipped pixels stay
+// transparent (0).
+struct RleCase {
+    const char* name;
+    int bits;
+    int width, height;
+    std::vector<unsigned char> data;
+    std::vector<std::uint32_t> expected;  // top row first
+};
+
+class DecodeRleTable : public ::testing::TestWithParam<RleCase> {};
+
+TEST_P(DecodeRleTable, DecodesIntoRows) {
+    const RleCase& c = GetParam();
+    BlockBuilder b;
+    b.infoHeader(c.width, c.height, c.bits, c.bits == 8 ? 1 : 2, 3);
+    b.raw({0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0});  // 0 black, 1 red, 2 blue
+    b.bytes.insert(b.bytes.end(), c.data.begin(), c.data.end());
+    DibPixels image;
+    ASSERT_TRUE(DecodeDib(b.bytes, image)) << c.name;
+    EXPECT_EQ(image.pixels, c.expected) << c.name;
+}
+
+constexpr std::uint32_t kClear = 0;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecodeRleTable,
+    ::testing::Values(RleCase{"rle8 run, end of line, absolute with padding, end of bitmap",
+                              8,
+                              4,
+                              2,
+                              {3, 1, 0, 0, 0, 3, 2, 1, 2, 0, 0, 1},
+                              {kBlue, kRed, kBlue, kClear, kRed, kRed, kRed, kClear}},
+                      RleCase{"rle8 delta skips pixels and rows",
+                              8,
+                              3,
+                              2,
+                              {1, 2, 0, 2, 1, 1, 1, 1, 0, 1},
+                              {kClear, kClear, kRed, kBlue, kClear, kClear}},
+                      RleCase{"rle8 run past the row end is cut, not wrapped",
+                              8,
+                              2,
+                              2,
+                              {5, 1, 0, 1},
+                              {kClear, kClear, kRed, kRed}},
+                      RleCase{"rle8 data ending early keeps what came",
+                              8,
+                              2,
+                              2,
+                              {1, 2, 0, 4, 1},
+                              {kClear, kClear, kBlue, kRed}},
+                      RleCase{
+                          "rle4 run alternates nibbles, absolute reads nibbles",
+                          4,
+                          5,
+                          2,
+                          {5, 0x12, 0, 0, 0, 3, 0x21, 0x20, 0, 1},
+                          {kBlue, kRed, kBlue, kClear, kClear, kRed, kBlue, kRed, kBlue, kRed}}));
+
+// What cannot be drawn is refused with a sentence the placing shows the user.
+TEST(DecodeDib, RefusalsSayWhy) {
+    struct Case {
+        int bits;
+        std::uint32_t compression;
+        int height;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {24, 4, 2, "The bitmap holds a JPEG image, which cannot be drawn"},
+        {24, 5, 2, "The bitmap holds a PNG image, which cannot be drawn"},
+        {2, 0, 2, "Bitmaps of 2 bits per pixel cannot be drawn"},
+        {4, 1, 2, "The bitmap's compression 1 does not fit its 4 bits per pixel"},
+        {24, 3, 2, "The bitmap's compression 3 does not fit its 24 bits per pixel"},
+        {8, 1, -2, "A compressed bitmap cannot be top-down"},
+        {32, 6, 2, "The bitmap's compression 6 cannot be drawn"},
+    };
+    for (const Case& c : cases) {
+        BlockBuilder b;
+        b.infoHeader(2, c.height, c.bits, c.compression);
+        b.bytes.resize(40 + 1024 + 64, 0);
+        DibPixels image;
+        std::string why;
+        EXPECT_FALSE(DecodeDib(b.bytes, image, &why)) << c.reason;
+        EXPECT_EQ(why, c.reason);
+    }
+    std::string why;
+    DibPixels image;
+    EXPECT_FALSE(DecodeDib({'B', 'M', 0, 0, 0}, image, &why));
+    EXPECT_NE(why.find("damaged"), std::string::npos) << why;
 }
 
 }  // namespace

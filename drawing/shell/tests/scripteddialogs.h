@@ -1,6 +1,7 @@
 #pragma once
 // Dialogs answered from a script, for tests: each call takes the next answer of its kind and
 // records what it was shown.
+#include <array>
 #include <deque>
 #include <optional>
 #include <string>
@@ -27,7 +28,16 @@ public:
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<std::optional<std::pair<render::FontDescription, render::Rgb>>> fontAnswers;
 
+    // ImStorDia: each entry types the texts given (when any) and presses a button; a refused
+    // OK keeps the dialog open for the next entry. No entry left: Cancel.
+    struct ImStorPress {
+        std::optional<std::array<std::string, 4>> texts;
+        int button = ImStorModel::kOk;
+    };
+    std::deque<ImStorPress> imStorPresses;
+
     std::vector<ShownPrompt> prompts;
+    std::vector<std::array<std::string, 4>> imStorShown;  // the texts each ImStorDia opened with
     std::vector<Sizetrans> sizeShown;
     std::vector<SeparatorTrans> separatorShown;
     int fileDialogs = 0;
@@ -68,6 +78,18 @@ public:
         font = answer->first;
         colour = answer->second;
         return true;
+    }
+
+    int imStorDia(ImStorModel& model) override {
+        imStorShown.push_back(model.texts);
+        while (!imStorPresses.empty()) {
+            const ImStorPress press = imStorPresses.front();
+            imStorPresses.pop_front();
+            if (press.texts) model.texts = *press.texts;
+            if (press.button != ImStorModel::kOk) return press.button;
+            if (model.Ok()) return ImStorModel::kOk;
+        }
+        return ImStorModel::kCancel;
     }
 
 private:
