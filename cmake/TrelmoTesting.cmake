@@ -3,12 +3,17 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# trelmo_add_test(<name> SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT])
-# One executable per unit, registered with CTest. QT tests run headless.
+# trelmo_add_test(<name> SOURCES a.cpp b.cpp LIBS lib1 lib2 [QT] [GUI_MAIN])
+# One executable per unit, registered with CTest. QT tests run headless; GUI_MAIN tests share
+# one QApplication made by their main function.
 function(trelmo_add_test name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT;GUI_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  if(T_GUI_MAIN)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} gui_test_main GTest::gtest)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
   target_compile_definitions(${name} PRIVATE TRELMO_SOURCE_DIR="${TRELMO_SOURCE_ROOT}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name}

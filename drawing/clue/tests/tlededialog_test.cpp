@@ -256,12 +256,3 @@ TEST_F(EditorWindow, PreviewClickSelectsTheLineAndItsRadioButton) {
 
 }  // namespace
 }  // namespace clue
-
-// One application for every test: the fonts the surfaces share outlive a single test.
-int main(int argc, char** argv) {
-    // Headless unless told otherwise (test discovery runs without the test environment).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

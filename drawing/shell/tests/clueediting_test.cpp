@@ -130,12 +130,3 @@ TEST_F(ClueEditing, ClicksWithShiftOrCtrlAreNotTheEditors) {
 
 }  // namespace
 }  // namespace shell
-
-// One application for every test: the fonts the surfaces share outlive a single test.
-int main(int argc, char** argv) {
-    // Headless unless told otherwise (test discovery runs without the test environment).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -200,10 +200,3 @@ TEST(PicmaruChooserLibrary, MissingLibraryAnswersNotLoadedAndTheRealOneIsCalled)
 
 }  // namespace
 }  // namespace shell
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1029,11 +1029,3 @@ TEST(StartWithoutInstallation, ReportsTheMissingPictureFolder) {
 
 }  // namespace
 }  // namespace shell
-
-int main(int argc, char** argv) {
-    // Headless unless told otherwise (test discovery runs without the test environment).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -336,11 +336,3 @@ TEST(DirectoryChooser, CancelRestoresTheDestination) {
 
 }  // namespace
 }  // namespace wizard::pages
-
-int main(int argc, char** argv) {
-    // Test discovery runs the program at build time, outside ctest's environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
