@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/cp1252.h"
+#include "platform/qt/titleroom.h"
 
 namespace words {
 namespace {
@@ -103,6 +104,7 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
             [this] { run([this] { model_.deleteSynonym(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     fromModel();
+    platform::makeRoomForTitle(*this);
 }
 
 void BaseDialog::toModel() {

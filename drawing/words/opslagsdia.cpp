@@ -12,6 +12,7 @@
 #include "drawing/words/symbase.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/qt/titleroom.h"
 
 namespace words {
 
@@ -125,6 +126,7 @@ opslagsdia::opslagsdia(WordReview& review, SymBase* base, CollectFileNames& name
     layout->addWidget(footer_, 1, 0);
     layout->addLayout(buttons, 2, 0);
     fill();
+    platform::makeRoomForTitle(*this);
 }
 
 void opslagsdia::fill() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/cp1252.h"
+#include "platform/qt/titleroom.h"
 
 namespace words {
 namespace {
@@ -80,6 +81,7 @@ slettedia::slettedia(CollectFileNames& names, std::string startDir, QWidget* par
     layout->addWidget(ok, 6, 0);
     layout->addWidget(cancel, 6, 1);
     layout->addWidget(help, 6, 2);
+    platform::makeRoomForTitle(*this);
 }
 
 void defineCollectFileNames(CollectFileNames& names, const std::string& startDir, QWidget* parent) {
