@@ -1,6 +1,7 @@
 // Painting a full 50 x 50 crossword of clue squares (four text lines and two arrows each)
 // into a 10000 x 10000 image, beside filling that image once. The painting should stay
-// within a few fills.
+// within a few fills. Finding the lines that run out of their squares (the legibility check)
+// walks the same layout without drawing and should cost less than the painting.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include "bench/benchsupport.h"
 #include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/qtsurface.h"
+#include "drawing/render/clueoverflow.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintgrid.h"
 
@@ -66,5 +68,32 @@ void BM_PaintGrid(benchmark::State& state) {
         paintSeconds / static_cast<double>(state.iterations()) / fillSeconds;
 }
 BENCHMARK(BM_PaintGrid)->Unit(benchmark::kMillisecond);
+
+void BM_FindClueOverflow(benchmark::State& state) {
+    bench::GuiApplication();
+    render::CrosswordView view = bench::FullCrossword(kSquares);
+    const render::DrawSettings settings;
+    QImage device(1, 1, QImage::Format_RGB32);
+    QPainter painter(&device);
+    output::QtSurface surface(painter, render::Rect{0, 0, 1, 1});
+    render::FontDescription clueFont = view.clueFont;
+    clueFont.weight = settings.letterWeight;
+    const render::SquareSize size = render::PaintedSquareSize(view, kClientHeight);
+    std::size_t overflowing = 0;
+    for (auto _ : state) {
+        overflowing = 0;
+        for (int r = 1; r <= kSquares; ++r) {
+            for (int c = 1; c <= kSquares; ++c) {
+                const render::CluePlace place = render::CluePlaceOf(size, view.margin, c, r);
+                overflowing +=
+                    render::FindClueOverflow(view.doc.grid.At(c, r), surface, settings, clueFont,
+                                             place.a, place.x, place.y0, place.square)
+                        .size();
+            }
+        }
+    }
+    state.counters["overflowing_lines"] = static_cast<double>(overflowing);
+}
+BENCHMARK(BM_FindClueOverflow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
