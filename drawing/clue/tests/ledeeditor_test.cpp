@@ -3,7 +3,6 @@
 #include "drawing/clue/ledeeditor.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -239,18 +238,8 @@ TEST(LedeEditorKeys, FunctionKeyCommandsApplyTheirSlots) {
         EXPECT_EQ(SlotOfCommand(c.command), c.slot) << c.command;
 }
 
-class LedeEditorLookUp : public words::testing::WordBaseFixture {
+class LedeEditorLookUp : public words::testing::WordBaseInWorkingDirectory {
 protected:
-    void SetUp() override {
-        WordBaseFixture::SetUp();
-        ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
-        ASSERT_EQ(::chdir(dir.c_str()), 0);
-    }
-    void TearDown() override {
-        ASSERT_EQ(::chdir(previous), 0);
-        WordBaseFixture::TearDown();
-    }
-    char previous[4096];
     platform::MessageRecorder recorder;
     platform::ScopedMessageService useRecorder{recorder};
 };

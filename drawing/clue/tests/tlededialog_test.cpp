@@ -205,10 +205,8 @@ TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
 }
 
 TEST_F(EditorWindow, SearchShowsTheEntryOfTheWordTypedOrOfAnAnswerWord) {
-    char previous[4096];
-    ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
-    ASSERT_EQ(::chdir(dir.c_str()), 0);
     {
+        const words::testing::ScopedWorkingDirectory inFolder(dir);
         words::SymBase base;
         services.wordBase = &base;
         BASESTRUCT hund = words::testing::record("HUND", {"VOVSE", "K\xD8TER"});
@@ -237,7 +235,6 @@ TEST_F(EditorWindow, SearchShowsTheEntryOfTheWordTypedOrOfAnAnswerWord) {
         EXPECT_EQ(box->text(), "OX");
         EXPECT_EQ(control<QPlainTextEdit>(editor, 125)->toPlainText(), "");
     }
-    ASSERT_EQ(::chdir(previous), 0);
     luk_base();
 }
 

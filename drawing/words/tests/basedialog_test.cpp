@@ -1,8 +1,6 @@
 // The word dialog's window: typing, buttons and what reaches the base.
 #include "drawing/words/basedialog.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,23 +14,13 @@
 namespace words {
 namespace {
 
-class WordDialogWindow : public testing::WordBaseFixture {
+class WordDialogWindow : public testing::WordBaseInWorkingDirectory {
 protected:
-    void SetUp() override {
-        WordBaseFixture::SetUp();
-        ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
-        ASSERT_EQ(::chdir(dir.c_str()), 0);
-    }
-    void TearDown() override {
-        ASSERT_EQ(::chdir(previous), 0);
-        WordBaseFixture::TearDown();
-    }
     static void click(QDialog& d, int id) {
         auto* b = d.findChild<QPushButton*>(QStringLiteral("button%1").arg(id));
         ASSERT_NE(b, nullptr) << id;
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    char previous[4096];
     platform::MessageRecorder recorder;
     platform::ScopedMessageService useRecorder{recorder};
 };

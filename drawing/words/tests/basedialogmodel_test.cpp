@@ -1,8 +1,6 @@
 // SymBase and the word dialog's rules, driven through the message recorder.
 #include "drawing/words/basedialogmodel.h"
 
-#include <unistd.h>
-
 #include "drawing/words/tests/wordbasefixture.h"
 #include "platform/messages.h"
 
@@ -12,20 +10,17 @@ using platform::Answer;
 using testing::record;
 
 // A working directory with name lists and a word base, as the installed program has.
-class WordDialog : public testing::WordBaseFixture {
+class WordDialog : public testing::WordBaseInWorkingDirectory {
 protected:
     void SetUp() override {
-        WordBaseFixture::SetUp();
-        ASSERT_NE(::getcwd(previous, sizeof previous), nullptr);
-        ASSERT_EQ(::chdir(dir.c_str()), 0);
+        WordBaseInWorkingDirectory::SetUp();
         write("ordkilde.hac", "Dictionary\r\nThesaurus\r\nOwn collection\r\n");
         write("grammar.hac", "Noun\r\nVerb\r\n");
         write("synkilde.hac", "Dictionary\r\nNewspaper\r\n");
     }
     void TearDown() override {
         base.reset();
-        ASSERT_EQ(::chdir(previous), 0);
-        WordBaseFixture::TearDown();
+        WordBaseInWorkingDirectory::TearDown();
     }
     // Starts the program's side on a base holding `entries`.
     void start(std::initializer_list<BASESTRUCT> entries = {}) {
@@ -41,7 +36,6 @@ protected:
         return list;
     }
 
-    char previous[4096];
     platform::MessageRecorder recorder;
     platform::ScopedMessageService useRecorder{recorder};
     std::unique_ptr<SymBase> base;

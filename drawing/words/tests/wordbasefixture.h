@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -36,6 +37,41 @@ protected:
     }
 
     std::string dir;
+};
+
+// Makes a folder the working directory for its lifetime: the word base and its name lists are
+// found in the working directory, as the installed program finds them in its folder.
+class ScopedWorkingDirectory {
+public:
+    explicit ScopedWorkingDirectory(const std::string& folder)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~ScopedWorkingDirectory() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+    }
+    ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
+    ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+// A word-base folder that is the working directory during each test.
+class WordBaseInWorkingDirectory : public WordBaseFixture {
+protected:
+    void SetUp() override {
+        WordBaseFixture::SetUp();
+        inFolder_.emplace(dir);
+    }
+    void TearDown() override {
+        inFolder_.reset();
+        WordBaseFixture::TearDown();
+    }
+
+private:
+    std::optional<ScopedWorkingDirectory> inFolder_;
 };
 
 // A zeroed record with `word` and the synonyms given.
