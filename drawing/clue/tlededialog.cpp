@@ -26,6 +26,7 @@
 #include "drawing/render/clueoverflow.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace clue {
 
@@ -36,15 +37,10 @@ constexpr int kLayoutPauseMs = 500;  // after the layout dialog, before the layo
 constexpr unsigned kKeysymControlR = 0xFFE4;
 constexpr unsigned kKeycodeControlR = 105;  // X11
 
-QString qt(std::string_view cp1252) {
-    return QString::fromStdString(platform::cp1252ToUtf8(cp1252));
-}
-std::string bytes(const QString& text) { return platform::utf8ToCp1252(text.toStdString()); }
-
 QString upperCase(const QString& text) {
-    std::string b = bytes(text);
+    std::string b = platform::cp1252FromQt(text);
     for (char& c : b) c = platform::cp1252ToUpper(c);
-    return qt(b);
+    return platform::qtFromCp1252(b);
 }
 
 // The right Ctrl key: the Ctrl key with the extended-key flag where the platform has one,
@@ -133,18 +129,18 @@ void TLedeDialog::build() {
     };
 
     label("Clue:", 10, 12, 55);
-    edit_ = new QLineEdit(qt(editor_.opening().Text()), this);
+    edit_ = new QLineEdit(platform::qtFromCp1252(editor_.opening().Text()), this);
     named(edit_, 109);
     edit_->setMaxLength(LedeEditor::kEditChars);
     place(edit_, 70, 10, 270, 24);
     button("Update", 102, 345, 8, 75, [this] { act([this] { editor_.Update(editText()); }); });
 
     label("Horiz:", 10, 52, 55);
-    horizontal_ = new QLabel(qt(editor_.horizontalWord()), this);
+    horizontal_ = new QLabel(platform::qtFromCp1252(editor_.horizontalWord()), this);
     named(horizontal_, 152);
     place(horizontal_, 70, 52, 200, 16);
     label("Vertic:", 10, 78, 55);
-    vertical_ = new QLabel(qt(editor_.verticalWord()), this);
+    vertical_ = new QLabel(platform::qtFromCp1252(editor_.verticalWord()), this);
     named(vertical_, 153);
     place(vertical_, 70, 78, 200, 16);
     button("Search", 108, 275, 48, 60, [this] { lookUp(editor_.horizontalWord()); });
@@ -213,7 +209,7 @@ void TLedeDialog::build() {
     connect(lookUpList_, &QListWidget::currentTextChanged, this,
             [this](const QString& text) { lookUpEdit_->setText(text); });
     button("S e a r c h", 251, lookUpX, 184, 150,
-           [this] { lookUp(SearchWordOf(bytes(lookUpEdit_->text()))); });
+           [this] { lookUp(SearchWordOf(platform::cp1252FromQt(lookUpEdit_->text()))); });
     lookUpText_ = new QPlainTextEdit(this);
     named(lookUpText_, 125);
     connect(lookUpText_, &QPlainTextEdit::textChanged, this, [this] {
@@ -237,7 +233,7 @@ void TLedeDialog::build() {
     edit_->setFocus();
 }
 
-std::string TLedeDialog::editText() const { return bytes(edit_->text()); }
+std::string TLedeDialog::editText() const { return platform::cp1252FromQt(edit_->text()); }
 
 template <typename Action>
 void TLedeDialog::act(Action action) {
@@ -318,7 +314,7 @@ void TLedeDialog::insertArrow() {
     const std::string_view markup = ArrowMarkup(chooser.exec());
     if (markup.empty()) return;
     edit_->setSelection(start, length);
-    edit_->insert(qt(markup));
+    edit_->insert(platform::qtFromCp1252(markup));
     act([this] { editor_.Update(editText()); });
 }
 
@@ -343,9 +339,10 @@ void TLedeDialog::command(int id) {
 void TLedeDialog::lookUp(const std::string& word) {
     lookUpList_->clear();
     const WordLookup found = LookUp(services_.wordBase, word);
-    for (const std::string& s : found.synonyms) lookUpList_->addItem(qt(s));
-    lookUpText_->setPlainText(qt(found.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    lookUpEdit_->setText(qt(found.word));
+    for (const std::string& s : found.synonyms) lookUpList_->addItem(platform::qtFromCp1252(s));
+    lookUpText_->setPlainText(
+        platform::qtFromCp1252(found.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    lookUpEdit_->setText(platform::qtFromCp1252(found.word));
 }
 
 void TLedeDialog::accept() {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/cp1252.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace output {
 
@@ -39,10 +39,6 @@ QRect ToQRect(const Rect& rect) {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
-QString FromCp1252(std::string_view text) {
-    return QString::fromStdString(platform::cp1252ToUtf8(text));
-}
-
 std::string FontKey(const FontDescription& d) {
     std::string key(reinterpret_cast<const char*>(&d.height), sizeof d.height);
     for (int value : {d.width, d.escapement, d.orientation, d.weight})
@@ -54,7 +50,8 @@ std::string FontKey(const FontDescription& d) {
 }
 
 std::shared_ptr<QtSurface::Font> MakeFont(const FontDescription& d) {
-    QFont font(FromCp1252(std::string_view(d.faceName, strnlen(d.faceName, sizeof d.faceName))));
+    QFont font(platform::qtFromCp1252(
+        std::string_view(d.faceName, strnlen(d.faceName, sizeof d.faceName))));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(d.weight == 0 ? 400 : d.weight, 1, 1000)));
     font.setItalic(d.italic != 0);
@@ -256,12 +253,12 @@ void QtSurface::DrawTextAt(int left, int top, const QString& text) {
 }
 
 void QtSurface::TextOut(int x, int y, std::string_view text) {
-    if (!text.empty()) DrawTextAt(x, y, FromCp1252(text));
+    if (!text.empty()) DrawTextAt(x, y, platform::qtFromCp1252(text));
 }
 
 void QtSurface::DrawCentredText(const Rect& rect, std::string_view text) {
     if (text.empty()) return;
-    const QString line = FromCp1252(text);
+    const QString line = platform::qtFromCp1252(text);
     const int advance = fonts_[font_]->Advance(line);
     painter_.save();
     painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);

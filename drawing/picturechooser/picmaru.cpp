@@ -9,17 +9,13 @@
 
 #include "drawing/picturechooser/picturechooserdialog.h"
 #include "drawing/picturechooser/picturecollection.h"
-#include "platform/cp1252.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace {
 
 constexpr int kNameBuffer = 512;
 
 bool inRange(int value, int low, int high) { return value >= low && value <= high; }
-
-QString fromCp1252(const char* text) {
-    return QString::fromStdString(platform::cp1252ToUtf8(text));
-}
 
 bool onUserInterfaceThread() {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -73,8 +69,9 @@ extern "C" PICMARU_API int GetBitMapFileName(char* fileName, const char* folder,
 
     const picturechooser::ChooserLayout layout{QSize(width, height), QSize(thumbWidth, thumbHeight),
                                                columns, rows, spacing};
-    const picturechooser::ChooserTexts texts{fromCp1252(title), fromCp1252(okText),
-                                             fromCp1252(cancelText), fromCp1252(openFileText)};
+    const picturechooser::ChooserTexts texts{
+        platform::qtFromCp1252(title), platform::qtFromCp1252(okText),
+        platform::qtFromCp1252(cancelText), platform::qtFromCp1252(openFileText)};
     // No exception may cross the C interface into the caller; the only one expected is memory
     // running out while a collection is read.
     try {

@@ -10,16 +10,12 @@
 #include <algorithm>
 
 #include "drawing/picturechooser/thumbnail.h"
-#include "platform/cp1252.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace picturechooser {
 namespace {
 
 constexpr int kNameRole = Qt::UserRole;
-
-QString fromCp1252(const std::string& text) {
-    return QString::fromStdString(platform::cp1252ToUtf8(text));
-}
 
 // Captions wrap at blanks only, so a cell is as wide as the longest word of any caption (up to
 // twice the thumbnail), and never narrower than a thumbnail with its spacing.
@@ -28,7 +24,8 @@ int cellWidthFor(const std::vector<ChoosableGroup>& groups, const ChooserLayout&
     int widest = 0;
     for (const ChoosableGroup& group : groups)
         for (const ChoosablePicture& picture : group.pictures)
-            for (const QString& word : fromCp1252(picture.caption).split(' ', Qt::SkipEmptyParts))
+            for (const QString& word :
+                 platform::qtFromCp1252(picture.caption).split(' ', Qt::SkipEmptyParts))
                 widest = std::max(widest, metrics.horizontalAdvance(word) + 8);
     const int least = layout.thumbnail.width() + layout.spacing;
     return std::clamp(widest + layout.spacing, least,
@@ -57,7 +54,7 @@ PictureChooserDialog::PictureChooserDialog(const std::vector<ChoosableGroup>& gr
     for (const ChoosableGroup& group : groups) {
         QListWidget* list = makeGroupList(group, layout, cellWidth);
         lists_.push_back(list);
-        tabs_->addTab(list, fromCp1252(group.caption));
+        tabs_->addTab(list, platform::qtFromCp1252(group.caption));
     }
     // Each tab keeps its list focused, so the arrows move through the pictures at once.
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -139,8 +136,8 @@ QListWidget* PictureChooserDialog::makeGroupList(const ChoosableGroup& group,
         const QPixmap thumbnail =
             picture.present() ? makeThumbnail(picture.path, layout.thumbnail) : QPixmap();
         auto* item = new QListWidgetItem(list);
-        const QString caption = fromCp1252(picture.caption);
-        const QString name = fromCp1252(picture.relativeName);
+        const QString caption = platform::qtFromCp1252(picture.caption);
+        const QString name = platform::qtFromCp1252(picture.relativeName);
         item->setText(caption);
         item->setData(kNameRole, QByteArray::fromStdString(picture.relativeName));
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);

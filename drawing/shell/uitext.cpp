@@ -3,15 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/cp1252.h"
-
 namespace shell {
-
-QString qt(std::string_view cp1252Bytes) {
-    return QString::fromStdString(platform::cp1252ToUtf8(cp1252Bytes));
-}
-
-std::string cp1252(const QString& text) { return platform::utf8ToCp1252(text.toStdString()); }
 
 QFont toQFont(const render::FontDescription& font) {
     QFont q(qt(font.faceName));

@@ -9,16 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/cp1252.h"
+#include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
 namespace words {
 namespace {
-
-QString qt(const std::string& cp1252) {
-    return QString::fromStdString(platform::cp1252ToUtf8(cp1252));
-}
-std::string bytes(const QString& text) { return platform::utf8ToCp1252(text.toStdString()); }
 
 // A multi-line edit that takes at most `limit` characters.
 QPlainTextEdit* limitedEdit(int limit, QWidget* parent) {
@@ -49,8 +44,8 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     word_->setMaxLength(BaseDialogModel::kWordChars);
     connect(word_, &QLineEdit::textEdited, this, [this](const QString& typed) {
         const int at = word_->cursorPosition();
-        model_.setWord(bytes(typed));
-        word_->setText(qt(model_.fields.word));
+        model_.setWord(platform::cp1252FromQt(typed));
+        word_->setText(platform::qtFromCp1252(model_.fields.word));
         word_->setCursorPosition(at);
     });
     synonyms_ = new QComboBox(this);
@@ -108,11 +103,11 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
 }
 
 void BaseDialog::toModel() {
-    model_.setWord(bytes(word_->text()));
-    model_.fields.synonymEdit = bytes(synonyms_->currentText());
+    model_.setWord(platform::cp1252FromQt(word_->text()));
+    model_.fields.synonymEdit = platform::cp1252FromQt(synonyms_->currentText());
     // The program keeps CR LF line ends in its texts.
     const auto crlf = [](QString t) {
-        return bytes(t.replace(QChar('\n'), QStringLiteral("\r\n")));
+        return platform::cp1252FromQt(t.replace(QChar('\n'), QStringLiteral("\r\n")));
     };
     model_.fields.text = crlf(text_->toPlainText());
     model_.fields.inflexions = crlf(inflexions_->toPlainText());
@@ -120,13 +115,14 @@ void BaseDialog::toModel() {
 
 void BaseDialog::fromModel() {
     const auto& f = model_.fields;
-    word_->setText(qt(f.word));
+    word_->setText(platform::qtFromCp1252(f.word));
     synonyms_->clear();
-    for (const std::string& s : f.synonyms) synonyms_->addItem(qt(s));
-    synonyms_->setEditText(qt(f.synonymEdit));
-    text_->setPlainText(qt(f.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (const std::string& s : f.synonyms) synonyms_->addItem(platform::qtFromCp1252(s));
+    synonyms_->setEditText(platform::qtFromCp1252(f.synonymEdit));
+    text_->setPlainText(
+        platform::qtFromCp1252(f.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     inflexions_->setPlainText(
-        qt(f.inflexions).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        platform::qtFromCp1252(f.inflexions).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 template <typename Work>

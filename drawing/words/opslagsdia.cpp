@@ -10,8 +10,8 @@
 #include "drawing/words/basedialog.h"
 #include "drawing/words/slettedia.h"
 #include "drawing/words/symbase.h"
-#include "platform/cp1252.h"
 #include "platform/messages.h"
+#include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
 namespace words {
@@ -42,10 +42,6 @@ const std::array<std::array<int, 6>, WordReview::kRows> opslagsdia::kRowIds = {{
 }};
 
 namespace {
-
-QString qt(const std::string& cp1252) {
-    return QString::fromStdString(platform::cp1252ToUtf8(cp1252));
-}
 
 QPushButton* button(const QString& text, int id, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -142,7 +138,7 @@ void opslagsdia::fill() {
         row.collect1->setChecked(shown.collect1);
         row.collect2->setChecked(shown.collect2);
         for (QCheckBox* box : {row.hidden, row.collect1, row.collect2}) box->blockSignals(false);
-        row.word->setText(qt(shown.word));
+        row.word->setText(platform::qtFromCp1252(shown.word));
         row.relations->setText(QString::fromStdString(shown.relations));
         row.position->setText(QString::fromStdString(shown.position));
         row.hidden->setVisible(false);  // kept with the word, never shown

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/cp1252.h"
+#include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
 namespace words {
@@ -22,7 +22,7 @@ QPushButton* button(const char* text, int id, QWidget* parent) {
 }
 
 QLineEdit* edit(const std::string& name, int id, QWidget* parent) {
-    auto* e = new QLineEdit(QString::fromStdString(platform::cp1252ToUtf8(name)), parent);
+    auto* e = new QLineEdit(platform::qtFromCp1252(name), parent);
     e->setObjectName(QStringLiteral("edit%1").arg(id));
     e->setMaxLength(kEditChars);
     e->setMinimumWidth(360);
@@ -65,8 +65,7 @@ slettedia::slettedia(CollectFileNames& names, std::string startDir, QWidget* par
             if (!chosen.isEmpty()) target->setText(chosen);
         });
     connect(ok, &QPushButton::clicked, this, [this] {
-        names_.set(platform::utf8ToCp1252(list1_->text().toStdString()),
-                   platform::utf8ToCp1252(list2_->text().toStdString()));
+        names_.set(platform::cp1252FromQt(list1_->text()), platform::cp1252FromQt(list2_->text()));
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
