@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bitmapblock.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
 
@@ -13,15 +14,6 @@ namespace {
 constexpr std::size_t kFileHeader = 14;
 constexpr std::size_t kCoreHeader = 12;
 constexpr std::size_t kMinInfoHeader = 16;
-
-std::uint32_t u32(const std::vector<unsigned char>& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 |
-           static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-std::uint16_t u16(const std::vector<unsigned char>& b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
 
 }  // namespace
 
@@ -38,7 +30,7 @@ bool ReadBitmapBytes(Tegning& picture, std::string_view file) {
     const std::string_view block = file.substr(kFileHeader);
     if (block.size() < 4) return false;
     std::vector<unsigned char> bytes(block.begin(), block.end());
-    const std::uint32_t headerSize = u32(bytes, 0);
+    const std::uint32_t headerSize = BlockU32(bytes, 0);
     if (headerSize != kCoreHeader && headerSize < kMinInfoHeader) return false;
     picture.bitmap = std::move(bytes);
     return true;
@@ -56,29 +48,29 @@ bool ReadBitmapFile(Tegning& picture, const std::string& path) {
 
 bool ReadBitmapHeader(const std::vector<unsigned char>& block, BitmapInfo& info) {
     if (block.size() < 4) return false;
-    const std::uint32_t headerSize = u32(block, 0);
+    const std::uint32_t headerSize = BlockU32(block, 0);
     info = BitmapInfo{};
     std::uint64_t colours = 0;
     if (headerSize == kCoreHeader) {
         if (block.size() < kCoreHeader) return false;
-        info.width = u16(block, 4);
-        info.height = u16(block, 6);
-        info.bitCount = u16(block, 10);
+        info.width = BlockU16(block, 4);
+        info.height = BlockU16(block, 6);
+        info.bitCount = BlockU16(block, 10);
         info.colourEntrySize = 3;
         if (info.bitCount <= 8) colours = std::uint64_t{1} << info.bitCount;
     } else {
         if (headerSize < kMinInfoHeader || headerSize > block.size()) return false;
         // The low 16 bits, unsigned: a width or height up to 65535. A negative 32-bit
         // height is a top-down bitmap; its rows are the low 16 bits of the magnitude.
-        info.width = u16(block, 4);
-        const auto height = static_cast<std::int32_t>(u32(block, 8));
+        info.width = BlockU16(block, 4);
+        const auto height = static_cast<std::int32_t>(BlockU32(block, 8));
         info.height = height < 0
                           ? -static_cast<int>((0u - static_cast<std::uint32_t>(height)) & 0xFFFF)
-                          : u16(block, 8);
-        info.bitCount = u16(block, 14);
+                          : BlockU16(block, 8);
+        info.bitCount = BlockU16(block, 14);
         info.colourEntrySize = 4;
-        if (headerSize >= 20) info.compression = static_cast<int>(u32(block, 16) & 0x7fffffff);
-        const std::uint32_t used = headerSize >= 36 ? u32(block, 32) : 0;
+        if (headerSize >= 20) info.compression = static_cast<int>(BlockU32(block, 16) & 0x7fffffff);
+        const std::uint32_t used = headerSize >= 36 ? BlockU32(block, 32) : 0;
         if (used != 0)
             colours = used;
         else if (info.bitCount <= 8)

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "dibrle.h"
+#include "drawing/document/bitmapblock.h"
 #include "drawing/document/tegning.h"
 
 namespace render {
@@ -29,12 +30,6 @@ constexpr std::size_t kMasksEnd = 52;
 
 std::uint32_t Argb(unsigned red, unsigned green, unsigned blue) {
     return 0xFF000000u | (red << 16) | (green << 8) | blue;
-}
-
-std::uint32_t u32(const std::vector<unsigned char>& b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 |
-           static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
 
 // One colour channel of a 16- or 32-bit pixel, widened to 8 bits by repeating its bits (so
@@ -132,8 +127,9 @@ std::vector<std::uint32_t> Palette(const std::vector<unsigned char>& block,
 
 Masks MasksOf(const std::vector<unsigned char>& block, const document::BitmapInfo& info) {
     if (info.compression == kBiBitFields)
-        return {Channel(u32(block, kMaskOffset)), Channel(u32(block, kMaskOffset + 4)),
-                Channel(u32(block, kMaskOffset + 8))};
+        return {Channel(document::BlockU32(block, kMaskOffset)),
+                Channel(document::BlockU32(block, kMaskOffset + 4)),
+                Channel(document::BlockU32(block, kMaskOffset + 8))};
     if (info.bitCount == 16) return {Channel(0x7C00), Channel(0x03E0), Channel(0x001F)};
     return {Channel(0xFF0000), Channel(0x00FF00), Channel(0x0000FF)};
 }
