@@ -39,24 +39,28 @@ void SquareEdit::finish(const render::CrosswordView& after) {
             change.after = after.doc.grid.At(change.column, change.row);
         }
     }
+    dropUnchanged();
+}
+
+void SquareEdit::dropUnchanged() {
     std::erase_if(changes_, [](const Change& c) { return c.before == c.after; });
 }
 
-void SquareEdit::undo(render::CrosswordView& view) const {
+void SquareEdit::putBack(render::CrosswordView& view, document::KPoint Change::*state) const {
     for (const Change& change : changes_) {
         if (inside(view, change.column, change.row)) {
-            view.doc.grid.At(change.column, change.row) = change.before;
+            view.doc.grid.At(change.column, change.row) = change.*state;
         }
     }
+}
+
+void SquareEdit::undo(render::CrosswordView& view) const {
+    putBack(view, &Change::before);
     DocumentEdit::undo(view);
 }
 
 void SquareEdit::redo(render::CrosswordView& view) const {
-    for (const Change& change : changes_) {
-        if (inside(view, change.column, change.row)) {
-            view.doc.grid.At(change.column, change.row) = change.after;
-        }
-    }
+    putBack(view, &Change::after);
     DocumentEdit::redo(view);
 }
 
@@ -71,7 +75,7 @@ bool SquareEdit::absorb(const DocumentEdit& later) {
         }
     }
     // A square typed and then typed back to what it was is no change any more.
-    std::erase_if(changes_, [](const Change& c) { return c.before == c.after; });
+    dropUnchanged();
     cursorAfter_ = squares->cursorAfter_;
     return true;
 }

@@ -38,6 +38,10 @@ private:
         document::KPoint after;
     };
     Change* find(int column, int row);
+    // Forgets the squares that end as they began.
+    void dropUnchanged();
+    // Writes each square's `state` (before or after) into the grid.
+    void putBack(render::CrosswordView& view, document::KPoint Change::*state) const;
     std::vector<Change> changes_;
 };
 
