@@ -171,6 +171,11 @@ Viewport TTrelmoWindow::port() const {
             QAbstractScrollArea::viewport()->width(), QAbstractScrollArea::viewport()->height()};
 }
 
+QPoint TTrelmoWindow::scrollOffset() const {
+    return {kScrollUnit * horizontalScrollBar()->value(),
+            kScrollUnit * verticalScrollBar()->value()};
+}
+
 void TTrelmoWindow::scrollBy(const ScrollRequest& request) {
     if (request.dx) horizontalScrollBar()->setValue(horizontalScrollBar()->value() + request.dx);
     if (request.dy) verticalScrollBar()->setValue(verticalScrollBar()->value() + request.dy);
@@ -203,10 +208,9 @@ void TTrelmoWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(area);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, Qt::white);
-    const int offsetX = kScrollUnit * horizontalScrollBar()->value();
-    const int offsetY = kScrollUnit * verticalScrollBar()->value();
-    painter.translate(-offsetX, -offsetY);
-    const QRect inGrid = dirty.translated(offsetX, offsetY);
+    const QPoint offset = scrollOffset();
+    painter.translate(-offset);
+    const QRect inGrid = dirty.translated(offset);
     const render::Rect rect{inGrid.left(), inGrid.top(), inGrid.right() + 1, inGrid.bottom() + 1};
     const render::SquareSize used =
         PaintOnScreen(view, settings_, context_, painter, rect, area->height());
@@ -290,8 +294,6 @@ void TTrelmoWindow::typeText(const QString& text) {
 
 void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    const int x = p.x() + kScrollUnit * horizontalScrollBar()->value();
-    const int y = p.y() + kScrollUnit * verticalScrollBar()->value();
     typingRunOpen_ = false;
     // Pictures: the middle button, or the left one with Shift, Ctrl or the middle button held.
     const bool pictureClick = event->button() == Qt::MiddleButton ||
@@ -302,7 +304,8 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
         PlacePictureAt(p, (event->modifiers() & Qt::ControlModifier) != 0);
         return;
     }
-    const auto square = SquareAt(view, x, y);
+    const QPoint at = p + scrollOffset();
+    const auto square = SquareAt(view, at.x(), at.y());
     if (!square) return;
     if (event->button() == Qt::RightButton) {
         document::KPoint& target = view.doc.grid.At(square->column, square->row);
@@ -336,11 +339,10 @@ void TTrelmoWindow::EditClueSquare(int column, int row) {
 }
 
 void TTrelmoWindow::PlacePictureAt(const QPoint& point, bool ctrlHeld) {
-    const int x = point.x() + kScrollUnit * horizontalScrollBar()->value();
-    const int y = point.y() + kScrollUnit * verticalScrollBar()->value();
+    const QPoint at = point + scrollOffset();
     if (picturePlacing) {
         auto step = std::make_unique<PictureEdit>(view);
-        switch (picturePlacing->Click(view, x, y, ctrlHeld, dialogs())) {
+        switch (picturePlacing->Click(view, at.x(), at.y(), ctrlHeld, dialogs())) {
             case PicturePlacing::Outcome::Placed:
                 record(std::move(step), "Place picture");
                 break;

@@ -58,6 +58,9 @@ public:
     TTrelmoMDIChild* child() const;
 
     Viewport port() const;
+    // Pixels of the grid scrolled out of sight to the left and above: a point of the drawing
+    // area plus this is a point of the grid.
+    QPoint scrollOffset() const;
     void scrollBy(const ScrollRequest& request);
     // Full repaint of the drawing area.
     void repaintAll();
