@@ -1,17 +1,12 @@
-#include "drawing/shell/batch/batch.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "drawing/document/kztfile.h"
-#include "platform/messages.h"
+#include "drawing/shell/batch/tests/batchcommandtest.h"
 
 namespace shell {
 namespace {
@@ -20,29 +15,9 @@ namespace fs = std::filesystem;
 
 const std::string kExamples = std::string(TRELMO_SOURCE_DIR) + "/examples";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class Batch : public ::testing::Test {
+class Batch : public BatchCommandTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("batch_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::optional<int> run(std::vector<std::string> args) {
-        args.insert(args.begin(), "Trelmo");
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        return runBatchCommand(static_cast<int>(argv.size()), argv.data());
-    }
-
-    fs::path dir_;
-    platform::MessageRecorder recorder_;
-    platform::ScopedMessageService scoped_{recorder_};
+    static std::optional<int> run(std::vector<std::string> words) { return runProgram(words); }
 };
 
 TEST_F(Batch, SaveWritesWhatWasLoadedOrSaysWhyNot) {

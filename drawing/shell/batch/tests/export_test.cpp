@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "drawing/output/fontsubstitutes.h"
-#include "drawing/shell/batch/batch.h"
-#include "platform/messages.h"
+#include "drawing/shell/batch/tests/batchcommandtest.h"
 
 namespace shell {
 namespace {
@@ -19,11 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kSample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Standard output and error of a shell command.
 std::string Output(const std::string& command) {
@@ -44,35 +33,14 @@ std::uint32_t At32(const std::string& b, std::size_t i) {
     return u(i) | u(i + 1) << 8 | u(i + 2) << 16 | u(i + 3) << 24;
 }
 
-class Export : public ::testing::Test {
+class Export : public BatchCommandTest {
 protected:
-    // One toolkit for every export of the run: the fonts made are cached across paints.
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "export_test";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);  // lives until exit
-            output::InstallFontSubstitutes();
-        }
-    }
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("export_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    static void SetUpTestSuite() { keepToolkitRunning(); }
 
-    std::optional<int> run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"Trelmo", "--export"});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        return runBatchCommand(static_cast<int>(argv.size()), argv.data());
+    static std::optional<int> run(std::vector<std::string> args) {
+        args.insert(args.begin(), "--export");
+        return runProgram(args);
     }
-    std::string path(const char* name) const { return (dir_ / name).string(); }
-
-    fs::path dir_;
-    platform::MessageRecorder recorder_;
-    platform::ScopedMessageService scoped_{recorder_};
 };
 
 TEST_F(Export, ExitCodesFollowWhatBecameOfTheFile) {
@@ -116,7 +84,7 @@ TEST_F(Export, RefusedSizeAndFailedFileAreTold) {
 TEST_F(Export, BlackAndWhiteTiffStates300DpiAndReadsBackInTiffToolsAndImageMagick) {
     // 1005 wide: cut to 1000; the height keeps the 13 x 10 proportions of the 1005 width.
     ASSERT_EQ(run({kSample, path("bw.tif"), "--width", "1005", "--dpi", "600"}), 0);
-    const std::string bytes = ReadFile(path("bw.tif"));
+    const std::string bytes = readFile(path("bw.tif"));
     ASSERT_GE(bytes.size(), 162u);
     EXPECT_EQ(At32(bytes, 30), 1000u);
     EXPECT_EQ(At32(bytes, 42), 773u);  // 1005 x 10 / 13
@@ -134,7 +102,7 @@ TEST_F(Export, ColourTiffIsCmykAtTheChosenResolution) {
     ASSERT_EQ(run({kSample, path("c.tif"), "--colour", "--width", "130", "--height", "100", "--dpi",
                    "600"}),
               0);
-    const std::string bytes = ReadFile(path("c.tif"));
+    const std::string bytes = readFile(path("c.tif"));
     ASSERT_EQ(bytes.size(), 170u + 130 * 100 * 4);
     EXPECT_EQ(At32(bytes, 154), 600u);
     const std::string dump = Output("tiffdump " + path("c.tif"));
@@ -148,7 +116,7 @@ TEST_F(Export, BackgroundFillsWhereTheCrosswordDoesNotDraw) {
     ASSERT_EQ(run({kSample, path("g.bmp"), "--colour", "--width", "260", "--height", "200",
                    "--background", "00FF00"}),
               0);
-    const std::string bytes = ReadFile(path("g.bmp"));
+    const std::string bytes = readFile(path("g.bmp"));
     ASSERT_EQ(bytes.size(), 54u + 260 * 200 * 4);
     // Count pure green pixels (blue, green, red, 0): the background shows between the drawing.
     int green = 0;
@@ -165,7 +133,7 @@ TEST_F(Export, VectorFilesHoldRealTextAndParse) {
     EXPECT_NE(Output("pdffonts " + path("v.pdf")).find("yes"), std::string::npos)
         << "fonts embedded";
     ASSERT_EQ(run({kSample, path("v.svg")}), 0);
-    const std::string svg = ReadFile(path("v.svg"));
+    const std::string svg = readFile(path("v.svg"));
     EXPECT_NE(svg.find(">Hest<"), std::string::npos);
     EXPECT_EQ(std::system(("python3 -c \"import xml.dom.minidom,sys; "
                            "xml.dom.minidom.parse(sys.argv[1])\" " +

@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QGuiApplication>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/seriestexts.h"
-#include "drawing/shell/batch/batch.h"
-#include "platform/messages.h"
+#include "drawing/shell/batch/tests/batchcommandtest.h"
 
 namespace shell {
 namespace {
@@ -20,37 +16,20 @@ namespace fs = std::filesystem;
 const fs::path kSample = fs::path(TRELMO_SOURCE_DIR) / "examples/sample13x10.kzt";
 
 // kr001.kzt, kr002.kzt (not a crossword) and kr003.kzt in a folder of their own.
-class Series : public ::testing::Test {
+class Series : public BatchCommandTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "series_test";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);  // lives until exit
-            output::InstallFontSubstitutes();
-        }
-    }
+    static void SetUpTestSuite() { keepToolkitRunning(); }
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("series_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
+        BatchCommandTest::SetUp();
         fs::copy_file(kSample, dir_ / "kr001.kzt");
         std::ofstream(dir_ / "kr002.kzt") << "not a crossword";
         fs::copy_file(kSample, dir_ / "kr003.kzt");
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    int run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"Trelmo", "--series"});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        return runBatchCommand(static_cast<int>(argv.size()), argv.data()).value_or(-1);
+    static int run(std::vector<std::string> args) {
+        args.insert(args.begin(), "--series");
+        return runProgram(args).value_or(-1);
     }
-    std::string path(const char* name) const { return (dir_ / name).string(); }
-
-    fs::path dir_;
-    platform::MessageRecorder recorder_;
-    platform::ScopedMessageService scoped_{recorder_};
 };
 
 TEST_F(Series, WritesEveryLoadableFileAndSaysSomeFailed) {
