@@ -6,22 +6,16 @@
 #include "drawing/shell/gridediting.h"
 #include "drawing/shell/resizeedit.h"
 #include "drawing/shell/squareedit.h"
+#include "drawing/shell/tests/gridview.h"
 #include "drawing/shell/turnedit.h"
 
 namespace shell {
 namespace {
 
 using render::CrosswordView;
-
-CrosswordView makeView(int columns = 13, int rows = 10) {
-    CrosswordView v;
-    v.doc = document::Crossword(columns, rows);
-    v.squareWidth = 40;
-    v.squareHeight = 40;
-    return v;
-}
-
-const Viewport kWide{0, 0, 2000, 2000};
+using testing::kWide;
+using testing::letterAt;
+using testing::makeView;
 
 // One typed letter as the window records it.
 std::unique_ptr<SquareEdit> typeStep(CrosswordView& v, char c) {
@@ -31,10 +25,6 @@ std::unique_ptr<SquareEdit> typeStep(CrosswordView& v, char c) {
     TypeCharacter(v, c, kWide, scroll);
     step->finish(v);
     return step;
-}
-
-char letterAt(const CrosswordView& v, int column, int row) {
-    return v.doc.grid.At(column, row).Letter();
 }
 
 TEST(SquareEdit, UndoAndRedoPutBackTheSquaresAndTheCursor) {

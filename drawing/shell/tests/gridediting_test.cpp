@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/shell/tests/gridview.h"
 #include "drawing/shell/tests/scripteddialogs.h"
 #include "platform/messages.h"
 
@@ -9,21 +10,9 @@ namespace shell {
 namespace {
 
 using render::CrosswordView;
-
-// A 13 x 10 crossword with 40-pixel squares in a window that shows all of it.
-CrosswordView makeView(int columns = 13, int rows = 10) {
-    CrosswordView v;
-    v.doc = document::Crossword(columns, rows);
-    v.squareWidth = 40;
-    v.squareHeight = 40;
-    return v;
-}
-
-const Viewport kWide{0, 0, 2000, 2000};
-
-char letterAt(const CrosswordView& v, int column, int row) {
-    return v.doc.grid.At(column, row).Letter();
-}
+using testing::kWide;
+using testing::letterAt;
+using testing::makeView;
 
 void typeText(CrosswordView& v, const std::string& text, const Viewport& port = kWide) {
     for (char c : text) {
