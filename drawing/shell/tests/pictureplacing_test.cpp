@@ -10,6 +10,7 @@
 
 #include "drawing/render/drawpictures.h"
 #include "drawing/render/testsupport/recordingsurface.h"
+#include "drawing/shell/tests/bitmapfile.h"
 #include "drawing/shell/tests/scripteddialogs.h"
 #include "platform/messages.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Outcome = PicturePlacing::Outcome;
+using testing::bitmapFile;
 
 // Answers from a script and keeps each request with the working directory it was made in.
 class ScriptedChooser : public PictureChooser {
@@ -53,30 +55,6 @@ public:
         return ScriptedDialogs::openFileName(filter, extension);
     }
 };
-
-// A BMP file of 2 x 2 pixels, 24 bits, or with the given compression code.
-std::string bitmapFile(std::uint32_t compression = 0) {
-    std::string bytes = "BM";
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(v >> (8 * i));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        bytes += static_cast<char>(v);
-        bytes += static_cast<char>(v >> 8);
-    };
-    u32(14 + 40 + 16);
-    u32(0);
-    u32(54);
-    u32(40);
-    u32(2);
-    u32(2);
-    u16(1);
-    u16(24);
-    u32(compression);
-    for (int i = 0; i < 5; ++i) u32(0);
-    bytes += std::string(16, '\x7f');
-    return bytes;
-}
 
 class PicturePlacingTest : public ::testing::Test {
 protected:

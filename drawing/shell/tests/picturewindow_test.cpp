@@ -19,6 +19,7 @@
 #include "drawing/shell/imstordia.h"
 #include "drawing/shell/picmaruchooser.h"
 #include "drawing/shell/pictureplacing.h"
+#include "drawing/shell/tests/bitmapfile.h"
 #include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmowindow.h"
 #include "platform/messages.h"
@@ -27,6 +28,7 @@ namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::bitmapFile;
 
 class StubChooser : public PictureChooser {
 public:
@@ -38,16 +40,6 @@ public:
         return 0;
     }
 };
-
-// A 1 x 1 24-bit BMP file.
-std::string bitmapFile() {
-    std::string b = "BM";
-    b += std::string(12, '\0');
-    const unsigned char header[40] = {40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 24};
-    b.append(reinterpret_cast<const char*>(header), sizeof header);
-    b += std::string("\x10\x20\x30\x00", 4);
-    return b;
-}
 
 class PictureWindow : public ::testing::Test {
 protected:
