@@ -15,8 +15,6 @@ namespace {
 constexpr std::string_view kFileName = "Gempoint.cnf";
 constexpr std::size_t kAppliedText = 29;  // what an F-key keeps of the edit text
 
-static_assert(LayoutStore::kSlots == kLayoutSlots);
-
 // Messages are code page 1252 text; file names are the system's own (UTF-8).
 std::string messagePath(const std::string& path) { return platform::utf8ToCp1252(path); }
 

@@ -1,17 +1,17 @@
 #pragma once
 // The clue layouts stored on the function keys: twelve whole clue squares, slot k for F(k+1),
 // kept in "Gempoint.cnf" in the start folder (square records with fixed six-decimal reals).
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "drawing/clue/layoutfile.h"
 #include "drawing/document/kpoint.h"
 
 namespace clue {
 
 class LayoutStore {
 public:
-    static constexpr int kSlots = 12;
+    static constexpr int kSlots = kLayoutSlots;
 
     // Every slot a new clue square with the empty text and all lines at 38 percent.
     LayoutStore();
@@ -40,7 +40,7 @@ public:
     const document::KPoint& slot(int k) const { return slots_[static_cast<std::size_t>(k)]; }
 
 private:
-    std::array<document::KPoint, kSlots> slots_;
+    LayoutSlots slots_;
     bool readOnce_ = false;
 };
 
