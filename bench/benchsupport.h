@@ -1,7 +1,9 @@
 #pragma once
 // What several benchmarks set up alike: the offscreen Qt application with the program's font
-// faces, and a crossword whose every square is a clue square of four lines and two rules.
+// faces, a crossword whose every square is a clue square of four lines and two rules, and the
+// clock the benchmarks that time two things for a ratio read.
 #include <QGuiApplication>
+#include <chrono>
 
 #include "drawing/document/kpoint.h"
 #include "drawing/output/fontsubstitutes.h"
@@ -9,6 +11,13 @@
 #include "drawing/render/drawsettings.h"
 
 namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// The seconds from `start` to now.
+inline double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Made on the first call and kept to the end; offscreen unless QT_QPA_PLATFORM says otherwise.
 inline QGuiApplication& GuiApplication() {

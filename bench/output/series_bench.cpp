@@ -5,14 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "bench/benchsupport.h"
 #include "drawing/document/kztfile.h"
-#include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/seriesrun.h"
 #include "drawing/output/writecrosswordimage.h"
 #include "drawing/render/crosswordview.h"
@@ -20,7 +17,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsSince;
 
 constexpr int kFiles = 100;
 
@@ -53,10 +51,6 @@ output::ExportSettings Settings() {
     return settings;
 }
 
-double Seconds(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 double Series() {
     const render::DrawSettings settings;
     render::PaintContext context;
@@ -80,7 +74,7 @@ double Series() {
     };
     const auto start = Clock::now();
     const output::SeriesResult result = output::RunSeries(request, steps);
-    const double seconds = Seconds(start);
+    const double seconds = SecondsSince(start);
     if (result.done != kFiles) std::fprintf(stderr, "series wrote %d files\n", result.done);
     return seconds;
 }
@@ -100,7 +94,7 @@ double Singles() {
         output::WriteCrosswordImage(view, 600, settings, context, Settings(),
                                     (Folder() / out).string(), options);
     }
-    return Seconds(start);
+    return SecondsSince(start);
 }
 
 void BM_Series100BlackAndWhiteTiffs(benchmark::State& state) {

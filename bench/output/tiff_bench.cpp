@@ -4,27 +4,21 @@
 #include <benchmark/benchmark.h>
 #include <tiffio.h>
 
-#include <QGuiApplication>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/benchsupport.h"
-#include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/tiffcmyk.h"
 #include "drawing/output/writecrosswordimage.h"
 #include "drawing/render/crosswordview.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::SecondsSince;
 
 const std::string kPath = "/tmp/output_tiff_bench_" + std::to_string(::getpid()) + ".tif";
-
-double Seconds(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // A 1912 x 1912 bitmap of mixed colours, greys, black and white.
 output::MemoryDib& Bitmap() {
@@ -49,7 +43,7 @@ double WriteOurs() {
     std::FILE* file = std::fopen(kPath.c_str(), "wb");
     output::WriteCmykTiff(file, 1912, 1912, dib, 300);
     std::fclose(file);
-    return Seconds(start);
+    return SecondsSince(start);
 }
 
 // libtiff gets the same conversion row by row, then writes the scanline.
@@ -80,7 +74,7 @@ double WriteLibtiff() {
         TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0);
     }
     TIFFClose(tiff);
-    return Seconds(start);
+    return SecondsSince(start);
 }
 
 void BM_CmykWriter(benchmark::State& state) {
@@ -112,7 +106,7 @@ double WriteBytesAlone() {
     std::fwrite(row.data(), 1, 170, file);
     for (int y = 0; y < 10000; ++y) std::fwrite(row.data(), 1, row.size(), file);
     std::fclose(file);
-    return Seconds(start);
+    return SecondsSince(start);
 }
 
 void BM_WholeExport10000Cmyk(benchmark::State& state) {
@@ -129,7 +123,7 @@ void BM_WholeExport10000Cmyk(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
         output::WriteCrosswordImage(view, 600, settings, context, exportSettings, kPath, options);
-        exportSeconds += Seconds(start);
+        exportSeconds += SecondsSince(start);
         state.PauseTiming();
         writeSeconds += WriteBytesAlone();
         state.ResumeTiming();

@@ -4,13 +4,10 @@
 // walks the same layout without drawing and should cost less than the painting.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <chrono>
 
 #include "bench/benchsupport.h"
-#include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/qtsurface.h"
 #include "drawing/render/clueoverflow.h"
 #include "drawing/render/drawsettings.h"
@@ -48,11 +45,11 @@ void BM_PaintGrid(benchmark::State& state) {
     render::PaintContext context;
     render::SquareSize used;
     const render::Rect area{0, 0, kSide, kSide};
-    using Clock = std::chrono::steady_clock;
+    using bench::Clock;
     // One fill timed beside the painting, for the ratio.
     const auto fillStart = Clock::now();
     image.fill(Qt::white);
-    const double fillSeconds = std::chrono::duration<double>(Clock::now() - fillStart).count();
+    const double fillSeconds = bench::SecondsSince(fillStart);
     double paintSeconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -60,7 +57,7 @@ void BM_PaintGrid(benchmark::State& state) {
         output::QtSurface surface(painter, area);
         used = render::PaintGrid(view, settings, context, surface, area, kClientHeight);
         painter.end();
-        paintSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        paintSeconds += bench::SecondsSince(start);
     }
     state.counters["square"] = used.height;
     state.counters["fill_ms"] = fillSeconds * 1000;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "littleendian.h"
+
 namespace output {
 
 WriteResult WriteBmp(std::FILE* file, DibSource& dib, const RowProgress& progress) {
@@ -16,9 +18,9 @@ WriteResult WriteBmp(std::FILE* file, DibSource& dib, const RowProgress& progres
     const std::uint32_t size = offset + info.biSizeImage;
 
     std::vector<unsigned char> head = {'B', 'M'};
-    for (int i = 0; i < 4; ++i) head.push_back(static_cast<unsigned char>(size >> (8 * i)));
-    head.insert(head.end(), 4, 0);  // two reserved words
-    for (int i = 0; i < 4; ++i) head.push_back(static_cast<unsigned char>(offset >> (8 * i)));
+    AppendLe32(head, size);
+    AppendLe32(head, 0);  // two reserved words
+    AppendLe32(head, offset);
     const std::vector<unsigned char> infoBytes = HeaderBytes(info);
     head.insert(head.end(), infoBytes.begin(), infoBytes.end());
     for (const RgbQuad& c : dib.colours) head.insert(head.end(), {c.blue, c.green, c.red, 0});

@@ -2,36 +2,24 @@
 
 #include <cstdlib>
 
+#include "littleendian.h"
+
 namespace output {
-
-namespace {
-
-void Put16(std::vector<unsigned char>& out, std::uint32_t value) {
-    out.push_back(static_cast<unsigned char>(value));
-    out.push_back(static_cast<unsigned char>(value >> 8));
-}
-
-void Put32(std::vector<unsigned char>& out, std::uint32_t value) {
-    Put16(out, value & 0xFFFF);
-    Put16(out, value >> 16);
-}
-
-}  // namespace
 
 std::vector<unsigned char> HeaderBytes(const BitmapInfoHeader& h) {
     std::vector<unsigned char> out;
     out.reserve(40);
-    Put32(out, static_cast<std::uint32_t>(h.biSize));
-    Put32(out, static_cast<std::uint32_t>(h.biWidth));
-    Put32(out, static_cast<std::uint32_t>(h.biHeight));
-    Put16(out, h.biPlanes);
-    Put16(out, h.biBitCount);
-    Put32(out, h.biCompression);
-    Put32(out, h.biSizeImage);
-    Put32(out, static_cast<std::uint32_t>(h.biXPelsPerMeter));
-    Put32(out, static_cast<std::uint32_t>(h.biYPelsPerMeter));
-    Put32(out, h.biClrUsed);
-    Put32(out, h.biClrImportant);
+    AppendLe32(out, static_cast<std::uint32_t>(h.biSize));
+    AppendLe32(out, static_cast<std::uint32_t>(h.biWidth));
+    AppendLe32(out, static_cast<std::uint32_t>(h.biHeight));
+    AppendLe16(out, h.biPlanes);
+    AppendLe16(out, h.biBitCount);
+    AppendLe32(out, h.biCompression);
+    AppendLe32(out, h.biSizeImage);
+    AppendLe32(out, static_cast<std::uint32_t>(h.biXPelsPerMeter));
+    AppendLe32(out, static_cast<std::uint32_t>(h.biYPelsPerMeter));
+    AppendLe32(out, h.biClrUsed);
+    AppendLe32(out, h.biClrImportant);
     return out;
 }
 

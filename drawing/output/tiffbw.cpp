@@ -4,16 +4,13 @@
 #include <cstdlib>
 
 #include "dibrefusal.h"
+#include "littleendian.h"
 
 namespace output {
 
 namespace {
 
 constexpr std::uint32_t kBwDotsPerInch = 300;
-
-void Put(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-}
 
 }  // namespace
 
@@ -31,18 +28,18 @@ void ImageFileDirectory::SetResolution(std::uint32_t x, std::uint32_t y) {
 
 std::vector<unsigned char> ImageFileDirectory::Bytes() const {
     std::vector<unsigned char> out;
-    Put(out, static_cast<std::uint16_t>(count_), 2);
+    AppendLe16(out, static_cast<std::uint16_t>(count_));
     for (int i = 0; i < count_; ++i) {
-        Put(out, entries_[i].tag, 2);
-        Put(out, entries_[i].type, 2);
-        Put(out, entries_[i].count, 4);
-        Put(out, entries_[i].value, 4);
+        AppendLe16(out, entries_[i].tag);
+        AppendLe16(out, entries_[i].type);
+        AppendLe32(out, entries_[i].count);
+        AppendLe32(out, entries_[i].value);
     }
-    Put(out, 0, 4);
-    Put(out, xResolution_[0], 4);
-    Put(out, xResolution_[1], 4);
-    Put(out, yResolution_[0], 4);
-    Put(out, yResolution_[1], 4);
+    AppendLe32(out, 0);
+    AppendLe32(out, xResolution_[0]);
+    AppendLe32(out, xResolution_[1]);
+    AppendLe32(out, yResolution_[0]);
+    AppendLe32(out, yResolution_[1]);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/cp1252.h"
 #include "platform/messages.h"
 
 namespace output {
@@ -17,12 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Cut(const std::string& text, std::size_t chars) { return text.substr(0, chars); }
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 std::int32_t Le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
     std::uint32_t value = 0;
@@ -167,7 +162,8 @@ void TiffDiaModel::Refill() {
             dirs.push_back(name);
         } else if (extension_ == ".*" ||
                    (name.size() > extension_.size() &&
-                    Lower(name.substr(name.size() - extension_.size())) == extension_)) {
+                    platform::equalsNoCase(name.substr(name.size() - extension_.size()),
+                                           extension_))) {
             trans.fileNames.push_back(name);
         }
     }

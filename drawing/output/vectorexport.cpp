@@ -19,14 +19,20 @@ namespace {
 // Drawing units are screen pixels; a PDF page measures them at 96 to the inch.
 constexpr int kPdfUnitsPerInch = 96;
 
-void Paint(QPainter& painter, const render::CrosswordView& view, int clientHeight,
-           const render::DrawSettings& settings, render::PaintContext& context,
-           render::Rgb background, const ImageSize& size) {
+// False when the device cannot be painted on or its output fails at the end.
+bool PaintOn(QPaintDevice& device, const render::CrosswordView& view, int clientHeight,
+             const render::DrawSettings& settings, render::PaintContext& context,
+             render::Rgb background, const ImageSize& size) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
     const render::Rect area{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
     painter.fillRect(QRect(0, 0, area.right, area.bottom),
                      QColor(background.red, background.green, background.blue));
-    QtSurface surface(painter, area);
-    render::PaintGrid(view, settings, context, surface, area, clientHeight);
+    {
+        QtSurface surface(painter, area);
+        render::PaintGrid(view, settings, context, surface, area, clientHeight);
+    }
+    return painter.end();
 }
 
 }  // namespace
@@ -56,11 +62,7 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         writer.setPageSize(QPageSize(QSizeF(size.width * points, size.height * points),
                                      QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter;
-        if (painter.begin(&writer)) {
-            Paint(painter, view, clientHeight, settings, context, background, size);
-            painted = painter.end();
-        }
+        painted = PaintOn(writer, view, clientHeight, settings, context, background, size);
     } else {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
@@ -68,11 +70,7 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         generator.setViewBox(
             QRect(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)));
         generator.setTitle("Crossword");
-        QPainter painter;
-        if (painter.begin(&generator)) {
-            Paint(painter, view, clientHeight, settings, context, background, size);
-            painted = painter.end();
-        }
+        painted = PaintOn(generator, view, clientHeight, settings, context, background, size);
     }
     file.close();
     if (!painted || file.error() != QFileDevice::NoError) {

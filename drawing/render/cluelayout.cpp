@@ -13,7 +13,6 @@ namespace render {
 namespace {
 
 constexpr Rgb kArrowBlue{0, 0, 255};
-constexpr int kVerticalEscapement = 2700;
 
 // Positions are worked out in 64 bits and brought into the drawable range only where they
 // reach the surface: layout values from a file can make them as large as they like.

@@ -10,8 +10,6 @@ namespace render {
 
 namespace {
 
-constexpr int kVerticalEscapement = 2700;
-
 // Measures each line the layout places against the square's edges.
 class OverflowObserver : public ClueLineObserver {
 public:

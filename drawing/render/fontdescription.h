@@ -12,10 +12,13 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kLtYellow{255, 255, 0};
 
+// The escapement (and orientation) of text running downwards.
+constexpr int kVerticalEscapement = 2700;
+
 struct FontDescription {
     int height = 20;     // > 0: cell height, < 0: character height, logical units
     int width = 0;       // average character width; 0 = natural
-    int escapement = 0;  // tenths of a degree; 2700 runs the text downwards
+    int escapement = 0;  // tenths of a degree; kVerticalEscapement runs the text downwards
     int orientation = 0;
     int weight = 400;  // 0..1000
     std::uint8_t italic = 0, underline = 0, strikeOut = 0;

@@ -8,22 +8,14 @@
 #include <QPageLayout>
 #include <QPageSize>
 
-#include "drawing/output/fontsubstitutes.h"
+#include "drawing/output/tests/testapplication.h"
 
 namespace output {
 namespace {
 
 class PreviewWinTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "apxpreviewwin_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);  // lives until exit
-            InstallFontSubstitutes();
-        }
-    }
+    static void SetUpTestSuite() { MakeTestApplication<QApplication>(); }
     PreviewWinTest() : view_(render::NewCrosswordView(settings_)) {
         printer_.printer().setOutputFormat(QPrinter::PdfFormat);
         printer_.printer().setPageSize(QPageSize(QPageSize::A4));

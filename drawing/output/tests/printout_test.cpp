@@ -11,9 +11,9 @@
 #include "drawing/document/kztfile.h"
 #include "drawing/output/appprinter.h"
 #include "drawing/output/apxprintout.h"
-#include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/printingprogress.h"
 #include "drawing/output/printrun.h"
+#include "drawing/output/tests/testapplication.h"
 #include "drawing/render/paintgrid.h"
 #include "platform/messages.h"
 
@@ -22,15 +22,7 @@ namespace {
 
 class PrintoutTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "printout_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);  // lives until exit
-            InstallFontSubstitutes();
-        }
-    }
+    static void SetUpTestSuite() { MakeTestApplication<QApplication>(); }
     PrintoutTest() : view_(render::NewCrosswordView(settings_)) {
         view_.zoom = 1.0;
         QPrinter& printer = printer_.printer();

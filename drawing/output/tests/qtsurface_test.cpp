@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/paintimage.h"
+#include "drawing/output/tests/testapplication.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintgrid.h"
 #include "platform/cp1252.h"
@@ -20,15 +20,7 @@ using render::Rect;
 
 class QtSurfaceTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "qtsurface_test";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);  // lives until exit
-            InstallFontSubstitutes();
-        }
-    }
+    static void SetUpTestSuite() { MakeTestApplication<QGuiApplication>(); }
     QtSurfaceTest() : image_(200, 150, QImage::Format_RGB32) { image_.fill(Qt::white); }
 
     QRgb At(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFF; }

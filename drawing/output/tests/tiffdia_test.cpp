@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "drawing/output/tests/testapplication.h"
 #include "platform/messages.h"
 
 namespace output {
@@ -13,14 +14,7 @@ namespace {
 
 class TiffDiaTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "tiffdia_test";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);  // lives until exit
-        }
-    }
+    static void SetUpTestSuite() { MakeTestApplication<QApplication>(); }
     QLineEdit* FieldShowing(TiffDia& dialog, const QString& text) {
         for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
             if (edit->text() == text) return edit;

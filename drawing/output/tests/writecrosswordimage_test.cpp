@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "drawing/output/fontsubstitutes.h"
+#include "drawing/output/tests/testapplication.h"
 #include "platform/messages.h"
 
 namespace output {
@@ -17,15 +17,7 @@ namespace {
 
 class WriteCrosswordImageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "writecrosswordimage_test";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);  // lives until exit
-            InstallFontSubstitutes();
-        }
-    }
+    static void SetUpTestSuite() { MakeTestApplication<QGuiApplication>(); }
     WriteCrosswordImageTest() : view_(render::NewCrosswordView(settings_)) {
         exportSettings_.width = 130;
         exportSettings_.height = 100;
