@@ -9,8 +9,8 @@
 
 #include "bench/benchsupport.h"
 #include "drawing/output/qtsurface.h"
-#include "drawing/render/clueoverflow.h"
 #include "drawing/render/drawsettings.h"
+#include "drawing/render/gridoverflow.h"
 #include "drawing/render/paintgrid.h"
 
 namespace {
@@ -73,22 +73,9 @@ void BM_FindClueOverflow(benchmark::State& state) {
     QImage device(1, 1, QImage::Format_RGB32);
     QPainter painter(&device);
     output::QtSurface surface(painter, render::Rect{0, 0, 1, 1});
-    render::FontDescription clueFont = view.clueFont;
-    clueFont.weight = settings.letterWeight;
-    const render::SquareSize size = render::PaintedSquareSize(view, kClientHeight);
     std::size_t overflowing = 0;
-    for (auto _ : state) {
-        overflowing = 0;
-        for (int r = 1; r <= kSquares; ++r) {
-            for (int c = 1; c <= kSquares; ++c) {
-                const render::CluePlace place = render::CluePlaceOf(size, view.margin, c, r);
-                overflowing +=
-                    render::FindClueOverflow(view.doc.grid.At(c, r), surface, settings, clueFont,
-                                             place.a, place.x, place.y0, place.square)
-                        .size();
-            }
-        }
-    }
+    for (auto _ : state)
+        overflowing = render::FindGridOverflow(view, settings, surface, kClientHeight).size();
     state.counters["overflowing_lines"] = static_cast<double>(overflowing);
 }
 BENCHMARK(BM_FindClueOverflow)->Unit(benchmark::kMillisecond);

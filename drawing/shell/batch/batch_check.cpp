@@ -2,16 +2,14 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
-#include <vector>
 
 #include "batch.h"
 #include "batch_commands.h"
 #include "batch_support.h"
 #include "drawing/document/kztfile.h"
 #include "drawing/output/qtsurface.h"
-#include "drawing/render/clueoverflow.h"
 #include "drawing/render/crosswordview.h"
-#include "drawing/render/paintgrid.h"
+#include "drawing/render/gridoverflow.h"
 
 namespace shell {
 
@@ -36,29 +34,12 @@ int runCheck(int argc, char** argv) {
     QImage device(1, 1, QImage::Format_RGB32);
     QPainter painter(&device);
     output::QtSurface surface(painter, render::Rect{0, 0, 1, 1});
-    render::FontDescription clueFont = view.clueFont;
-    clueFont.weight = settings.letterWeight;  // as the window's paint hands it on
-
-    const document::Samling& grid = view.doc.grid;
-    const render::SquareSize size = render::PaintedSquareSize(view, kBatchClientHeight);
-    bool someOverflow = false;
-    for (int r = 1; r <= grid.height(); ++r) {
-        for (int c = 1; c <= grid.width(); ++c) {
-            const document::KPoint& square = grid.At(c, r);
-            if (!square.isClue) continue;
-            const render::CluePlace place = render::CluePlaceOf(size, view.margin, c, r);
-            for (const render::LineOverflow& line :
-                 render::FindClueOverflow(square, surface, settings, clueFont, place.a, place.x,
-                                          place.y0, place.square)) {
-                std::printf(
-                    "%d,%d: line %d runs past the %s\n", c, r, line.line,
-                    line.edge == render::LineOverflow::Edge::Right ? "right edge" : "bottom");
-                someOverflow = true;
-            }
-        }
-    }
+    const auto overflows = render::FindGridOverflow(view, settings, surface, kBatchClientHeight);
+    for (const render::SquareOverflow& found : overflows)
+        std::printf("%d,%d: line %d runs past the %s\n", found.column, found.row, found.line.line,
+                    found.line.edge == render::LineOverflow::Edge::Right ? "right edge" : "bottom");
     if (std::fflush(stdout) != 0) return kExitRefused;
-    return someOverflow ? kExitSomeOverflow : kExitOk;
+    return overflows.empty() ? kExitOk : kExitSomeOverflow;
 }
 
 }  // namespace shell
