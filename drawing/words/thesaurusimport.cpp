@@ -20,12 +20,6 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-bool equalsAsciiNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return platform::cp1252ToLower(x) == platform::cp1252ToLower(y);
-           });
-}
-
 // A term without its trailing note such as "(generic term)"; nothing for an antonym, which
 // is no synonym at all.
 std::optional<std::string_view> termText(std::string_view term) {
@@ -34,7 +28,7 @@ std::optional<std::string_view> termText(std::string_view term) {
         const auto open = term.rfind(" (");
         if (open != std::string_view::npos) {
             const auto note = term.substr(open + 2, term.size() - open - 3);
-            if (equalsAsciiNoCase(note, "antonym")) return std::nullopt;
+            if (platform::equalsNoCase(note, "antonym")) return std::nullopt;
             term = trimmed(term.substr(0, open));
         }
     }
