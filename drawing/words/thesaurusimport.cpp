@@ -35,11 +35,6 @@ std::optional<std::string_view> termText(std::string_view term) {
     return term;
 }
 
-std::string upper(std::string s) {
-    for (char& c : s) c = platform::cp1252ToUpper(c);
-    return s;
-}
-
 class Importer {
 public:
     Importer(ThesaurusEncoding encoding, ImportSummary& summary)
@@ -48,7 +43,7 @@ public:
     bool add(const ThesaurusEntry& entry) {
         const auto head = toCp1252(trimmed(entry.headword), encoding_);
         if (!head) return skipWord();
-        const std::string word = upper(*head);
+        const std::string word = platform::cp1252UpperCase(*head);
         if (word.empty()) return true;
         if (word.size() >= LEXNODE_WORD_SIZE) return skipWord();
 
@@ -100,7 +95,7 @@ private:
             ++summary_.skippedSynonyms;
             return;
         }
-        std::string text = upper(*bytes);
+        std::string text = platform::cp1252UpperCase(*bytes);
         if (present.count(text)) return;
         if (text.size() >= LEXNODE_SYNONYM_SIZE || count == LEXNODE_SYNONYMS) {
             ++summary_.skippedSynonyms;
