@@ -134,6 +134,12 @@ char cp1252ToUpper(char byte) {
     return byte;
 }
 
+std::string cp1252UpperCase(std::string_view bytes) {
+    std::string upper(bytes);
+    for (char& c : upper) c = cp1252ToUpper(c);
+    return upper;
+}
+
 bool equalsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {

@@ -22,6 +22,8 @@ bool isUtf8(std::string_view bytes);
 // (except the signs 0xD7 and 0xF7) and the pairs 0x8A/0x9A, 0x8C/0x9C, 0x8E/0x9E, 0x9F/0xFF.
 char cp1252ToLower(char byte);
 char cp1252ToUpper(char byte);
+// `bytes` with every letter in upper case (cp1252ToUpper byte by byte).
+std::string cp1252UpperCase(std::string_view bytes);
 bool equalsNoCase(std::string_view a, std::string_view b);
 
 }  // namespace platform

@@ -62,15 +62,8 @@ int parseProfileInt(std::string_view value) {
 
 Profile Profile::fromText(std::string_view bytes) {
     Profile profile;
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        profile.lines_.emplace_back(line);
-        pos = end + 1;
-    }
+    std::string_view line;
+    while (takeLine(bytes, line)) profile.lines_.emplace_back(line);
     return profile;
 }
 

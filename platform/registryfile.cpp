@@ -287,22 +287,17 @@ RegistryFile RegistryFile::parse(std::string_view bytes) {
     // Split into lines; a hex value whose line ends in a backslash continues on the next
     // (regedit wraps long hex data that way).
     std::vector<std::string> lines;
-    size_t pos = 0;
     bool continuing = false;
-    while (pos < bytes.size()) {
-        size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (continuing && trim(line).substr(0, 1) != "[") {
+    std::string_view physical;
+    while (takeLine(bytes, physical)) {
+        if (continuing && trim(physical).substr(0, 1) != "[") {
             std::string& last = lines.back();
             last = std::string(trim(last));
             last.pop_back();
-            last += trim(line);
+            last += trim(physical);
         } else {
             if (continuing) dropDanglingContinuation(lines.back());
-            lines.emplace_back(line);
+            lines.emplace_back(physical);
         }
         continuing = isWrappedHexLine(lines.back());
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Small text checks shared by the settings and registry files.
+// Small text helpers shared by the settings and registry files and the readers of text files.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +14,17 @@ inline std::string_view trim(std::string_view s) {
     const size_t first = s.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(blanks) - first + 1);
+}
+
+// Takes the next line off the front of `rest` into `line`, without its LF or CR LF; false when
+// nothing is left. Text after the last LF is a line of its own; an LF at the end adds none.
+inline bool takeLine(std::string_view& rest, std::string_view& line) {
+    if (rest.empty()) return false;
+    const size_t end = rest.find('\n');
+    line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return true;
 }
 
 // A CR or LF would split the line a name or value is written on.

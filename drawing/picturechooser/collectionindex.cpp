@@ -59,17 +59,8 @@ public:
 
 private:
     bool nextLine(std::string_view& line) {
-        if (done_) return false;
+        if (!platform::takeLine(rest_, line)) return false;
         ++lineNumber_;
-        const std::size_t end = rest_.find('\n');
-        if (end == std::string_view::npos) {
-            line = rest_;
-            done_ = true;
-        } else {
-            line = rest_.substr(0, end);
-            rest_.remove_prefix(end + 1);
-        }
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         return true;
     }
 
@@ -131,7 +122,6 @@ private:
     }
 
     std::string_view rest_;
-    bool done_ = false;
     int lineNumber_ = 0;
     IndexFault fault_;
 };

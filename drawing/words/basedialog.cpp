@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "drawing/words/dialogbutton.h"
 #include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
@@ -25,13 +26,6 @@ QPlainTextEdit* limitedEdit(int limit, QWidget* parent) {
         edit->moveCursor(QTextCursor::End);
     });
     return edit;
-}
-
-QPushButton* button(const char* text, int id, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QStringLiteral("button%1").arg(id));
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
@@ -57,14 +51,14 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     inflexions_ = limitedEdit(BaseDialogModel::kInflexionChars, this);
     inflexions_->setMaximumHeight(70);
 
-    auto* add = button(" Add ", 108, this);
-    auto* removeSynonym = button("Delete", 105, this);
-    auto* search = button("Search", 127, this);
-    auto* save = button(" Save ", 210, this);
-    auto* remove = button("Delete", 141, this);
-    auto* next = button(" > ", 142, this);
-    auto* previous = button(" < ", 245, this);
-    auto* close = button("Return", 2, this);
+    auto* add = dialogButton(" Add ", 108, this);
+    auto* removeSynonym = dialogButton("Delete", 105, this);
+    auto* search = dialogButton("Search", 127, this);
+    auto* save = dialogButton(" Save ", 210, this);
+    auto* remove = dialogButton("Delete", 141, this);
+    auto* next = dialogButton(" > ", 142, this);
+    auto* previous = dialogButton(" < ", 245, this);
+    auto* close = dialogButton("Return", 2, this);
 
     auto* left = new QGridLayout;
     left->addWidget(new QLabel(QStringLiteral("Word:"), this), 0, 0);

@@ -90,9 +90,7 @@ BaseDialogModel::BaseDialogModel(SymBase& base) : base_(base) {
 }
 
 void BaseDialogModel::setWord(const std::string& typed) {
-    std::string word = typed.substr(0, kWordChars);
-    for (char& c : word) c = platform::cp1252ToUpper(c);
-    fields.word = word;
+    fields.word = platform::cp1252UpperCase(std::string_view(typed).substr(0, kWordChars));
 }
 
 void BaseDialogModel::insertSorted(const std::string& synonym) {

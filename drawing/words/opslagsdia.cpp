@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "drawing/words/basedialog.h"
+#include "drawing/words/dialogbutton.h"
 #include "drawing/words/slettedia.h"
 #include "drawing/words/symbase.h"
 #include "platform/messages.h"
@@ -43,13 +44,6 @@ const std::array<std::array<int, 6>, WordReview::kRows> opslagsdia::kRowIds = {{
 
 namespace {
 
-QPushButton* button(const QString& text, int id, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QStringLiteral("button%1").arg(id));
-    b->setAutoDefault(false);
-    return b;
-}
-
 template <typename Widget>
 Widget* named(Widget* w, const char* kind, int id) {
     w->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(id));
@@ -73,7 +67,7 @@ opslagsdia::opslagsdia(WordReview& review, SymBase* base, CollectFileNames& name
         const auto& ids = kRowIds[static_cast<std::size_t>(r)];
         Row& row = rows_[static_cast<std::size_t>(r)];
         row.hidden = named(new QCheckBox(this), "check", ids[0]);
-        row.word = button(QString(), ids[1], this);
+        row.word = dialogButton(QString(), ids[1], this);
         row.word->setMinimumWidth(180);
         row.relations = named(new QLabel(this), "text", ids[2]);
         row.collect1 = named(new QCheckBox(this), "check", ids[3]);
@@ -102,10 +96,10 @@ opslagsdia::opslagsdia(WordReview& review, SymBase* base, CollectFileNames& name
     grid->addWidget(scroll_, 1, 6, WordReview::kRows, 1);
     footer_ = named(new QLabel(this), "text", 109);
 
-    auto* ok = button(QStringLiteral("OK"), 1, this);
-    auto* cancel = button(QStringLiteral("Cancel"), 2, this);
-    auto* help = button(QStringLiteral("Help"), 9, this);
-    auto* fileNames = button(QStringLiteral("Filenames"), 164, this);
+    auto* ok = dialogButton(QStringLiteral("OK"), 1, this);
+    auto* cancel = dialogButton(QStringLiteral("Cancel"), 2, this);
+    auto* help = dialogButton(QStringLiteral("Help"), 9, this);
+    auto* fileNames = dialogButton(QStringLiteral("Filenames"), 164, this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "drawing/words/dialogbutton.h"
 #include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
@@ -13,13 +14,6 @@ namespace words {
 namespace {
 
 constexpr int kEditChars = 511;
-
-QPushButton* button(const char* text, int id, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromLatin1(text), parent);
-    b->setObjectName(QStringLiteral("button%1").arg(id));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* edit(const std::string& name, int id, QWidget* parent) {
     auto* e = new QLineEdit(platform::qtFromCp1252(name), parent);
@@ -53,11 +47,11 @@ slettedia::slettedia(CollectFileNames& names, std::string startDir, QWidget* par
         };
     list1_ = edit(names.list1, 105, this);
     list2_ = edit(names.list2, 102, this);
-    auto* browse1 = button("Browse...", 103, this);
-    auto* browse2 = button("Browse...", 106, this);
-    auto* ok = button("OK", 1, this);
-    auto* cancel = button("Cancel", 2, this);
-    auto* help = button("Help", 9, this);
+    auto* browse1 = dialogButton("Browse...", 103, this);
+    auto* browse2 = dialogButton("Browse...", 106, this);
+    auto* ok = dialogButton("OK", 1, this);
+    auto* cancel = dialogButton("Cancel", 2, this);
+    auto* help = dialogButton("Help", 9, this);
     ok->setDefault(true);
     for (auto [b, e] : {std::pair{browse1, list1_}, std::pair{browse2, list2_}})
         connect(b, &QPushButton::clicked, this, [browse, target = e] {

@@ -20,12 +20,6 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-bool equalsAsciiNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return platform::cp1252ToLower(x) == platform::cp1252ToLower(y);
-           });
-}
-
 // A term without its trailing note such as "(generic term)"; nothing for an antonym, which
 // is no synonym at all.
 std::optional<std::string_view> termText(std::string_view term) {
@@ -34,16 +28,11 @@ std::optional<std::string_view> termText(std::string_view term) {
         const auto open = term.rfind(" (");
         if (open != std::string_view::npos) {
             const auto note = term.substr(open + 2, term.size() - open - 3);
-            if (equalsAsciiNoCase(note, "antonym")) return std::nullopt;
+            if (platform::equalsNoCase(note, "antonym")) return std::nullopt;
             term = trimmed(term.substr(0, open));
         }
     }
     return term;
-}
-
-std::string upper(std::string s) {
-    for (char& c : s) c = platform::cp1252ToUpper(c);
-    return s;
 }
 
 class Importer {
@@ -54,7 +43,7 @@ public:
     bool add(const ThesaurusEntry& entry) {
         const auto head = toCp1252(trimmed(entry.headword), encoding_);
         if (!head) return skipWord();
-        const std::string word = upper(*head);
+        const std::string word = platform::cp1252UpperCase(*head);
         if (word.empty()) return true;
         if (word.size() >= LEXNODE_WORD_SIZE) return skipWord();
 
@@ -106,7 +95,7 @@ private:
             ++summary_.skippedSynonyms;
             return;
         }
-        std::string text = upper(*bytes);
+        std::string text = platform::cp1252UpperCase(*bytes);
         if (present.count(text)) return;
         if (text.size() >= LEXNODE_SYNONYM_SIZE || count == LEXNODE_SYNONYMS) {
             ++summary_.skippedSynonyms;

@@ -1,5 +1,7 @@
 #include "drawing/words/thesaurusreader.h"
 
+#include "platform/text.h"
+
 namespace words {
 namespace {
 
@@ -16,21 +18,13 @@ void split(std::string_view text, std::vector<std::string_view>& fields) {
 
 }  // namespace
 
-ThesaurusReader::ThesaurusReader(std::string_view bytes) : bytes_(bytes) { line(encoding_); }
-
-bool ThesaurusReader::line(std::string_view& text) {
-    if (at_ >= bytes_.size()) return false;
-    auto end = bytes_.find('\n', at_);
-    if (end == std::string_view::npos) end = bytes_.size();
-    text = bytes_.substr(at_, end - at_);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    at_ = end + 1;
-    return true;
+ThesaurusReader::ThesaurusReader(std::string_view bytes) : bytes_(bytes), rest_(bytes) {
+    platform::takeLine(rest_, encoding_);
 }
 
 bool ThesaurusReader::next(ThesaurusEntry& entry) {
     std::string_view text;
-    if (!line(text)) return false;
+    if (!platform::takeLine(rest_, text)) return false;
     entry.senses.clear();
     const auto bar = text.rfind('|');
     entry.headword = text.substr(0, bar);
@@ -42,7 +36,7 @@ bool ThesaurusReader::next(ThesaurusEntry& entry) {
         }
     }
     std::vector<std::string_view> fields;
-    for (std::size_t i = 0; i < count && line(text); ++i) {
+    for (std::size_t i = 0; i < count && platform::takeLine(rest_, text); ++i) {
         split(text, fields);
         ThesaurusSense sense;
         sense.label = fields.front();

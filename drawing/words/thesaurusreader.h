@@ -32,14 +32,12 @@ public:
     bool next(ThesaurusEntry& entry);
 
     // Bytes read so far, for progress.
-    std::size_t position() const { return at_; }
+    std::size_t position() const { return bytes_.size() - rest_.size(); }
 
 private:
-    bool line(std::string_view& text);
-
     std::string_view bytes_;
+    std::string_view rest_;  // what is not read yet
     std::string_view encoding_;
-    std::size_t at_ = 0;
 };
 
 }  // namespace words

@@ -80,9 +80,7 @@ bool startsLikeSqlite(const std::string& path, bool& empty) {
 }  // namespace
 
 std::string wordKey(const char* word) {
-    std::string key = field(word, LEXNODE_WORD_SIZE - 1);
-    for (char& c : key) c = platform::cp1252ToUpper(c);
-    return key;
+    return platform::cp1252UpperCase(field(word, LEXNODE_WORD_SIZE - 1));
 }
 
 WordStore::~WordStore() { close(); }

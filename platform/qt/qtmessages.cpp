@@ -5,14 +5,12 @@
 #include <QPushButton>
 #include <vector>
 
-#include "platform/cp1252.h"
+#include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
 namespace platform {
 
 namespace {
-
-QString fromCp1252(std::string_view bytes) { return QString::fromStdString(cp1252ToUtf8(bytes)); }
 
 QMessageBox::Icon qtIcon(Icon icon) {
     switch (icon) {
@@ -78,7 +76,7 @@ Answer escapeAnswer(Buttons buttons) {
 
 Answer QtMessages::show(std::string_view text, std::string_view caption, Icon icon,
                         Buttons buttons) {
-    QMessageBox box(qtIcon(icon), fromCp1252(caption), fromCp1252(text), QMessageBox::NoButton,
+    QMessageBox box(qtIcon(icon), qtFromCp1252(caption), qtFromCp1252(text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     const auto rows = buttonRows(buttons);
     QMessageBox::StandardButtons all;
@@ -87,7 +85,7 @@ Answer QtMessages::show(std::string_view text, std::string_view caption, Icon ic
     box.setDefaultButton(rows.front().button);
     for (const auto& row : rows) {
         auto word = buttonTexts_.find(row.answer);
-        if (word != buttonTexts_.end()) box.button(row.button)->setText(fromCp1252(word->second));
+        if (word != buttonTexts_.end()) box.button(row.button)->setText(qtFromCp1252(word->second));
     }
     makeRoomForTitle(box);
     box.exec();

@@ -81,6 +81,14 @@ public:
             fail("cannot copy " + source + " to " + path);
     }
 
+    // The file `source`, or a placeholder where the build has none ("").
+    void copyOrPlaceholder(const std::string& relative, const std::string& source) {
+        if (source.empty())
+            text(relative, placeholderText(relative));
+        else
+            copy(relative, source);
+    }
+
     // Every plain file of the folder `source` into the medium folder `relative`.
     void copyFiles(const std::string& relative, const std::string& source) {
         std::error_code ec;
@@ -162,22 +170,14 @@ bool assembleMedium(const std::string& rootFolder, const MediumSources& s, std::
                 w.copy(relative, s.dataFolder + "/" + relative);
                 break;
             case MediumSource::WordBase:
-                if (s.wordBaseFolder.empty())
-                    w.text(relative, placeholderText(relative));
-                else
-                    w.copy(relative, s.wordBaseFolder + "/" + relative);
+                w.copyOrPlaceholder(
+                    relative, s.wordBaseFolder.empty() ? "" : s.wordBaseFolder + "/" + relative);
                 break;
             case MediumSource::WordBaseLibrary:
-                if (s.wordBaseLibrary.empty())
-                    w.text(relative, placeholderText(relative));
-                else
-                    w.copy(relative, s.wordBaseLibrary);
+                w.copyOrPlaceholder(relative, s.wordBaseLibrary);
                 break;
             case MediumSource::PictureChooser:
-                if (s.pictureChooserLibrary.empty())
-                    w.text(relative, placeholderText(relative));
-                else
-                    w.copy(relative, s.pictureChooserLibrary);
+                w.copyOrPlaceholder(relative, s.pictureChooserLibrary);
                 break;
             case MediumSource::Example:
                 w.copy(relative, relative == "primero.kzt" ? s.firstSample : s.secondSample);

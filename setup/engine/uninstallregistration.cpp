@@ -1,7 +1,6 @@
 #include "setup/engine/uninstallregistration.h"
 
-#include <filesystem>
-
+#include "platform/fileio.h"
 #include "platform/registry.h"
 #include "setup/engine/registrystore.h"
 
@@ -13,11 +12,6 @@ const KeyPath kUninstallInfo{"SOFTWARE", "CrossWord Fennix", "Quenzor", "UnInsta
 const KeyPath kUninstallEntry{"SOFTWARE",       "Microsoft", "Windows",
                               "CurrentVersion", "UnInstall", "CrossWord Fennix"};
 const char* const kGeneratorFolders[] = {"Dictionary", "Skabelon", "ModelOgVej", "Gemmested"};
-
-bool exists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(path, ec);
-}
 
 // Deletes `key` (with what is below it) when `name` holds a path of the installation.
 void removeIfOurs(Hive hive, const KeyPath& key, const std::string& name,
@@ -32,14 +26,20 @@ void removeIfEmpty(Hive hive, const std::string& key) {
         root.deleteKey(key);
 }
 
-// Some installation still has values in the store.
-bool anyInstallationRegistered() {
-    if (!readRegistryString(Hive::LocalMachine, kUninstallInfo, "InstalledTo").empty() ||
-        !readRegistryString(Hive::LocalMachine, kUninstallEntry, "UninstallString").empty())
-        return true;
+// Some installation's generator still has one of its folders in the store.
+bool generatorFolderRegistered() {
     for (const char* subkey : kGeneratorFolders)
         if (!readRegistryString(Hive::ClassesRoot, {"W7.Application", subkey}, "").empty())
             return true;
+    return false;
+}
+
+// Some installation still has values in the store.
+bool anyInstallationRegistered() {
+    if (!readRegistryString(Hive::LocalMachine, kUninstallInfo, "InstalledTo").empty() ||
+        !readRegistryString(Hive::LocalMachine, kUninstallEntry, "UninstallString").empty() ||
+        generatorFolderRegistered())
+        return true;
     return !readRegistryString(Hive::ClassesRoot, {"Trelmo.Application", "Tegninger"}, "").empty();
 }
 
@@ -56,7 +56,7 @@ bool belongsToInstallation(const std::string& path, const std::string& productFo
     if (below.back() != '/') below += '/';
     for (size_t at = below.find('/', folder.size()); at != std::string::npos;
          at = below.find('/', at + 1))
-        if (exists(below.substr(0, at + 1) + "UnInst.inf")) return false;
+        if (platform::pathExists(below.substr(0, at + 1) + "UnInst.inf")) return false;
     return true;
 }
 
@@ -65,12 +65,8 @@ void removeRegistration(const std::string& folder) {
     removeIfOurs(Hive::LocalMachine, kUninstallEntry, "UninstallString", folder);
     for (const char* subkey : kGeneratorFolders)
         removeIfOurs(Hive::ClassesRoot, {"W7.Application", subkey}, "", folder);
-    bool generatorLeft = false;
-    for (const char* subkey : kGeneratorFolders)
-        generatorLeft =
-            generatorLeft ||
-            !readRegistryString(Hive::ClassesRoot, {"W7.Application", subkey}, "").empty();
-    if (!generatorLeft) deleteRegistryTree(Hive::ClassesRoot, {"W7.Application", "CDRom"});
+    if (!generatorFolderRegistered())
+        deleteRegistryTree(Hive::ClassesRoot, {"W7.Application", "CDRom"});
 
     // The picture folder, and the document type the drawing program registers at every start.
     removeIfOurs(Hive::ClassesRoot, {"Trelmo.Application", "Tegninger"}, "", folder);

@@ -12,16 +12,12 @@
 #include "drawing/words/opslagsdia.h"
 #include "drawing/words/slettedia.h"
 #include "platform/messages.h"
+#include "rowgrid.h"
 
 namespace words {
 namespace {
 
-document::Samling rowOf(const std::string& letters) {
-    document::Samling g(static_cast<int>(letters.size()), 1);
-    for (std::size_t i = 0; i < letters.size(); ++i)
-        if (letters[i] != '.') g.At(static_cast<int>(i) + 1, 1).MakeLetter(letters[i]);
-    return g;
-}
+using testing::rowOf;
 
 // An application object for one test; argc and argv outlive it.
 int argc = 1;

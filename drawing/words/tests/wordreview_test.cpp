@@ -8,18 +8,13 @@
 
 #include "drawing/words/reviewcommand.h"
 #include "platform/messages.h"
+#include "rowgrid.h"
 #include "wordbasefixture.h"
 
 namespace words {
 namespace {
 
-// One row of squares; '.' is an empty letter square.
-document::Samling rowOf(const std::string& letters) {
-    document::Samling g(static_cast<int>(letters.size()), 1);
-    for (std::size_t i = 0; i < letters.size(); ++i)
-        if (letters[i] != '.') g.At(static_cast<int>(i) + 1, 1).MakeLetter(letters[i]);
-    return g;
-}
+using testing::rowOf;
 
 // 11 across runs (ten of one letter and "KL") and 12 down runs of one letter: 23 words.
 const std::string k23Words = "A.B.C.D.E.F.G.H.I.J.KL";

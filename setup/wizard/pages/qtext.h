@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp1252.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace wizard::pages {
 
-inline QString q(const std::string& cp1252) {
-    return QString::fromUtf8(platform::cp1252ToUtf8(cp1252));
-}
+// Short names for the conversion at the user interface's edge (platform/qt/qtcp1252.h).
+inline QString q(const std::string& cp1252) { return platform::qtFromCp1252(cp1252); }
 
-inline std::string fromQ(const QString& text) {
-    return platform::utf8ToCp1252(text.toUtf8().toStdString());
-}
+inline std::string fromQ(const QString& text) { return platform::cp1252FromQt(text); }
 
 inline QString joinLines(const std::vector<std::string>& lines) {
     QStringList list;

@@ -87,20 +87,8 @@ TfrmCustomSetup::TfrmCustomSetup(Wizard& wizard, QWidget* parent) : TfrmMain(wiz
         languageBoxes[i]->setGeometry(left, 4 + boxPlaces[i].row * rowHeight, right - left, 22);
     }
 
-    neededCaption = new QLabel(q(t.setupType.needed), this);
-    neededCaption->setObjectName("Label7");
-    availableCaption = new QLabel(q(t.setupType.available), this);
-    availableCaption->setObjectName("Label8");
-    neededLabel = new QLabel(this);
-    neededLabel->setObjectName("lbSizeNeeded");
-    availableLabel = new QLabel(this);
-    availableLabel->setObjectName("lbSizeAvailable");
-    const int captionWidth =
-        std::max(neededCaption->sizeHint().width(), availableCaption->sizeHint().width());
-    neededCaption->setGeometry(contentLeft, 308, captionWidth, 18);
-    availableCaption->setGeometry(contentLeft, 326, captionWidth, 18);
-    neededLabel->setGeometry(contentLeft + captionWidth + 5, 308, 120, 18);
-    availableLabel->setGeometry(contentLeft + captionWidth + 5, 326, 120, 18);
+    makeSpaceLabels(this, t);
+    placeSpaceLabels(contentLeft, 308, 18, 18);
 
     setTexts(t.custom.caption, {t.custom.text}, t.buttons);
     // One line of text: the area is as high as that line, with no scroll bar.

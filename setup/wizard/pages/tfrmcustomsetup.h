@@ -6,11 +6,12 @@
 #include <QGroupBox>
 #include <array>
 
+#include "setup/wizard/pages/spacelabels.h"
 #include "setup/wizard/pages/tfrmmain.h"
 
 namespace wizard::pages {
 
-class TfrmCustomSetup : public TfrmMain {
+class TfrmCustomSetup : public TfrmMain, public SpaceLabels {
     Q_OBJECT
 public:
     explicit TfrmCustomSetup(Wizard& wizard, QWidget* parent = nullptr);
@@ -29,10 +30,6 @@ public:
     std::array<QComboBox*, languageBoxCount> languageBoxes;
     // The labels of the boxes, same order (Label0, Label2, Label1, Label3, Label4, Label5, Label6).
     std::array<QLabel*, languageBoxCount> languageLabels;
-    QLabel* neededCaption;
-    QLabel* neededLabel;
-    QLabel* availableCaption;
-    QLabel* availableLabel;
 
 private:
     void programClicked(Program program, bool ticked);

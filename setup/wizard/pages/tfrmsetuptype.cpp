@@ -24,14 +24,7 @@ TfrmSetupType::TfrmSetupType(Wizard& wizard, QWidget* parent) : TfrmDestination(
     }
     typeButtons[0]->setChecked(true);
 
-    neededCaption = new QLabel(q(t.setupType.needed), this);
-    neededCaption->setObjectName("Label7");
-    neededLabel = new QLabel(this);
-    neededLabel->setObjectName("lbSizeNeeded");
-    availableCaption = new QLabel(q(t.setupType.available), this);
-    availableCaption->setObjectName("Label8");
-    availableLabel = new QLabel(this);
-    availableLabel->setObjectName("lbSizeAvailable");
+    makeSpaceLabels(this, t);
 
     setTexts(t.setupType.caption, {}, t.buttons);
     setupTypeGroup->setTitle(q(t.setupType.group));
@@ -54,12 +47,7 @@ TfrmSetupType::TfrmSetupType(Wizard& wizard, QWidget* parent) : TfrmDestination(
                                      setupTypeGroup->y() + y - 2, descriptionWidth, 44);
         descriptions[i]->raise();
     }
-    const int captionWidth =
-        std::max(neededCaption->sizeHint().width(), availableCaption->sizeHint().width());
-    neededCaption->setGeometry(contentLeft, 190, captionWidth, 20);
-    availableCaption->setGeometry(contentLeft, 212, captionWidth, 20);
-    neededLabel->setGeometry(contentLeft + captionWidth + 5, 190, 120, 20);
-    availableLabel->setGeometry(contentLeft + captionWidth + 5, 212, 120, 20);
+    placeSpaceLabels(contentLeft, 190, 22, 20);
 
     for (int i = 0; i < 3; ++i) {
         connect(typeButtons[i], &QRadioButton::toggled, this, [this, i](bool on) {

@@ -4,11 +4,12 @@
 #include <QRadioButton>
 #include <array>
 
+#include "setup/wizard/pages/spacelabels.h"
 #include "setup/wizard/pages/tfrmdestination.h"
 
 namespace wizard::pages {
 
-class TfrmSetupType : public TfrmDestination {
+class TfrmSetupType : public TfrmDestination, public SpaceLabels {
     Q_OBJECT
 public:
     explicit TfrmSetupType(Wizard& wizard, QWidget* parent = nullptr);
@@ -18,10 +19,6 @@ public:
     QGroupBox* setupTypeGroup;
     std::array<QRadioButton*, 3> typeButtons;
     std::array<QLabel*, 3> descriptions;
-    QLabel* neededCaption;  // space needed
-    QLabel* neededLabel;
-    QLabel* availableCaption;  // space available
-    QLabel* availableLabel;
 };
 
 }  // namespace wizard::pages
