@@ -38,9 +38,7 @@ constexpr unsigned kKeysymControlR = 0xFFE4;
 constexpr unsigned kKeycodeControlR = 105;  // X11
 
 QString upperCase(const QString& text) {
-    std::string b = platform::cp1252FromQt(text);
-    for (char& c : b) c = platform::cp1252ToUpper(c);
-    return platform::qtFromCp1252(b);
+    return platform::qtFromCp1252(platform::cp1252UpperCase(platform::cp1252FromQt(text)));
 }
 
 // The right Ctrl key: the Ctrl key with the extended-key flag where the platform has one,
