@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}; shift || true
 "$(dirname "$0")/deps.sh"
+# Paths in the compiler cache are relative to the checkout, so other clones share it.
+export CCACHE_BASEDIR="$PWD"
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
 if [ ! -f "$dir/CMakeCache.txt" ]; then
