@@ -40,4 +40,9 @@ inline bool containsNoCase(const std::vector<std::string>& names, std::string_vi
     return false;
 }
 
+// True when `s` ends with `suffix` in any letter case (equalsNoCase).
+inline bool endsWithNoCase(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && equalsNoCase(s.substr(s.size() - suffix.size()), suffix);
+}
+
 }  // namespace platform

@@ -1,8 +1,6 @@
 #include "imageexportcommands.h"
 
-#include <QColorDialog>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QWidget>
 
 #include "drawing/render/paintgrid.h"
@@ -68,41 +66,6 @@ bool WriteWindowImage(const ExportWindow& window, const ExportRun& run, const st
         window.widget->update();
     }
     return result == WriteResult::Written;
-}
-
-void BackgroundColorCommand(QWidget* parent, ExportSettings& exportSettings) {
-    for (int i = 0; i < 16; ++i) {
-        const render::Rgb c = exportSettings.customColours[static_cast<std::size_t>(i)];
-        QColorDialog::setCustomColor(i, QColor(c.red, c.green, c.blue));
-    }
-    const render::Rgb bg = exportSettings.background;
-    const QColor chosen =
-        QColorDialog::getColor(QColor(bg.red, bg.green, bg.blue), parent, "Background color");
-    // The custom colours the user edited stay for the run, also after Cancel.
-    for (int i = 0; i < 16; ++i) {
-        const QColor c = QColorDialog::customColor(i);
-        exportSettings.customColours[static_cast<std::size_t>(i)] = {
-            static_cast<unsigned char>(c.red()), static_cast<unsigned char>(c.green()),
-            static_cast<unsigned char>(c.blue())};
-    }
-    if (chosen.isValid()) {
-        exportSettings.background = {static_cast<unsigned char>(chosen.red()),
-                                     static_cast<unsigned char>(chosen.green()),
-                                     static_cast<unsigned char>(chosen.blue())};
-    }
-    if (parent) parent->update();
-}
-
-void VectorExportCommand(const ExportWindow& window, const ExportRun& run, VectorFormat format) {
-    const bool pdf = format == VectorFormat::Pdf;
-    QString path =
-        QFileDialog::getSaveFileName(window.widget, pdf ? "Export as PDF" : "Export as SVG",
-                                     QString(), pdf ? "PDF (*.pdf)" : "SVG (*.svg)");
-    if (path.isEmpty()) return;
-    const QString extension = pdf ? ".pdf" : ".svg";
-    if (!path.endsWith(extension, Qt::CaseInsensitive)) path += extension;
-    WriteVectorImage(*window.view, window.clientHeight, run.settings, run.context,
-                     run.exportSettings.background, path.toLocal8Bit().toStdString(), format);
 }
 
 }  // namespace output

@@ -1,6 +1,6 @@
 #pragma once
-// The export commands of a crossword window: "&Image-file", "Background color", the series'
-// AskImageSettings and the vector exports. The window hands over its view and sizes; the
+// The image-file export of a crossword window: "&Image-file" and the series'
+// AskImageSettings. The window hands over its view and sizes; the
 // settings and the paint context are the application's.
 #include <QString>
 #include <functional>
@@ -9,7 +9,6 @@
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintcontext.h"
 #include "exportsettings.h"
-#include "vectorexport.h"
 
 class QWidget;
 
@@ -35,9 +34,5 @@ void ImageFileCommand(const ExportWindow& window, const ExportRun& run);
 bool AskImageSettings(const ExportWindow& window, const ExportRun& run);
 // WriteCrosswordImage for a window: redraw suspended, progress in the status bar, repainted.
 bool WriteWindowImage(const ExportWindow& window, const ExportRun& run, const std::string& path);
-// "Background color": the colour chooser with the run's 16 custom colours.
-void BackgroundColorCommand(QWidget* parent, ExportSettings& exportSettings);
-// "Export as PDF…" / "Export as SVG…": a save dialog, then the vector file.
-void VectorExportCommand(const ExportWindow& window, const ExportRun& run, VectorFormat format);
 
 }  // namespace output

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "drawing/resources/icons.h"
-#include "drawing/shell/uitext.h"
+#include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
 namespace shell {
@@ -37,10 +37,10 @@ TTrelmoAboutDlg::TTrelmoAboutDlg(QWidget* parent, const std::map<std::string, st
     layout->addWidget(special_);
     const auto name = record.find("ProductName");
     if (name != record.end() && record.count("ProductVersion")) {
-        product_->setText(qt(name->second + " Version 2003.5 \nMay 13 2003"));
+        product_->setText(platform::qtFromCp1252(name->second + " Version 2003.5 \nMay 13 2003"));
     }
     if (const auto special = record.find("SpecialBuild"); special != record.end()) {
-        special_->setText(qt(special->second));
+        special_->setText(platform::qtFromCp1252(special->second));
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

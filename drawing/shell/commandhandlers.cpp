@@ -1,80 +1,84 @@
 #include "drawing/shell/commandhandlers.h"
 
-#include "drawing/shell/trelmoapp.h"
+#include "drawing/shell/aboutdialog.h"
+#include "drawing/shell/exportcommands.h"
+#include "drawing/shell/helpservice.h"
+#include "drawing/shell/printcommands.h"
+#include "drawing/shell/settingscommands.h"
 #include "drawing/shell/trelmoframe.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
+#include "drawing/shell/wordcommands.h"
 
 namespace shell {
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
-using App = TTrelmoApp;
-using Frame = TTrelmoFrame;
-using Client = TTrelmoMDIClient;
+using Context = CommandContext;
 using Window = TTrelmoWindow;
+constexpr bool kWindow = true;  // the command acts on the active crossword window
 
-// Greyed while no crossword window is active, as the window's own commands are.
-bool anyWindow(const Window&) { return true; }
+bool canUndo(const Window& w) { return w.canUndo(); }
+bool canRedo(const Window& w) { return w.canRedo(); }
+
+void about(const Context& c) {
+    TTrelmoAboutDlg dialog(&c.frame);
+    dialog.exec();
+}
 
 const Command kCommands[] = {
     // File
-    {cmd::New, [](Client& c) { c.NewCrossword(); }},
-    {cmd::Open, [](Client& c) { c.Open(); }},
-    {cmd::Close, [](Client& c) { c.CloseActive(); }},
-    {cmd::Save, [](Window& w) { w.Save(); }},
-    {cmd::SaveAs, [](Window& w) { w.SaveAs(); }},
-    {cmd::PrintPreview, [](App& a) { a.PrintPreview(); }, anyWindow},
-    {cmd::Print, [](App& a) { a.Print(); }, anyWindow},
-    {cmd::PrintSetup, [](App& a) { a.PrintSetup(); }},
-    {cmd::Exit, [](Frame& f) { f.close(); }},
+    {cmd::New, [](const Context& c) { c.client.NewCrossword(); }},
+    {cmd::Open, [](const Context& c) { c.client.Open(); }},
+    {cmd::Close, [](const Context& c) { c.client.CloseActive(); }},
+    {cmd::Save, [](const Context& c) { c.window->Save(); }, kWindow},
+    {cmd::SaveAs, [](const Context& c) { c.window->SaveAs(); }, kWindow},
+    {cmd::PrintPreview, PrintPreview, kWindow},
+    {cmd::Print, Print, kWindow},
+    {cmd::PrintSetup, PrintSetup},
+    {cmd::Exit, [](const Context& c) { c.frame.close(); }},
     // Edit
-    {cmd::Undo, [](Window& w) { w.Undo(); }, [](const Window& w) { return w.canUndo(); }},
-    {cmd::Redo, [](Window& w) { w.Redo(); }, [](const Window& w) { return w.canRedo(); }},
+    {cmd::Undo, [](const Context& c) { c.window->Undo(); }, kWindow, canUndo},
+    {cmd::Redo, [](const Context& c) { c.window->Redo(); }, kWindow, canRedo},
     // View
-    {cmd::ViewSolution, [](Window& w) { w.ToggleSolution(); }},
-    {cmd::ViewAllSolutions, [](Client& c) { c.ToggleAllSolutions(); }, anyWindow},
-    {cmd::Zoom, [](Window& w) { w.Zoom(); }},
-    {cmd::GeneralZoom, [](App& a) { a.GeneralZoom(); }},
+    {cmd::ViewSolution, [](const Context& c) { c.window->ToggleSolution(); }, kWindow},
+    {cmd::ViewAllSolutions, [](const Context& c) { c.client.ToggleAllSolutions(); }, kWindow},
+    {cmd::Zoom, [](const Context& c) { c.window->Zoom(); }, kWindow},
+    {cmd::GeneralZoom, GeneralZoom},
     // Format
-    {cmd::SetFont, [](App& a) { a.SetClueFont(); }},
-    {cmd::SqueezeFont, [](App& a) { a.SqueezeFont(); }},
-    {cmd::SqueezeFontKey, [](App& a) { a.SqueezeFont(); }},
-    {cmd::LetterThickness, [](App& a) { a.LetterThickness(); }, anyWindow},
-    {cmd::SolutionFont, [](App& a) { a.SetSolutionFont(); }},
+    {cmd::SetFont, SetClueFont},
+    {cmd::SqueezeFont, SqueezeFont},
+    {cmd::SqueezeFontKey, SqueezeFont},
+    {cmd::LetterThickness, LetterThickness, kWindow},
+    {cmd::SolutionFont, SetSolutionFont},
     // The prompt starts from the window's own last arrow thickness.
-    {cmd::ArrowThickness, [](Window& w) { w.ArrowThickness(); }},
-    {cmd::LineThickness, [](App& a) { a.LineThickness(); }, anyWindow},
-    {cmd::CenterText, [](App& a) { a.ToggleCentreText(); }, anyWindow},
-    {cmd::Size, [](Window& w) { w.Size(); }},
-    {cmd::DefaultSize, [](App& a) { a.DefaultSize(); }},
-    {cmd::Turn90, [](Window& w) { w.Turn90(); }},
-    {cmd::Squeeze, [](Window& w) { w.Squeeze(); }},
+    {cmd::ArrowThickness, [](const Context& c) { c.window->ArrowThickness(); }, kWindow},
+    {cmd::LineThickness, LineThickness, kWindow},
+    {cmd::CenterText, ToggleCentreText, kWindow},
+    {cmd::Size, [](const Context& c) { c.window->Size(); }, kWindow},
+    {cmd::DefaultSize, DefaultSize},
+    {cmd::Turn90, [](const Context& c) { c.window->Turn90(); }, kWindow},
+    {cmd::Squeeze, [](const Context& c) { c.window->Squeeze(); }, kWindow},
     // Extra
-    {cmd::ImageFile, [](App& a) { a.ImageFile(); }, anyWindow},
-    {cmd::ExportPdf, [](App& a) { a.ExportPdf(); }, anyWindow},
-    {cmd::ExportSvg, [](App& a) { a.ExportSvg(); }, anyWindow},
-    {cmd::BackgroundColor, [](App& a) { a.BackgroundColor(); }, anyWindow},
-    {cmd::ImageSeries, [](App& a) { a.ImageSeries(); }, anyWindow},
-    {cmd::SaveToWeb, [](Window& w) { w.SaveToWeb(); }},
-    {cmd::WordsInCrossword, [](App& a) { a.WordsInCrossword(); }, anyWindow},
-    {cmd::WordDatabase, [](App& a) { a.WordDatabase(); }},
-    {cmd::WordInformation, [](App& a) { a.WordInformation(); }},
-    {cmd::DefineFilenames, [](App& a) { a.DefineFilenames(); }, anyWindow},
-    {cmd::SaveSetup, [](App& a) { a.SaveSetup(); }},
+    {cmd::ImageFile, ImageFile, kWindow},
+    {cmd::ExportPdf, ExportPdf, kWindow},
+    {cmd::ExportSvg, ExportSvg, kWindow},
+    {cmd::BackgroundColor, BackgroundColor, kWindow},
+    {cmd::ImageSeries, ImageSeries, kWindow},
+    {cmd::SaveToWeb, [](const Context& c) { c.window->SaveToWeb(); }, kWindow},
+    {cmd::WordsInCrossword, WordsInCrossword, kWindow},
+    {cmd::WordDatabase, WordDatabase},
+    {cmd::WordInformation, WordInformation},
+    {cmd::DefineFilenames, DefineFilenames, kWindow},
+    {cmd::SaveSetup, [](const Context& c) { SaveSetup(c); }},
     // Window
-    {cmd::Cascade, [](Client& c) { c.cascadeSubWindows(); }},
-    {cmd::Tile, [](Client& c) { c.tileSubWindows(); }},
-    {cmd::ArrangeIcons, [](Client& c) { c.ArrangeIcons(); }},
-    {cmd::CloseAll, [](Client& c) { c.CloseAll(); }},
+    {cmd::Cascade, [](const Context& c) { c.client.cascadeSubWindows(); }},
+    {cmd::Tile, [](const Context& c) { c.client.tileSubWindows(); }},
+    {cmd::ArrangeIcons, [](const Context& c) { c.client.ArrangeIcons(); }},
+    {cmd::CloseAll, [](const Context& c) { c.client.CloseAll(); }},
     // Help
-    {cmd::HelpContents, [](App& a) { a.HelpContents(); }},
-    {cmd::About, [](App& a) { a.About(); }},
+    {cmd::HelpContents, [](const Context& c) { c.help.HelpContents(); }},
+    {cmd::About, about},
 };
 
 }  // namespace
@@ -89,23 +93,12 @@ const Command* findCommand(int id) {
 }
 
 bool isAvailable(const Command& command, const TTrelmoWindow* window) {
-    if (std::holds_alternative<NotYet>(command.handler)) return false;
-    const bool needsWindow =
-        command.availableIn || std::holds_alternative<void (*)(Window&)>(command.handler);
-    if (!needsWindow) return true;
+    if (!command.needsWindow) return true;
     return window && (!command.availableIn || command.availableIn(*window));
 }
 
-void carryOut(const Command& command, const CommandTargets& targets) {
-    if (!isAvailable(command, targets.window)) return;
-    std::visit(Overloaded{
-                   [](NotYet) {},
-                   [&](void (*run)(App&)) { run(targets.app); },
-                   [&](void (*run)(Frame&)) { run(targets.frame); },
-                   [&](void (*run)(Client&)) { run(targets.client); },
-                   [&](void (*run)(Window&)) { run(*targets.window); },
-               },
-               command.handler);
+void carryOut(const Command& command, const CommandContext& context) {
+    if (isAvailable(command, context.window)) command.run(context);
 }
 
 }  // namespace shell

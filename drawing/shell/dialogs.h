@@ -1,6 +1,9 @@
 #pragma once
-// The modal dialogs the shell asks the user through. The windowed program installs the Qt
-// dialogs; tests install a script. Texts are code page 1252 bytes.
+// The ways the shell asks the user, each as the narrow interface the feature that asks needs;
+// the windowed program hands in the Qt dialogs (qtdialogs.h), tests hand in a script. Yes/no
+// questions and messages go through the platform's message service. Texts are code page 1252
+// bytes; file names are local file names (UTF-8).
+#include <array>
 #include <optional>
 #include <string>
 
@@ -21,33 +24,66 @@ struct SeparatorTrans {
     bool deleteBottom = false;  // false: "Add line at bottom of the square"
 };
 
-class Dialogs {
+// A one-line input box; nothing on Cancel. The text holds at most `maxChars` characters.
+class Prompter {
 public:
-    virtual ~Dialogs() = default;
-
-    // A one-line input box; nothing on Cancel. The text holds at most `maxChars` characters.
+    virtual ~Prompter() = default;
     virtual std::optional<std::string> prompt(const std::string& title, const std::string& text,
                                               const std::string& initial, int maxChars) = 0;
-    // Size dialog on `trans`; false on Cancel (trans then as the user left it).
-    virtual bool sizeDialog(Sizetrans& trans) = 0;
-    virtual bool separatorDialog(SeparatorTrans& trans) = 0;
-    // File dialogs with a filter of the "Name|pattern|Name|pattern|" form. Paths are local
-    // file names (UTF-8). Nothing on Cancel.
+};
+
+// File dialogs with a filter of the "Name|pattern|Name|pattern|" form; nothing on Cancel.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
     virtual std::optional<std::string> openFileName(const std::string& filter,
                                                     const std::string& defaultExtension) = 0;
+    // `title` empty: the toolkit's own caption.
     virtual std::optional<std::string> saveFileName(const std::string& filter,
                                                     const std::string& defaultExtension,
-                                                    const std::string& initialName) = 0;
-    // The font dialog titled `title`, started from `font` and `colour`; false on Cancel.
+                                                    const std::string& initialName,
+                                                    const std::string& title = {}) = 0;
+};
+
+// The colour chooser titled `title`, started from `colour`, with 16 custom colours the user
+// may edit (kept also after Cancel); the colour chosen, or nothing on Cancel.
+class ColourChooser {
+public:
+    virtual ~ColourChooser() = default;
+    virtual std::optional<render::Rgb> chooseColour(const std::string& title, render::Rgb colour,
+                                                    std::array<render::Rgb, 16>& custom) = 0;
+};
+
+// The font dialog titled `title`, started from `font` and `colour`; false on Cancel.
+class FontChooser {
+public:
+    virtual ~FontChooser() = default;
     virtual bool chooseFont(const std::string& title, render::FontDescription& font,
                             render::Rgb& colour) = 0;
-    // ImStorDia on `model`: ImStorModel::kOk (after an accepted OK), kCancel or kChangeImage.
+};
+
+// The grid's own dialogs: size (on `trans`; false on Cancel, trans then as the user left it)
+// and separators.
+class GridDialogs {
+public:
+    virtual ~GridDialogs() = default;
+    virtual bool sizeDialog(Sizetrans& trans) = 0;
+    virtual bool separatorDialog(SeparatorTrans& trans) = 0;
+};
+
+// ImStorDia on `model`: ImStorModel::kOk (after an accepted OK), kCancel or kChangeImage.
+class PictureSizeDialog {
+public:
+    virtual ~PictureSizeDialog() = default;
     virtual int imStorDia(ImStorModel& model) = 0;
 };
 
-// The dialogs in use (the Qt ones unless a test installed others).
-Dialogs& dialogs();
-// Installs `d` (not owned); nullptr restores the Qt dialogs.
-void setDialogs(Dialogs* d);
+// Every way of asking, as the program hands them to its windows and commands.
+class Dialogs : public Prompter,
+                public FileChooser,
+                public ColourChooser,
+                public FontChooser,
+                public GridDialogs,
+                public PictureSizeDialog {};
 
 }  // namespace shell

@@ -10,13 +10,26 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdlib>
 
-#include "drawing/shell/uitext.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace shell {
 
 namespace {
+
+// The font a description stands for on the screen (character height = |height| pixels).
+QFont toQFont(const render::FontDescription& font) {
+    QFont q(platform::qtFromCp1252(font.faceName));
+    q.setPixelSize(font.height == 0 ? 20 : std::abs(font.height));
+    q.setWeight(
+        static_cast<QFont::Weight>(std::clamp(font.weight == 0 ? 400 : font.weight, 1, 1000)));
+    q.setItalic(font.italic != 0);
+    q.setUnderline(font.underline != 0);
+    q.setStrikeOut(font.strikeOut != 0);
+    return q;
+}
 
 // Scalable faces that write the Latin script: the screen's counterpart of the TrueType,
 // ANSI-only list the font commands ask for.
@@ -50,7 +63,7 @@ FontChoiceDialog::FontChoiceDialog(const QString& title, const render::FontDescr
     face_->setEditable(true);
     face_->setInsertPolicy(QComboBox::NoInsert);
     face_->addItems(scalableLatinFaces());
-    const QString current = qt(font.faceName);
+    const QString current = platform::qtFromCp1252(font.faceName);
     if (face_->findText(current, Qt::MatchFixedString) < 0) face_->insertItem(0, current);
     face_->setCurrentText(current);
     form->addRow("&Font:", face_);
@@ -109,8 +122,8 @@ FontChoiceDialog::FontChoiceDialog(const QString& title, const render::FontDescr
 
 render::FontDescription FontChoiceDialog::chosenFont() const {
     render::FontDescription font = start_;
-    if (face_->currentText() != qt(start_.faceName))
-        font.setFace(cp1252(face_->currentText()).c_str());
+    if (face_->currentText() != platform::qtFromCp1252(start_.faceName))
+        font.setFace(platform::cp1252FromQt(face_->currentText()).c_str());
     if (size_->value() != shownSize(start_)) {
         font.height = start_.height < 0 ? -size_->value() : size_->value();
     }

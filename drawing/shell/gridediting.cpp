@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "drawing/document/letters.h"
+#include "drawing/shell/numbertext.h"
 #include "platform/messages.h"
 
 namespace shell {
@@ -173,14 +174,7 @@ std::string ZoomText(double zoom) {
     return text;
 }
 
-int ReadInt(const std::string& text) {
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long>(value, -2147483647L - 1, 2147483647L));
-}
-
-double ReadReal(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-
-std::optional<GridSize> AskSize(Dialogs& d, int width, int height,
+std::optional<GridSize> AskSize(GridDialogs& d, int width, int height,
                                 const std::function<void()>& onOk) {
     Sizetrans trans;
     std::snprintf(trans.height, sizeof trans.height, "%d", height);
@@ -204,7 +198,7 @@ std::optional<GridSize> AskSize(Dialogs& d, int width, int height,
     return std::nullopt;
 }
 
-void AskThickness(Dialogs& d, const char* title, const char* text, int& setting, int low,
+void AskThickness(Prompter& d, const char* title, const char* text, int& setting, int low,
                   int high) {
     const auto answer = d.prompt(title, text, std::to_string(setting), 3);
     if (!answer) return;

@@ -63,12 +63,6 @@ void KeepCursorInside(render::CrosswordView& view);
 // The zoom prompt's text: "%d.%d" of trunc(zoom x 100) and trunc(zoom x 10000) mod 100.
 std::string ZoomText(double zoom);
 
-// Reads a number as the dialogs do: leading white space, optional sign, digits; anything
-// else (or nothing) is 0.
-int ReadInt(const std::string& text);
-// A real number; 0 when the text does not start with one.
-double ReadReal(const std::string& text);
-
 // The size dialog and its loop: repeats after a refused width or height (1..100 each) with
 // the message "Wrong input". Gives the accepted size, or nothing on Cancel. `onOk` runs at
 // every OK, before the check.
@@ -76,12 +70,13 @@ struct GridSize {
     int width;
     int height;
 };
-std::optional<GridSize> AskSize(Dialogs& d, int width, int height,
+std::optional<GridSize> AskSize(GridDialogs& d, int width, int height,
                                 const std::function<void()>& onOk);
 
 // A thickness prompt (at most 3 characters, starting from `setting`): the value read is taken
 // when it lies in [low, high]; otherwise, and on Cancel, `setting` stays.
-void AskThickness(Dialogs& d, const char* title, const char* text, int& setting, int low, int high);
+void AskThickness(Prompter& d, const char* title, const char* text, int& setting, int low,
+                  int high);
 
 // The scroll ranges (in units) of a new window for the default size of new crosswords.
 Square InitialScrollRange(int defaultWidth, int defaultHeight);

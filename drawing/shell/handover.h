@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "drawing/shell/handovernames.h"
+
 class QLocalServer;
 class QLocalSocket;
 class QSharedMemory;
 
 namespace shell {
 
-constexpr const char* kHandOverBlock = "FraHolmaskMappingId";
-constexpr const char* kHandOverMessage = "FraHolmaskMsg";
 constexpr int kHandOverBlockSize = 2000;
 
 // The receiving side, alive as long as the MDI client. Creates the block (or opens the one

@@ -6,21 +6,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "drawing/shell/uitext.h"
+#include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
 namespace shell {
 
 ImStorDia::ImStorDia(ImStorModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setWindowTitle(qt(ImStorModel::kTitle));
+    setWindowTitle(platform::qtFromCp1252(ImStorModel::kTitle));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         auto* edit = new QLineEdit;
         edit->setMaxLength(ImStorModel::kMaxChars);
-        edit->setText(qt(model.texts[i]));
+        edit->setText(platform::qtFromCp1252(model.texts[i]));
         edit->setObjectName(QString::number(ImStorModel::kFields[i].control));
-        form->addRow(qt(ImStorModel::kFields[i].label), edit);
+        form->addRow(platform::qtFromCp1252(ImStorModel::kFields[i].label), edit);
         fields_[i] = edit;
     }
     layout->addLayout(form);
@@ -45,7 +45,8 @@ QLineEdit* ImStorDia::field(int control) const {
 }
 
 void ImStorDia::ok() {
-    for (std::size_t i = 0; i < fields_.size(); ++i) model_.texts[i] = cp1252(fields_[i]->text());
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        model_.texts[i] = platform::cp1252FromQt(fields_[i]->text());
     // A refused value keeps the dialog open; its message has been shown.
     if (model_.Ok()) done(ImStorModel::kOk);
 }

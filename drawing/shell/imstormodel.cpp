@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "drawing/document/tegning.h"
-#include "drawing/shell/gridediting.h"
+#include "drawing/shell/numbertext.h"
 #include "platform/messages.h"
 
 namespace shell {

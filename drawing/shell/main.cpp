@@ -9,7 +9,9 @@
 #include "drawing/shell/batch/batch.h"
 #include "drawing/shell/commandline.h"
 #include "drawing/shell/handover.h"
+#include "drawing/shell/qtdialogs.h"
 #include "drawing/shell/trelmoapp.h"
+#include "drawing/shell/workspace.h"
 #include "drawing/words/symbase.h"
 #include "platform/messages.h"
 #include "platform/qt/qtmessages.h"
@@ -58,10 +60,11 @@ int main(int argc, char** argv) {
     if (!files.empty() && shell::HandFilesToRunningProgram(files)) return shell::kExitOk;
     platform::QtMessages messages;
     platform::ScopedMessageService useBoxes(messages);
-    shell::TTrelmoApp app(QDir::currentPath().toStdString());
+    shell::QtDialogs dialogs;
+    shell::TTrelmoApp app(QDir::currentPath().toStdString(), dialogs);
     // Made after the application object and destroyed before it.
     words::SymBase wordBase;
-    app.wordBase = &wordBase;
+    app.workspace().wordBase = &wordBase;
     app.InitInstance(arguments);
     return QApplication::exec();
 }

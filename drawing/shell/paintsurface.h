@@ -17,9 +17,4 @@ render::SquareSize PaintOnScreen(const render::CrosswordView& view,
                                  render::PaintContext& context, QPainter& painter,
                                  const render::Rect& area, int clientHeight);
 
-// Whether a grid of `columns` x `rows` lies in the drawable range at this zoom and squeeze in
-// a drawing area `clientHeight` pixels high; if not, says so in a message under `caption`.
-bool DrawableOrSay(int clientHeight, double zoom, double squeeze, int columns, int rows, int margin,
-                   const char* caption);
-
 }  // namespace shell

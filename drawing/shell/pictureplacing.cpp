@@ -57,7 +57,8 @@ std::string PicturePlacing::CollectionPath(const std::string& name) const {
 }
 
 PicturePlacing::Outcome PicturePlacing::Click(render::CrosswordView& view, int x, int y,
-                                              bool ctrlHeld, Dialogs& dialogs) {
+                                              bool ctrlHeld, PictureSizeDialog& sizeDialog,
+                                              FileChooser& files) {
     const std::optional<Square> square = SquareAt(view, x, y);
     if (!square) return Outcome::Nothing;
     const int column = square->column - 1;  // pictures count from 0
@@ -66,7 +67,7 @@ PicturePlacing::Outcome PicturePlacing::Click(render::CrosswordView& view, int x
     if (document::Tegning* picture = document::FindPicture(view.doc.pictures, column, row)) {
         ImStorModel model(
             {picture->relWidth, picture->relHeight, picture->relDown, picture->relAcross});
-        const int result = dialogs.imStorDia(model);
+        const int result = sizeDialog.imStorDia(model);
         if (result == ImStorModel::kOk) {
             const ImStorValues& v = model.values();
             picture->relWidth = v.relWidth;
@@ -76,14 +77,14 @@ PicturePlacing::Outcome PicturePlacing::Click(render::CrosswordView& view, int x
             return Outcome::Resized;
         }
         if (result != ImStorModel::kChangeImage) return Outcome::Nothing;
-        return fromCollection(view, column, row, dialogs);
+        return fromCollection(view, column, row, files);
     }
-    if (ctrlHeld) return fromFileDialog(view, column, row, dialogs);
-    return fromCollection(view, column, row, dialogs);
+    if (ctrlHeld) return fromFileDialog(view, column, row, files);
+    return fromCollection(view, column, row, files);
 }
 
 PicturePlacing::Outcome PicturePlacing::fromCollection(render::CrosswordView& view, int column,
-                                                       int row, Dialogs& dialogs) {
+                                                       int row, FileChooser& files) {
     changeDirectory(startDir_);
     ChooserRequest request;
     request.folder = pictureDir_;
@@ -93,7 +94,7 @@ PicturePlacing::Outcome PicturePlacing::fromCollection(render::CrosswordView& vi
         if (name.empty()) return Outcome::Nothing;
         return place(view, column, row, CollectionPath(name));
     }
-    if (result == 32) return fromFileDialog(view, column, row, dialogs);
+    if (result == 32) return fromFileDialog(view, column, row, files);
     char text[700];
     std::snprintf(text, sizeof text, "Error in the picture-database\nError number %d\n>>%s<<",
                   result, pictureDir_.c_str());
@@ -104,11 +105,11 @@ PicturePlacing::Outcome PicturePlacing::fromCollection(render::CrosswordView& vi
 }
 
 PicturePlacing::Outcome PicturePlacing::fromFileDialog(render::CrosswordView& view, int column,
-                                                       int row, Dialogs& dialogs) {
+                                                       int row, FileChooser& files) {
     changeDirectory(lastBitmapDir);
     bmpFileData.fileName.clear();
     const std::optional<std::string> chosen =
-        dialogs.openFileName(bmpFileData.filter, bmpFileData.defaultExtension);
+        files.openFileName(bmpFileData.filter, bmpFileData.defaultExtension);
     if (!chosen) return Outcome::Nothing;
     bmpFileData.fileName = *chosen;
     // The dialog's last folder is the chosen file's; one too long to keep is not kept.

@@ -33,14 +33,15 @@ public:
     // A picture click at grid point (x, y) (the scroll position added). `ctrlHeld`: a square
     // without a picture goes straight to the file dialog. The working directory is `startDir`
     // again afterwards.
-    Outcome Click(render::CrosswordView& view, int x, int y, bool ctrlHeld, Dialogs& dialogs);
+    Outcome Click(render::CrosswordView& view, int x, int y, bool ctrlHeld,
+                  PictureSizeDialog& sizeDialog, FileChooser& files);
 
     // The collection's path of a name the chooser gave: the folder, one separator, the name.
     std::string CollectionPath(const std::string& name) const;
 
 private:
-    Outcome fromCollection(render::CrosswordView& view, int column, int row, Dialogs& dialogs);
-    Outcome fromFileDialog(render::CrosswordView& view, int column, int row, Dialogs& dialogs);
+    Outcome fromCollection(render::CrosswordView& view, int column, int row, FileChooser& files);
+    Outcome fromFileDialog(render::CrosswordView& view, int column, int row, FileChooser& files);
     // Replaces or adds the picture at the square; a bitmap that cannot be read or drawn is
     // refused with a message and leaves the list as it was.
     Outcome place(render::CrosswordView& view, int column, int row, const std::string& path);

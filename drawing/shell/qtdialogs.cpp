@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -16,7 +17,7 @@
 
 #include "drawing/shell/fontchoicedialog.h"
 #include "drawing/shell/imstordia.h"
-#include "drawing/shell/uitext.h"
+#include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
 namespace shell {
@@ -38,7 +39,7 @@ QDialogButtonBox* okCancel(QDialog& dialog) {
 // "Name (*.x)|*.x|All (*.*)|*.*|" -> "Name (*.x);;All (*.*)": the names carry the patterns.
 QString qtFilter(const std::string& filter) {
     QStringList names;
-    const QStringList parts = qt(filter).split('|');
+    const QStringList parts = platform::qtFromCp1252(filter).split('|');
     for (int i = 0; i + 1 < parts.size(); i += 2) names << parts[i];
     return names.join(";;");
 }
@@ -46,7 +47,7 @@ QString qtFilter(const std::string& filter) {
 // Runs a file dialog; the chosen file, or nothing on Cancel. File names on this system are
 // case-sensitive, so the default suffix is lower case to match the filter.
 std::optional<std::string> chosenFile(QFileDialog& dialog, const std::string& defaultExtension) {
-    dialog.setDefaultSuffix(qt(defaultExtension).toLower());
+    dialog.setDefaultSuffix(platform::qtFromCp1252(defaultExtension).toLower());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -54,7 +55,7 @@ std::optional<std::string> chosenFile(QFileDialog& dialog, const std::string& de
 }
 
 void copyText(char* dest, std::size_t size, const QString& text) {
-    const std::string bytes = cp1252(text);
+    const std::string bytes = platform::cp1252FromQt(text);
     std::strncpy(dest, bytes.c_str(), size - 1);
     dest[size - 1] = 0;
 }
@@ -64,17 +65,17 @@ void copyText(char* dest, std::size_t size, const QString& text) {
 std::optional<std::string> QtDialogs::prompt(const std::string& title, const std::string& text,
                                              const std::string& initial, int maxChars) {
     QDialog dialog(owner());
-    dialog.setWindowTitle(qt(title));
+    dialog.setWindowTitle(platform::qtFromCp1252(title));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(qt(text)));
-    auto* edit = new QLineEdit(qt(initial));
+    layout->addWidget(new QLabel(platform::qtFromCp1252(text)));
+    auto* edit = new QLineEdit(platform::qtFromCp1252(initial));
     edit->setMaxLength(maxChars);
     edit->selectAll();
     layout->addWidget(edit);
     layout->addWidget(okCancel(dialog));
     platform::makeRoomForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return cp1252(edit->text());
+    return platform::cp1252FromQt(edit->text());
 }
 
 bool QtDialogs::sizeDialog(Sizetrans& trans) {
@@ -83,8 +84,8 @@ bool QtDialogs::sizeDialog(Sizetrans& trans) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel("Width and height of crossword:"));
     auto* form = new QFormLayout;
-    auto* height = new QLineEdit(qt(trans.height));
-    auto* width = new QLineEdit(qt(trans.width));
+    auto* height = new QLineEdit(platform::qtFromCp1252(trans.height));
+    auto* width = new QLineEdit(platform::qtFromCp1252(trans.width));
     height->setMaxLength(9);
     width->setMaxLength(9);
     form->addRow("Height:", height);
@@ -135,16 +136,38 @@ std::optional<std::string> QtDialogs::openFileName(const std::string& filter,
 
 std::optional<std::string> QtDialogs::saveFileName(const std::string& filter,
                                                    const std::string& defaultExtension,
-                                                   const std::string& initialName) {
-    QFileDialog dialog(owner(), QString(), QString::fromStdString(initialName), qtFilter(filter));
+                                                   const std::string& initialName,
+                                                   const std::string& title) {
+    QFileDialog dialog(owner(), platform::qtFromCp1252(title), QString::fromStdString(initialName),
+                       qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     return chosenFile(dialog, defaultExtension);
 }
 
+std::optional<render::Rgb> QtDialogs::chooseColour(const std::string& title, render::Rgb colour,
+                                                   std::array<render::Rgb, 16>& custom) {
+    for (std::size_t i = 0; i < custom.size(); ++i) {
+        QColorDialog::setCustomColor(static_cast<int>(i),
+                                     QColor(custom[i].red, custom[i].green, custom[i].blue));
+    }
+    const QColor chosen = QColorDialog::getColor(QColor(colour.red, colour.green, colour.blue),
+                                                 owner(), platform::qtFromCp1252(title));
+    // The custom colours the user edited stay, also after Cancel.
+    for (std::size_t i = 0; i < custom.size(); ++i) {
+        const QColor c = QColorDialog::customColor(static_cast<int>(i));
+        custom[i] = {static_cast<unsigned char>(c.red()), static_cast<unsigned char>(c.green()),
+                     static_cast<unsigned char>(c.blue())};
+    }
+    if (!chosen.isValid()) return std::nullopt;
+    return render::Rgb{static_cast<unsigned char>(chosen.red()),
+                       static_cast<unsigned char>(chosen.green()),
+                       static_cast<unsigned char>(chosen.blue())};
+}
+
 bool QtDialogs::chooseFont(const std::string& title, render::FontDescription& font,
                            render::Rgb& colour) {
-    FontChoiceDialog dialog(qt(title), font, colour, owner());
+    FontChoiceDialog dialog(platform::qtFromCp1252(title), font, colour, owner());
     platform::makeRoomForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     font = dialog.chosenFont();

@@ -1,6 +1,7 @@
 #pragma once
-// The Qt face of the shell's dialogs: input boxes, the size and separator dialogs, file and
-// font dialogs, each modal over the active window.
+// The Qt face of the shell's dialogs: input boxes, the size and separator dialogs, file,
+// colour and font dialogs, each modal over the active window. The one place where the program
+// opens the toolkit's own file and colour dialogs.
 #include "drawing/shell/dialogs.h"
 
 namespace shell {
@@ -15,7 +16,10 @@ public:
                                             const std::string& defaultExtension) override;
     std::optional<std::string> saveFileName(const std::string& filter,
                                             const std::string& defaultExtension,
-                                            const std::string& initialName) override;
+                                            const std::string& initialName,
+                                            const std::string& title) override;
+    std::optional<render::Rgb> chooseColour(const std::string& title, render::Rgb colour,
+                                            std::array<render::Rgb, 16>& custom) override;
     bool chooseFont(const std::string& title, render::FontDescription& font,
                     render::Rgb& colour) override;
     int imStorDia(ImStorModel& model) override;

@@ -15,19 +15,23 @@
 #include <QToolBar>
 #include <QUndoGroup>
 
+#include "drawing/render/drawsettings.h"
+#include "drawing/resources/commandids.h"
 #include "drawing/resources/icons.h"
 #include "drawing/resources/menutable.h"
-#include "drawing/shell/commandhandlers.h"
+#include "drawing/shell/commandrouter.h"
 #include "drawing/shell/greyedhintstyle.h"
 #include "drawing/shell/keystateindicator.h"
-#include "drawing/shell/trelmoapp.h"
+#include "drawing/shell/recentfiles.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
-#include "drawing/shell/uitext.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace shell {
 
-TTrelmoFrame::TTrelmoFrame(TTrelmoApp& app) : app_(app), client_(new TTrelmoMDIClient(app)) {
+TTrelmoFrame::TTrelmoFrame(TTrelmoMDIClient* client, CommandRouter& router,
+                           const render::DrawSettings& settings, const RecentFiles& recentFiles)
+    : client_(client), router_(router), settings_(settings), recentFiles_(recentFiles) {
     setWindowTitle("Pellomir");
     setWindowIcon(resources::programIcon());
     setCentralWidget(client_);
@@ -52,8 +56,8 @@ TTrelmoFrame::~TTrelmoFrame() {
 }
 
 QAction* TTrelmoFrame::makeAction(int id, const char* text, const char* hint) {
-    auto* action = new QAction(qt(text), this);
-    action->setStatusTip(qt(hint));
+    auto* action = new QAction(platform::qtFromCp1252(text), this);
+    action->setStatusTip(platform::qtFromCp1252(hint));
     action->setData(id);
     connect(action, &QAction::triggered, this, [this, id] { dispatch(id); });
     actions_[id] = action;
@@ -64,9 +68,9 @@ void TTrelmoFrame::buildMenus() {
     auto* menuStyle = new GreyedHintStyle;
     menuStyle->setParent(this);
     for (const resources::MenuPopup& popup : resources::menuBar()) {
-        QMenu* menu = QMainWindow::menuBar()->addMenu(qt(popup.text));
+        QMenu* menu = QMainWindow::menuBar()->addMenu(platform::qtFromCp1252(popup.text));
         menu->setStyle(menuStyle);
-        menu->menuAction()->setStatusTip(qt(popup.hint));
+        menu->menuAction()->setStatusTip(platform::qtFromCp1252(popup.hint));
         for (const resources::MenuItem& item : popup.items) {
             QAction* action = makeAction(item.id, item.text, item.hint);
             if (item.shortcut) {
@@ -74,19 +78,19 @@ void TTrelmoFrame::buildMenus() {
                 // Reachable by its key also while the action's menu is not shown.
                 addAction(action);
             }
-            if (item.id == cmd::Exit) recentSeparator_ = menu->insertSeparator(action);
+            if (item.id == resources::cmd::Exit) recentSeparator_ = menu->insertSeparator(action);
             menu->addAction(action);
             if (item.separatorAfter) menu->addSeparator();
         }
-        if (popup.id == cmd::FilePopup) {
+        if (popup.id == resources::cmd::FilePopup) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { rebuildRecentEntries(menu); });
         }
-        if (popup.id == cmd::WindowPopup) {
+        if (popup.id == resources::cmd::WindowPopup) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { rebuildWindowEntries(menu); });
         }
         connect(menu, &QMenu::aboutToShow, this, [this] { updateActions(); });
     }
-    actions_[cmd::CenterText]->setCheckable(true);
+    actions_[resources::cmd::CenterText]->setCheckable(true);
 }
 
 void TTrelmoFrame::rebuildRecentEntries(QMenu* fileMenu) {
@@ -95,18 +99,12 @@ void TTrelmoFrame::rebuildRecentEntries(QMenu* fileMenu) {
         old->deleteLater();
     }
     recentActions_.clear();
-    const auto& entries = app_.recentFiles.entries();
+    const auto& entries = recentFiles_.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string path = entries[i];
         auto* action =
             new QAction(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(path)), fileMenu);
-        connect(action, &QAction::triggered, this, [this, path] {
-            if (app_.takeHelpRequest()) {
-                app_.HelpDefaultTopic();
-                return;
-            }
-            client_->OpenCrossword(path);
-        });
+        connect(action, &QAction::triggered, this, [this, path] { router_.openRecent(path); });
         fileMenu->insertAction(recentSeparator_, action);
         recentActions_.push_back(action);
     }
@@ -164,22 +162,12 @@ QAction* TTrelmoFrame::action(int id) const {
 
 void TTrelmoFrame::updateActions() {
     const TTrelmoWindow* window = client_->activeCrosswordWindow();
-    for (const auto& [id, action] : actions_) {
-        // A command that nothing answers is greyed.
-        const Command* command = findCommand(id);
-        action->setEnabled(command && isAvailable(*command, window));
-    }
-    actions_[cmd::CenterText]->setChecked(app_.settings.centreText != 0);
+    for (const auto& [id, action] : actions_) action->setEnabled(router_.isEnabled(id, window));
+    actions_[resources::cmd::CenterText]->setChecked(settings_.centreText != 0);
 }
 
 void TTrelmoFrame::dispatch(int id) {
-    if (app_.takeHelpRequest()) {
-        app_.HelpDefaultTopic();
-        return;
-    }
-    if (const Command* command = findCommand(id)) {
-        carryOut(*command, {app_, *this, *client_, client_->activeCrosswordWindow()});
-    }
+    router_.dispatch(id);
     updateActions();
 }
 

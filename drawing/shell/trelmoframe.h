@@ -1,23 +1,31 @@
 #pragma once
 // The main frame: menu bar, toolbar and status bar around the MDI client. Every command of
-// menu, toolbar and keys comes through dispatch(), which hands it to the handler in its row of
-// the command table.
+// menu, toolbar and keys comes through dispatch(), which hands it to the command router.
 #include <QMainWindow>
 #include <map>
+#include <vector>
 
 class QAction;
 class QMenu;
 class QUrl;
 
+namespace render {
+struct DrawSettings;
+}
+
 namespace shell {
 
-class TTrelmoApp;
+class CommandRouter;
+class RecentFiles;
 class TTrelmoMDIClient;
 
 class TTrelmoFrame : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TTrelmoFrame(TTrelmoApp& app);
+    // Takes ownership of `client`. The Format menu's check follows `settings`; the File menu
+    // lists `recentFiles`.
+    TTrelmoFrame(TTrelmoMDIClient* client, CommandRouter& router,
+                 const render::DrawSettings& settings, const RecentFiles& recentFiles);
     ~TTrelmoFrame() override;
 
     TTrelmoMDIClient* client() const { return client_; }
@@ -43,8 +51,10 @@ private:
     void buildToolBar();
     QAction* makeAction(int id, const char* text, const char* hint);
 
-    TTrelmoApp& app_;
     TTrelmoMDIClient* client_;
+    CommandRouter& router_;
+    const render::DrawSettings& settings_;
+    const RecentFiles& recentFiles_;
     std::map<int, QAction*> actions_;
     QMenu* recentMenuAnchor_ = nullptr;
     QAction* recentSeparator_ = nullptr;

@@ -12,13 +12,17 @@ TTrelmoMDIChild::TTrelmoMDIChild(TTrelmoWindow* window, const std::string& title
     setWidget(window);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(resources::documentIcon());
+    connect(window, &TTrelmoWindow::titleChanged, this, [this] { showTitle(); });
     setTitle(title);
 }
 
-void TTrelmoMDIChild::setTitle(const std::string& title) {
-    title_ = title;
+const std::string& TTrelmoMDIChild::title() const { return window_->title(); }
+
+void TTrelmoMDIChild::setTitle(const std::string& title) { window_->setTitle(title); }
+
+void TTrelmoMDIChild::showTitle() {
     // Paths are local file names; Qt would treat "[*]" in a title as a placeholder.
-    QString shown = QString::fromStdString(title);
+    QString shown = QString::fromStdString(window_->title());
     shown.replace("[*]", "[**]");
     setWindowTitle(shown);
 }

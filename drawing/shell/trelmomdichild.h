@@ -1,6 +1,6 @@
 #pragma once
-// One crossword's MDI child frame. Its title is the document's path (or Document - N); it
-// closes only when its crossword window agrees.
+// One crossword's MDI child frame. It shows its crossword window's title (the document's path,
+// or Document - N) and closes only when the window agrees.
 #include <QMdiSubWindow>
 #include <string>
 
@@ -15,16 +15,17 @@ public:
     TTrelmoMDIChild(TTrelmoWindow* window, const std::string& title);
 
     TTrelmoWindow* crosswordWindow() const { return window_; }
-    // The title as bytes (a local path, or "Document - N").
-    const std::string& title() const { return title_; }
+    // The window's title as bytes (a local path, or "Document - N").
+    const std::string& title() const;
     void setTitle(const std::string& title);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showTitle();
+
     TTrelmoWindow* window_;
-    std::string title_;
 };
 
 }  // namespace shell

@@ -8,10 +8,9 @@
 
 #include "drawing/render/drawsettings.h"
 #include "drawing/shell/handover.h"
-#include "drawing/shell/trelmoapp.h"
-#include "drawing/shell/trelmoframe.h"
 #include "drawing/shell/trelmomdichild.h"
 #include "drawing/shell/trelmowindow.h"
+#include "drawing/shell/workspace.h"
 
 namespace shell {
 
@@ -21,8 +20,8 @@ constexpr const char* kDocumentString = "Document";  // string resource 32550
 
 }  // namespace
 
-TTrelmoMDIClient::TTrelmoMDIClient(TTrelmoApp& app, QWidget* parent) : QMdiArea(parent), app_(app) {
-    app_.kztFileData = {"", document::FileData::kFilter, document::FileData::kDefaultExtension};
+TTrelmoMDIClient::TTrelmoMDIClient(Workspace& workspace, Dialogs& dialogs, QWidget* parent)
+    : QMdiArea(parent), workspace_(workspace), dialogs_(dialogs) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(this, &QMdiArea::subWindowActivated, this, [this] {
@@ -33,8 +32,8 @@ TTrelmoMDIClient::TTrelmoMDIClient(TTrelmoApp& app, QWidget* parent) : QMdiArea(
 
 TTrelmoMDIClient::~TTrelmoMDIClient() = default;
 
-void TTrelmoMDIClient::startHandOver(const std::string& blockName, const std::string& messageName) {
-    handOver_ = std::make_unique<HandOverReceiver>(blockName, messageName);
+void TTrelmoMDIClient::startHandOver(const HandOverNames& names) {
+    handOver_ = std::make_unique<HandOverReceiver>(names.block, names.message);
     handOver_->onMessage = [this](int wParam) { return handOverMessage(wParam); };
 }
 
@@ -42,10 +41,6 @@ TTrelmoMDIChild* TTrelmoMDIClient::addChild(TTrelmoWindow* window, const std::st
     const QMdiSubWindow* active = currentSubWindow();
     const bool maximised = active && active->isMaximized();
     undoGroup_.addStack(window->undoStack());
-    window->clueEditing.layouts = &app_.layoutStore;
-    window->clueEditing.startDir = app_.startDir;
-    window->clueEditing.wordBase = app_.wordBase;
-    window->picturePlacing = &app_.picturePlacing;
     auto* child = new TTrelmoMDIChild(window, title);
     addSubWindow(child);
     if (maximised) {
@@ -74,23 +69,32 @@ void TTrelmoMDIClient::placeCascaded(TTrelmoMDIChild* child) {
 TTrelmoMDIChild* TTrelmoMDIClient::NewCrossword() {
     char title[64];
     std::snprintf(title, sizeof title, "%s - %d", kDocumentString, ++newCount_);
-    return addChild(new TTrelmoWindow(app_.settings, app_.paintContext), title);
+    return addChild(makeWindow(), title);
+}
+
+TTrelmoWindow* TTrelmoMDIClient::makeWindow() {
+    clue::LedeServices clueEditing;
+    clueEditing.layouts = &workspace_.layoutStore;
+    clueEditing.startDir = workspace_.startDir;
+    clueEditing.wordBase = workspace_.wordBase;
+    return new TTrelmoWindow({workspace_.settings, workspace_.paintContext, dialogs_, clueEditing,
+                              &workspace_.picturePlacing});
 }
 
 TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& path) {
-    app_.kztFileData.fileName = path;
-    auto* window = new TTrelmoWindow(app_.settings, app_.paintContext);
+    workspace_.kztFileData.fileName = path;
+    TTrelmoWindow* window = makeWindow();
     // A refused file still opens its window, with the default document and the path as title.
-    window->Load(path, app_.startDir);
+    window->Load(path, workspace_.startDir);
     TTrelmoMDIChild* child = addChild(window, path);
-    app_.recentFiles.add(path);
+    workspace_.recentFiles.add(path);
     return child;
 }
 
 void TTrelmoMDIClient::Open() {
-    app_.kztFileData.fileName.clear();
-    const auto path =
-        dialogs().openFileName(app_.kztFileData.filter, app_.kztFileData.defaultExtension);
+    DialogFileData& fileData = workspace_.kztFileData;
+    fileData.fileName.clear();
+    const auto path = dialogs_.openFileName(fileData.filter, fileData.defaultExtension);
     if (path) OpenCrossword(*path);
 }
 
@@ -151,7 +155,7 @@ void TTrelmoMDIClient::repaintActiveAndFrame() {
 
 void TTrelmoMDIClient::ToggleAllSolutions() {
     // The general flag and every open window, each inverting its own state.
-    app_.settings.showSolution = !app_.settings.showSolution;
+    workspace_.settings.showSolution = !workspace_.settings.showSolution;
     for (TTrelmoWindow* w : crosswordWindows()) w->ToggleSolution();
 }
 

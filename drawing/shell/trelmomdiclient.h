@@ -10,15 +10,19 @@
 
 namespace shell {
 
-class TTrelmoApp;
+class Dialogs;
 class TTrelmoWindow;
 class TTrelmoMDIChild;
 class HandOverReceiver;
+class Workspace;
+struct HandOverNames;
 
 class TTrelmoMDIClient : public QMdiArea {
     Q_OBJECT
 public:
-    explicit TTrelmoMDIClient(TTrelmoApp& app, QWidget* parent = nullptr);
+    // New windows paint with the workspace's settings and use its services; Open asks for the
+    // file through `dialogs`. Neither is owned.
+    TTrelmoMDIClient(Workspace& workspace, Dialogs& dialogs, QWidget* parent = nullptr);
     ~TTrelmoMDIClient() override;
 
     // Command New: a window "Document - N" with the default document.
@@ -48,8 +52,8 @@ public:
     // The generator's message: 1 opens the crossword named in the hand-over block, 2 brings
     // the main window to the front, anything else does nothing. Returns 0.
     int handOverMessage(int wParam);
-    // Listens for the hand-over under the given names (the program's own by default).
-    void startHandOver(const std::string& blockName, const std::string& messageName);
+    // Listens for the hand-over under the given names.
+    void startHandOver(const HandOverNames& names);
 
 private:
     TTrelmoMDIChild* addChild(TTrelmoWindow* window, const std::string& title);
@@ -57,7 +61,11 @@ private:
     // title bars of the ones before it, as desktop MDI programs place them.
     void placeCascaded(TTrelmoMDIChild* child);
 
-    TTrelmoApp& app_;
+    // A window with the default document and the workspace's services.
+    TTrelmoWindow* makeWindow();
+
+    Workspace& workspace_;
+    Dialogs& dialogs_;
     QUndoGroup undoGroup_;
     int newCount_ = 0;  // N of "Document - N"
     std::unique_ptr<HandOverReceiver> handOver_;

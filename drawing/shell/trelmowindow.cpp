@@ -7,12 +7,9 @@
 #include <QScrollBar>
 #include <QUndoStack>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 #include "drawing/document/kztfile.h"
-#include "drawing/output/webexport.h"
-#include "drawing/output/webtexts.h"
 #include "drawing/render/metrics.h"
 #include "drawing/render/paintgrid.h"
 #include "drawing/shell/dialogs.h"
@@ -22,29 +19,17 @@
 #include "drawing/shell/pictureplacing.h"
 #include "drawing/shell/resizeedit.h"
 #include "drawing/shell/squareedit.h"
-#include "drawing/shell/trelmomdichild.h"
 #include "drawing/shell/turnedit.h"
-#include "drawing/shell/uitext.h"
-#include "platform/messages.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace shell {
 
-namespace {
-
-std::string format(const char* pattern, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-}  // namespace
-
-TTrelmoWindow::TTrelmoWindow(render::DrawSettings& settings, render::PaintContext& context,
-                             QWidget* parent)
+TTrelmoWindow::TTrelmoWindow(const WindowServices& services, QWidget* parent)
     : QAbstractScrollArea(parent),
-      view(render::NewCrosswordView(settings)),
-      settings_(settings),
-      context_(context),
+      view(render::NewCrosswordView(services.settings)),
+      services_(services),
+      controller_(view, services.dialogs, services.dialogs,
+                  {[this] { undoStack_->setClean(); }, [this] { emit titleChanged(); }}),
       undoStack_(new QUndoStack(this)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -53,7 +38,8 @@ TTrelmoWindow::TTrelmoWindow(render::DrawSettings& settings, render::PaintContex
     verticalScrollBar()->setSingleStep(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const Square range = InitialScrollRange(settings.defaultWidth, settings.defaultHeight);
+    const Square range =
+        InitialScrollRange(services.settings.defaultWidth, services.settings.defaultHeight);
     setScrollRange(range.column, range.row);
     // The document counts as changed exactly while the stack is away from the saved state.
     connect(undoStack_, &QUndoStack::indexChanged, this,
@@ -93,18 +79,6 @@ void TTrelmoWindow::Redo() {
     undoStack_->redo();
 }
 
-TTrelmoMDIChild* TTrelmoWindow::child() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto* c = qobject_cast<TTrelmoMDIChild*>(w)) return c;
-    }
-    return nullptr;
-}
-
-std::string TTrelmoWindow::title() const {
-    const TTrelmoMDIChild* c = child();
-    return c ? c->title() : std::string();
-}
-
 bool TTrelmoWindow::Load(const std::string& path, const std::string& startDir) {
     const bool loaded = document::Load(view.doc, path, startDir) == document::LoadResult::Loaded;
     if (loaded) {
@@ -116,55 +90,13 @@ bool TTrelmoWindow::Load(const std::string& path, const std::string& startDir) {
     return loaded;
 }
 
-bool TTrelmoWindow::Save() {
-    const std::string path = title();
-    if (view.doc.untitled || path.size() < 2) return SaveAs();
-    // The title holds the path up to the length of a Windows path buffer.
-    if (document::Save(view.doc, path.substr(0, 299)) != document::SaveResult::Saved) return false;
-    undoStack_->setClean();
-    return true;
-}
+bool TTrelmoWindow::Save() { return controller_.Save(); }
 
-bool TTrelmoWindow::SaveAs() {
-    if (view.doc.untitled) view.doc.fileData.fileName.clear();
-    const auto chosen =
-        dialogs().saveFileName(document::FileData::kFilter, document::FileData::kDefaultExtension,
-                               view.doc.fileData.fileName);
-    if (!chosen) return false;
-    view.doc.fileData.fileName = *chosen;
-    if (document::Save(view.doc, *chosen) != document::SaveResult::Saved) return false;
-    undoStack_->setClean();
-    if (TTrelmoMDIChild* c = child()) c->setTitle(*chosen);
-    return true;
-}
+bool TTrelmoWindow::SaveAs() { return controller_.SaveAs(); }
 
-void TTrelmoWindow::SaveToWeb() {
-    const auto chosen =
-        dialogs().saveFileName(document::FileData::kFilter, document::FileData::kDefaultExtension,
-                               view.doc.fileData.fileName);
-    if (!chosen) return;
-    view.doc.fileData.fileName = output::WebBaseName(*chosen);
-    output::WriteWebFiles(view.doc.grid, view.doc.fileData.fileName);
-}
+void TTrelmoWindow::SaveToWeb() { controller_.SaveToWeb(); }
 
-bool TTrelmoWindow::CanClose() {
-    if (!view.doc.modified) return true;
-    std::string name = title();
-    if (name.size() < 2) name = "Noname.kzt";
-    char text[700];
-    std::snprintf(text, sizeof text,
-                  "%s is changed - do you want to save before leaving the program ?", name.c_str());
-    switch (platform::showMessage(text, "Save before termination ?", platform::Icon::Question,
-                                  platform::Buttons::YesNoCancel)) {
-        case platform::Answer::Yes:
-            // A failed or cancelled save keeps the window and its changes.
-            return Save();
-        case platform::Answer::No:
-            return true;
-        default:
-            return false;
-    }
-}
+bool TTrelmoWindow::CanClose() { return controller_.CanClose(); }
 
 Viewport TTrelmoWindow::port() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value(),
@@ -190,11 +122,7 @@ void TTrelmoWindow::setScrollRange(int horizontal, int vertical) {
 
 void TTrelmoWindow::scrollContentsBy(int, int) { repaintAll(); }
 
-bool TTrelmoWindow::drawableAt(double zoom, double squeeze, const char* caption) const {
-    const document::WKryds size = view.doc.dimensions();
-    return DrawableOrSay(QAbstractScrollArea::viewport()->height(), zoom, squeeze, size.width,
-                         size.height, view.margin, caption);
-}
+int TTrelmoWindow::clientHeight() const { return QAbstractScrollArea::viewport()->height(); }
 
 bool TTrelmoWindow::focusNextPrevChild(bool) { return false; }
 
@@ -212,8 +140,8 @@ void TTrelmoWindow::paintEvent(QPaintEvent* event) {
     painter.translate(-offset);
     const QRect inGrid = dirty.translated(offset);
     const render::Rect rect{inGrid.left(), inGrid.top(), inGrid.right() + 1, inGrid.bottom() + 1};
-    const render::SquareSize used =
-        PaintOnScreen(view, settings_, context_, painter, rect, area->height());
+    const render::SquareSize used = PaintOnScreen(view, services_.settings, services_.paintContext,
+                                                  painter, rect, area->height());
     view.squareHeight = used.height;
     view.squareWidth = used.width;
 }
@@ -279,7 +207,7 @@ void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void TTrelmoWindow::typeText(const QString& text) {
-    for (char c : cp1252(text)) {
+    for (char c : platform::cp1252FromQt(text)) {
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, view.cursorColumn, view.cursorRow);
         ScrollRequest scroll;
@@ -310,7 +238,7 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         document::KPoint& target = view.doc.grid.At(square->column, square->row);
         SeparatorTrans trans = SeparatorPreset(target);
-        if (!dialogs().separatorDialog(trans)) return;
+        if (!services_.dialogs.separatorDialog(trans)) return;
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, square->column, square->row);
         ApplySeparators(target, trans);
@@ -325,10 +253,10 @@ void TTrelmoWindow::EditClueSquare(int column, int row) {
     // The cursor may lie outside a grid made smaller since.
     if (column < 1 || row < 1 || column > view.doc.grid.width() || row > view.doc.grid.height())
         return;
-    clue::LedeServices services = clueEditing;
-    services.settings = &settings_;
-    services.clueFont = &context_.currentClueFont;
-    clue::TLedeDialog editor(view.doc.grid, column, row, services, this);
+    clue::LedeServices clueServices = services_.clueEditing;
+    clueServices.settings = &services_.settings;
+    clueServices.clueFont = &services_.paintContext.currentClueFont;
+    clue::TLedeDialog editor(view.doc.grid, column, row, clueServices, this);
     if (editor.exec() == QDialog::Accepted) {
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, column, row);
@@ -340,9 +268,10 @@ void TTrelmoWindow::EditClueSquare(int column, int row) {
 
 void TTrelmoWindow::PlacePictureAt(const QPoint& point, bool ctrlHeld) {
     const QPoint at = point + scrollOffset();
-    if (picturePlacing) {
+    if (PicturePlacing* placing = services_.picturePlacing) {
         auto step = std::make_unique<PictureEdit>(view);
-        switch (picturePlacing->Click(view, at.x(), at.y(), ctrlHeld, dialogs())) {
+        switch (
+            placing->Click(view, at.x(), at.y(), ctrlHeld, services_.dialogs, services_.dialogs)) {
             case PicturePlacing::Outcome::Placed:
                 record(std::move(step), "Place picture");
                 break;
@@ -362,40 +291,24 @@ void TTrelmoWindow::ToggleSolution() {
 }
 
 void TTrelmoWindow::Zoom() {
-    const auto answer = dialogs().prompt("Zoom in or out", "Set Zoom-%", ZoomText(view.zoom), 7);
-    if (!answer) return;
-    const double zoom = ReadReal(*answer) * 0.01;
-    if (!drawableAt(zoom, view.squeeze, "Zoom in or out")) return;
-    view.zoom = zoom;
-    const int rows = view.doc.dimensions().height;
-    const int columns = view.doc.dimensions().width;
+    const std::optional<ScrollRange> range = controller_.Zoom(clientHeight());
+    if (!range) return;
+    // Mouse and keys use the new square size until the next paint.
     view.squareHeight =
-        render::SquareHeightFor(QAbstractScrollArea::viewport()->height(), view.zoom, rows);
-    const int horizontal =
-        static_cast<int>(std::trunc(columns * view.squeeze * view.squareHeight + view.margin)) /
-            kScrollUnit +
-        1;
-    const int vertical = (view.margin + view.squareHeight * rows) / kScrollUnit + 1;
-    setScrollRange(horizontal, vertical);
+        render::SquareHeightFor(clientHeight(), view.zoom, view.doc.dimensions().height);
+    setScrollRange(range->horizontal, range->vertical);
     repaintAll();
 }
 
 void TTrelmoWindow::Squeeze() {
-    const auto answer =
-        dialogs().prompt("Sqeeze", "Set ratio for horizontal sqeezing of the crossword",
-                         format("%3.3f", view.squeeze * 100), 7);
-    if (!answer) return;
-    const double squeeze = ReadReal(*answer) * 0.01;
-    if (!drawableAt(view.zoom, squeeze, "Sqeeze")) return;
-    view.squeeze = squeeze;
-    repaintAll();
+    if (controller_.Squeeze(clientHeight())) repaintAll();
 }
 
 void TTrelmoWindow::Size() {
     // Every OK counts as a change, also one whose value is refused before a Cancel.
     bool confirmed = false;
-    const auto size = AskSize(dialogs(), view.doc.dimensions().width, view.doc.dimensions().height,
-                              [&confirmed] { confirmed = true; });
+    const auto size = AskSize(services_.dialogs, view.doc.dimensions().width,
+                              view.doc.dimensions().height, [&confirmed] { confirmed = true; });
     if (!size) {
         if (confirmed) record(std::make_unique<DocumentEdit>(view), "Size");
         return;
@@ -414,10 +327,11 @@ void TTrelmoWindow::Turn90() {
 }
 
 void TTrelmoWindow::ArrowThickness() {
-    if (lastArrowThickness == 0) lastArrowThickness = settings_.arrowThickness;
-    AskThickness(dialogs(), "Tykkelse p\xE5 Pile", "Angiv ny piltykkelse", lastArrowThickness, 1,
-                 30);
-    settings_.arrowThickness = lastArrowThickness;
+    render::DrawSettings& settings = services_.settings;
+    if (lastArrowThickness == 0) lastArrowThickness = settings.arrowThickness;
+    AskThickness(services_.dialogs, "Tykkelse p\xE5 Pile", "Angiv ny piltykkelse",
+                 lastArrowThickness, 1, 30);
+    settings.arrowThickness = lastArrowThickness;
     repaintAll();
 }
 

@@ -13,34 +13,41 @@
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintcontext.h"
 #include "drawing/shell/gridediting.h"
+#include "drawing/shell/windowcontroller.h"
 
 class QPoint;
 class QUndoStack;
 
 namespace shell {
 
+class Dialogs;
 class DocumentEdit;
 class PicturePlacing;
-class TTrelmoMDIChild;
+
+// What a crossword window uses of the run, given when it is made.
+struct WindowServices {
+    // The program's drawing settings and paint context: the window paints with them and its
+    // commands change the settings.
+    render::DrawSettings& settings;
+    render::PaintContext& paintContext;
+    Dialogs& dialogs;
+    // What the clue-square editor takes from the run: the layouts on the function keys, the
+    // start folder and the word base (the drawing settings and the clue font are added here).
+    clue::LedeServices clueEditing;
+    // The run's picture placing; without it picture clicks only repaint.
+    PicturePlacing* picturePlacing = nullptr;
+};
 
 class TTrelmoWindow : public QAbstractScrollArea {
     Q_OBJECT
 public:
     // A window with the default document (the default size of new crosswords) and the view
-    // values taken from the drawing settings. `settings` and `context` are the application's;
-    // the window paints with them and its commands change the settings.
-    TTrelmoWindow(render::DrawSettings& settings, render::PaintContext& context,
-                  QWidget* parent = nullptr);
+    // values taken from the drawing settings.
+    explicit TTrelmoWindow(const WindowServices& services, QWidget* parent = nullptr);
     ~TTrelmoWindow() override;
 
     render::CrosswordView view;
     int lastArrowThickness = 0;  // 0: the prompt starts from the general arrow thickness
-    // What the clue-square editor takes from the application: the layouts on the function
-    // keys, the start folder and the word base (the drawing settings and the clue font are
-    // the window's own). Set by the MDI client.
-    clue::LedeServices clueEditing;
-    // The application's picture placing (not owned); without it picture clicks only repaint.
-    PicturePlacing* picturePlacing = nullptr;
 
     // Loads `path` into the document (a replacement picture "help.bmp" comes from `startDir`,
     // the program's start folder); false (document unchanged) when refused. A loaded document
@@ -53,9 +60,9 @@ public:
     // The close prompt for a changed document; true when the window may close.
     bool CanClose();
 
-    // The frame's title (the document's path, or Document - N); empty without a frame.
-    std::string title() const;
-    TTrelmoMDIChild* child() const;
+    // The title (the document's path, or Document - N); titleChanged() follows each change.
+    const std::string& title() const { return controller_.title(); }
+    void setTitle(const std::string& title) { controller_.setTitle(title); }
 
     Viewport port() const;
     // Pixels of the grid scrolled out of sight to the left and above: a point of the drawing
@@ -89,6 +96,9 @@ public:
     // changes the one there, as one undo step.
     void PlacePictureAt(const QPoint& point, bool ctrlHeld);
 
+signals:
+    void titleChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -101,12 +111,11 @@ protected:
 
 private:
     void setScrollRange(int horizontal, int vertical);
-    // Whether the grid still lies in the drawable range at this zoom and squeeze; says why not.
-    bool drawableAt(double zoom, double squeeze, const char* caption) const;
+    int clientHeight() const;
     void typeText(const QString& text);
 
-    render::DrawSettings& settings_;
-    render::PaintContext& context_;
+    WindowServices services_;
+    WindowController controller_;
     // The one way the document changes: `step` was made before the action ran; it is finished
     // and pushed. Typed letters in a row (`typing`) merge into one step.
     void record(std::unique_ptr<DocumentEdit> step, const char* text, bool typing = false);

@@ -15,6 +15,7 @@
 
 #include "drawing/clue/layoutstore.h"
 #include "drawing/clue/tlededialog.h"
+#include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmowindow.h"
 #include "platform/messages.h"
 
@@ -27,9 +28,10 @@ protected:
         char pattern[] = "/tmp/clue-editing-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir = pattern;
-        window = std::make_unique<TTrelmoWindow>(settings, context);
-        window->clueEditing.layouts = &store;
-        window->clueEditing.startDir = dir;
+        WindowServices services{settings, context, script, {}, nullptr};
+        services.clueEditing.layouts = &store;
+        services.clueEditing.startDir = dir;
+        window = std::make_unique<TTrelmoWindow>(services);
         window->resize(600, 500);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -65,6 +67,7 @@ protected:
     render::DrawSettings settings;
     render::PaintContext context;
     clue::LayoutStore store;
+    testing::ScriptedDialogs script;
     platform::MessageRecorder recorder;
     platform::ScopedMessageService useRecorder{recorder};
     std::unique_ptr<TTrelmoWindow> window;

@@ -89,7 +89,7 @@ protected:
     // A click inside the square (1-based column, row).
     Outcome clickOn(int column, int row, bool ctrl = false) {
         return placing.Click(view, 10 + 40 * (column - 1) + 5, 10 + 40 * (row - 1) + 5, ctrl,
-                             dialogs);
+                             dialogs, dialogs);
     }
     std::string mine(const char* name) const { return (root / "mine" / name).string(); }
     std::string cat() const { return (root / "pictures" / "animals" / "cat.bmp").string(); }
@@ -153,9 +153,9 @@ TEST_F(PicturePlacingTest, CollectionPathHasOneSeparatorBeforeTheName) {
 }
 
 TEST_F(PicturePlacingTest, ClickOutsideTheGridDoesNothing) {
-    EXPECT_EQ(placing.Click(view, 5, 50, false, dialogs), Outcome::Nothing);
-    EXPECT_EQ(placing.Click(view, 10 + 5 * 40, 50, false, dialogs), Outcome::Nothing);
-    EXPECT_EQ(placing.Click(view, 50, 10 + 4 * 40, false, dialogs), Outcome::Nothing);
+    EXPECT_EQ(placing.Click(view, 5, 50, false, dialogs, dialogs), Outcome::Nothing);
+    EXPECT_EQ(placing.Click(view, 10 + 5 * 40, 50, false, dialogs, dialogs), Outcome::Nothing);
+    EXPECT_EQ(placing.Click(view, 50, 10 + 4 * 40, false, dialogs, dialogs), Outcome::Nothing);
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_EQ(dialogs.fileDialogs, 0);
 }

@@ -51,7 +51,6 @@ protected:
         startDir = fs::current_path().string();
         chooser.name = "a.bmp";
         placing.chooser = &chooser;
-        window.picturePlacing = &placing;
         window.resize(600, 500);
         window.viewport()->grab();  // a paint sets the square size
         ASSERT_GT(window.view.squareWidth, 0);
@@ -67,13 +66,12 @@ protected:
     std::string pictureDir, startDir;
     render::DrawSettings settings;
     render::PaintContext context;
-    TTrelmoWindow window{settings, context};
     PicturePlacing placing{pictureDir, startDir};
     StubChooser chooser;
     platform::MessageRecorder messages;
     platform::ScopedMessageService useRecorder{messages};
     testing::ScriptedDialogs script;
-    testing::ScopedDialogs useScript{script};
+    TTrelmoWindow window{WindowServices{settings, context, script, {}, &placing}};
 };
 
 TEST_F(PictureWindow, MiddleClickPlacesAsOneUndoableStep) {

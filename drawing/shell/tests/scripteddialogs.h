@@ -27,6 +27,7 @@ public:
     std::deque<std::optional<SeparatorTrans>> separatorAnswers;
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<std::optional<std::pair<render::FontDescription, render::Rgb>>> fontAnswers;
+    std::deque<std::optional<render::Rgb>> colourAnswers;  // nullopt = Cancel
 
     // ImStorDia: each entry types the texts given (when any) and presses a button; a refused
     // OK keeps the dialog open for the next entry. No entry left: Cancel.
@@ -41,6 +42,8 @@ public:
     std::vector<Sizetrans> sizeShown;
     std::vector<SeparatorTrans> separatorShown;
     int fileDialogs = 0;
+    std::vector<std::string> saveTitles;  // the caption of each save dialog
+    int colourDialogs = 0;
 
     std::optional<std::string> prompt(const std::string& title, const std::string& text,
                                       const std::string& initial, int maxChars) override {
@@ -67,9 +70,15 @@ public:
         return take(fileAnswers);
     }
     std::optional<std::string> saveFileName(const std::string&, const std::string&,
-                                            const std::string&) override {
+                                            const std::string&, const std::string& title) override {
         ++fileDialogs;
+        saveTitles.push_back(title);
         return take(fileAnswers);
+    }
+    std::optional<render::Rgb> chooseColour(const std::string&, render::Rgb,
+                                            std::array<render::Rgb, 16>&) override {
+        ++colourDialogs;
+        return take(colourAnswers);
     }
     bool chooseFont(const std::string&, render::FontDescription& font,
                     render::Rgb& colour) override {
@@ -107,11 +116,57 @@ private:
     }
 };
 
-// Installs the script for the lifetime of the guard.
-class ScopedDialogs {
+// Hands every question to the dialogs it points at, so that a test can give the program its
+// script and switch to the real dialogs for a while.
+class ForwardingDialogs : public Dialogs {
 public:
-    explicit ScopedDialogs(Dialogs& d) { setDialogs(&d); }
-    ~ScopedDialogs() { setDialogs(nullptr); }
+    explicit ForwardingDialogs(Dialogs& to) : to_(&to) {}
+    void pointAt(Dialogs& to) { to_ = &to; }
+    Dialogs& target() const { return *to_; }
+
+    std::optional<std::string> prompt(const std::string& title, const std::string& text,
+                                      const std::string& initial, int maxChars) override {
+        return to_->prompt(title, text, initial, maxChars);
+    }
+    bool sizeDialog(Sizetrans& trans) override { return to_->sizeDialog(trans); }
+    bool separatorDialog(SeparatorTrans& trans) override { return to_->separatorDialog(trans); }
+    std::optional<std::string> openFileName(const std::string& filter,
+                                            const std::string& extension) override {
+        return to_->openFileName(filter, extension);
+    }
+    std::optional<std::string> saveFileName(const std::string& filter, const std::string& extension,
+                                            const std::string& initialName,
+                                            const std::string& title) override {
+        return to_->saveFileName(filter, extension, initialName, title);
+    }
+    std::optional<render::Rgb> chooseColour(const std::string& title, render::Rgb colour,
+                                            std::array<render::Rgb, 16>& custom) override {
+        return to_->chooseColour(title, colour, custom);
+    }
+    bool chooseFont(const std::string& title, render::FontDescription& font,
+                    render::Rgb& colour) override {
+        return to_->chooseFont(title, font, colour);
+    }
+    int imStorDia(ImStorModel& model) override { return to_->imStorDia(model); }
+
+private:
+    Dialogs* to_;
+};
+
+// Points `forwarding` at `d` for the lifetime of the guard.
+class UseDialogs {
+public:
+    UseDialogs(ForwardingDialogs& forwarding, Dialogs& d)
+        : forwarding_(forwarding), before_(forwarding.target()) {
+        forwarding_.pointAt(d);
+    }
+    ~UseDialogs() { forwarding_.pointAt(before_); }
+    UseDialogs(const UseDialogs&) = delete;
+    UseDialogs& operator=(const UseDialogs&) = delete;
+
+private:
+    ForwardingDialogs& forwarding_;
+    Dialogs& before_;
 };
 
 }  // namespace shell::testing

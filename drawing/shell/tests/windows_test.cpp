@@ -32,8 +32,10 @@
 #include "drawing/shell/commandhandlers.h"
 #include "drawing/shell/commandline.h"
 #include "drawing/shell/handover.h"
+#include "drawing/shell/helpservice.h"
 #include "drawing/shell/helpviewer.h"
 #include "drawing/shell/markuppictures.h"
+#include "drawing/shell/printcommands.h"
 #include "drawing/shell/qtdialogs.h"
 #include "drawing/shell/registration.h"
 #include "drawing/shell/tests/scripteddialogs.h"
@@ -42,6 +44,7 @@
 #include "drawing/shell/trelmomdichild.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
+#include "drawing/shell/workspace.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -75,9 +78,8 @@ protected:
         platform::RegistryKey(platform::Hive::ClassesRoot)
             .create("Trelmo.Application\\Tegninger")
             ->writeString("", "/pictures");
-        app = std::make_unique<TTrelmoApp>(dir.string());
-        app->handOverBlock = "TrelmoTestBlock-" + unique;
-        app->handOverMessage = "TrelmoTestMsg-" + unique;
+        app = std::make_unique<TTrelmoApp>(dir.string(), dialogs);
+        app->workspace().handOver = {"TrelmoTestBlock-" + unique, "TrelmoTestMsg-" + unique};
         app->InitInstance(arguments);
         QApplication::processEvents();
     }
@@ -106,8 +108,9 @@ protected:
     platform::MessageRecorder messages;
     platform::ScopedMessageService useRecorder{messages};
     testing::ScriptedDialogs script;
-    testing::ScopedDialogs useScript{script};
+    testing::ForwardingDialogs dialogs{script};
     std::unique_ptr<TTrelmoApp> app;
+    Workspace& workspace() { return app->workspace(); }
 };
 
 TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
@@ -207,7 +210,7 @@ TEST_F(Windows, OpeningAMissingFileStillOpensAWindowTitledWithThePath) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, "Error - Cannot open");
     EXPECT_TRUE(active()->view.doc.untitled);
-    EXPECT_EQ(app->recentFiles.entries().front(), missing);
+    EXPECT_EQ(workspace().recentFiles.entries().front(), missing);
 
     script.fileAnswers = {std::nullopt};
     frame().dispatch(cmd::Save);
@@ -221,7 +224,7 @@ TEST_F(Windows, DroppedFilesOpenInDropOrderAndEnterTheRecentList) {
     frame().openDroppedFiles({QUrl::fromLocalFile(QString::fromStdString(sample)),
                               QUrl::fromLocalFile(QString::fromStdString(second))});
     ASSERT_EQ(titles(), (std::vector<std::string>{sample, second}));
-    EXPECT_EQ(app->recentFiles.entries(), (std::vector<std::string>{second, sample}));
+    EXPECT_EQ(workspace().recentFiles.entries(), (std::vector<std::string>{second, sample}));
     EXPECT_FALSE(active()->view.doc.untitled);
 }
 
@@ -230,7 +233,8 @@ TEST_F(Windows, DroppedFilesOpenInDropOrderAndEnterTheRecentList) {
 bool handOver(TTrelmoApp& app, const std::string& path, int wParam) {
     bool delivered = false;
     std::thread sender([&] {
-        delivered = SendHandOver(path, wParam, nullptr, app.handOverBlock, app.handOverMessage);
+        const HandOverNames& names = app.workspace().handOver;
+        delivered = SendHandOver(path, wParam, nullptr, names.block, names.message);
     });
     std::atomic_bool done = false;
     std::thread watcher([&] {
@@ -246,7 +250,7 @@ TEST_F(Windows, HandOverOneOpensTheNamedCrosswordAndTwoOnlyRaises) {
     const std::string sample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
     ASSERT_TRUE(handOver(*app, sample, 1));
     EXPECT_EQ(titles(), std::vector<std::string>{sample});
-    EXPECT_EQ(app->recentFiles.entries().front(), sample);
+    EXPECT_EQ(workspace().recentFiles.entries().front(), sample);
 
     ASSERT_TRUE(handOver(*app, "", 2));
     EXPECT_EQ(titles().size(), 1u);
@@ -261,8 +265,8 @@ TEST_F(Windows, FilesOfASecondStartOpenInTheRunningProgram) {
     fs::copy_file(sample, second);
     bool taken = false;
     std::thread sender([&] {
-        taken =
-            HandFilesToRunningProgram({sample, second}, app->handOverBlock, app->handOverMessage);
+        taken = HandFilesToRunningProgram({sample, second}, workspace().handOver.block,
+                                          workspace().handOver.message);
     });
     while (titles().size() < 2 || !taken) QApplication::processEvents(QEventLoop::AllEvents, 20);
     sender.join();
@@ -329,7 +333,7 @@ TEST_F(ClosePrompt, YesWithCancelledOrFailedSaveKeepsTheWindowAndItsChanges) {
 }
 
 TEST_F(ClosePrompt, ShortTitleIsNamedNoname) {
-    window->child()->setTitle("x");
+    window->setTitle("x");
     messages.answers = {Answer::Cancel};
     frame().dispatch(cmd::Close);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -413,7 +417,7 @@ TEST_F(Windows, ZoomAndSqueezeBeyondTheDrawableRangeAreRefused) {
 
     script.promptAnswers = {"1e300"};
     frame().dispatch(cmd::GeneralZoom);
-    EXPECT_DOUBLE_EQ(app->settings.zoomPercent, 109.0);
+    EXPECT_DOUBLE_EQ(workspace().settings.zoomPercent, 109.0);
     EXPECT_EQ(messages.shown.size(), 3u);
 }
 
@@ -431,7 +435,7 @@ TEST_F(Windows, SizeOfThisCrosswordCountsAsChangeEvenAfterCancel) {
 
     script.sizeAnswers = {std::pair{"20", "30"}};
     frame().dispatch(cmd::DefaultSize);
-    EXPECT_EQ(app->settings.defaultWidth, 30);
+    EXPECT_EQ(workspace().settings.defaultWidth, 30);
     frame().dispatch(cmd::New);
     EXPECT_EQ(active()->view.doc.dimensions().height, 20);
 }
@@ -646,20 +650,20 @@ TEST_F(Windows, ThicknessPromptsKeepTheOldValueOutsideTheRange) {
     frame().dispatch(cmd::New);
     script.promptAnswers = {"31", "12", "11", "3"};
     frame().dispatch(cmd::ArrowThickness);
-    EXPECT_EQ(app->settings.arrowThickness, 1);
+    EXPECT_EQ(workspace().settings.arrowThickness, 1);
     frame().dispatch(cmd::ArrowThickness);
-    EXPECT_EQ(app->settings.arrowThickness, 12);
+    EXPECT_EQ(workspace().settings.arrowThickness, 12);
     frame().dispatch(cmd::LineThickness);
-    EXPECT_EQ(app->settings.lineThickness, 1);
+    EXPECT_EQ(workspace().settings.lineThickness, 1);
     frame().dispatch(cmd::LineThickness);
-    EXPECT_EQ(app->settings.lineThickness, 3);
+    EXPECT_EQ(workspace().settings.lineThickness, 3);
     EXPECT_EQ(script.prompts[1].initial, "1");
     EXPECT_EQ(script.prompts[0].title, "Tykkelse p\xE5 Pile");
 }
 
 TEST_F(Windows, FontCommandsTakeTheChoiceOnlyOnOk) {
     frame().dispatch(cmd::New);
-    const render::DrawSettings before = app->settings;
+    const render::DrawSettings before = workspace().settings;
     render::FontDescription chosen;
     chosen.setFace("Courier");
     chosen.height = -18;
@@ -668,21 +672,21 @@ TEST_F(Windows, FontCommandsTakeTheChoiceOnlyOnOk) {
     script.fontAnswers = {std::nullopt, std::nullopt};
     frame().dispatch(cmd::SetFont);
     frame().dispatch(cmd::SolutionFont);
-    EXPECT_EQ(app->settings.clueFont, before.clueFont);
-    EXPECT_EQ(app->settings.clueColour, before.clueColour);
-    EXPECT_EQ(app->settings.solutionFont, before.solutionFont);
-    EXPECT_EQ(app->settings.solutionColour, before.solutionColour);
+    EXPECT_EQ(workspace().settings.clueFont, before.clueFont);
+    EXPECT_EQ(workspace().settings.clueColour, before.clueColour);
+    EXPECT_EQ(workspace().settings.solutionFont, before.solutionFont);
+    EXPECT_EQ(workspace().settings.solutionColour, before.solutionColour);
 
     script.fontAnswers = {std::pair{chosen, blue}, std::pair{chosen, blue}};
     frame().dispatch(cmd::SetFont);
-    EXPECT_EQ(app->settings.clueFont, chosen);
-    EXPECT_EQ(app->settings.clueColour, blue);
-    EXPECT_EQ(app->paintContext.currentClueFont, chosen);
+    EXPECT_EQ(workspace().settings.clueFont, chosen);
+    EXPECT_EQ(workspace().settings.clueColour, blue);
+    EXPECT_EQ(workspace().paintContext.currentClueFont, chosen);
     EXPECT_EQ(active()->view.clueFont, chosen);
-    EXPECT_EQ(app->settings.solutionFont, before.solutionFont);
+    EXPECT_EQ(workspace().settings.solutionFont, before.solutionFont);
     frame().dispatch(cmd::SolutionFont);
-    EXPECT_EQ(app->settings.solutionFont, chosen);
-    EXPECT_EQ(app->settings.solutionColour, blue);
+    EXPECT_EQ(workspace().settings.solutionFont, chosen);
+    EXPECT_EQ(workspace().settings.solutionColour, blue);
     EXPECT_EQ(active()->view.solutionFont, chosen);
 }
 
@@ -707,7 +711,7 @@ TEST_F(Windows, FontDialogsOpenOnTheCurrentFontAndOkAloneChangesNothing) {
     const auto before = platform::readWholeFile(file("Trelmo.ini"));
     ASSERT_TRUE(before);
     QtDialogs realDialogs;
-    testing::ScopedDialogs useReal(realDialogs);
+    testing::UseDialogs useReal(dialogs, realDialogs);
     struct Expected {
         int command;
         const char* title;
@@ -741,7 +745,7 @@ TEST_F(Windows, FontDialogsOpenOnTheCurrentFontAndOkAloneChangesNothing) {
 TEST_F(Windows, DialogsAreWideEnoughForTheirTitles) {
     frame().dispatch(cmd::New);
     QtDialogs realDialogs;
-    testing::ScopedDialogs useReal(realDialogs);
+    testing::UseDialogs useReal(dialogs, realDialogs);
     platform::QtMessages boxes;
     platform::ScopedMessageService useBoxes(boxes);
     std::vector<std::pair<QString, int>> shown;
@@ -785,17 +789,17 @@ HelpViewer* shownHelp() {
 
 TEST_F(Windows, HelpModeTurnsTheNextCommandIntoHelp) {
     QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
-    ASSERT_TRUE(app->helpMode());
+    ASSERT_TRUE(app->help()->helpMode());
     frame().dispatch(cmd::New);
     EXPECT_TRUE(titles().empty());
-    EXPECT_FALSE(app->helpMode());
+    EXPECT_FALSE(app->help()->helpMode());
     HelpViewer* viewer = shownHelp();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->currentAnchor(), HelpViewer::kDefaultTopic);
 
     QTest::keyClick(&frame(), Qt::Key_F1, Qt::ShiftModifier);
     QTest::keyClick(&frame(), Qt::Key_Escape);
-    EXPECT_FALSE(app->helpMode());
+    EXPECT_FALSE(app->help()->helpMode());
     frame().dispatch(cmd::HelpContents);
     EXPECT_EQ(viewer->currentAnchor(), HelpViewer::kContents);
 }
@@ -808,7 +812,7 @@ TEST_F(Windows, HelpFromTheProgramsFolderOpensInsideTheClientArea) {
     fs::create_directories(programDir);
     fs::copy_file(fs::path(TRELMO_SOURCE_DIR) / "drawing/resources/help/Vartel.chm",
                   programDir / "VARTEL.CHM");
-    app->programDir = programDir.string();
+    workspace().programDir = programDir.string();
     frame().dispatch(cmd::HelpContents);
     EXPECT_TRUE(messages.shown.empty());
     HelpViewer* viewer = shownHelp();
@@ -836,11 +840,11 @@ TEST_F(Windows, ExitEndsTheProgramWhileTheHelpWindowIsOpen) {
 }
 
 TEST_F(Windows, HelpDocumentPicturesShowTheMarkup) {
-    const QImage plain = MarkupPicture("CLUE", app->settings, app->paintContext);
-    EXPECT_NE(MarkupPicture("CLUE|^", app->settings, app->paintContext), plain);
-    EXPECT_NE(MarkupPicture("CLUE|]", app->settings, app->paintContext),
-              MarkupPicture("CLUE|[", app->settings, app->paintContext));
-    HelpViewer viewer(app->settings, app->paintContext);
+    const QImage plain = MarkupPicture("CLUE", workspace().settings, workspace().paintContext);
+    EXPECT_NE(MarkupPicture("CLUE|^", workspace().settings, workspace().paintContext), plain);
+    EXPECT_NE(MarkupPicture("CLUE|]", workspace().settings, workspace().paintContext),
+              MarkupPicture("CLUE|[", workspace().settings, workspace().paintContext));
+    HelpViewer viewer(workspace().settings, workspace().paintContext);
     viewer.showDocument(file("Vartel.chm"), HelpViewer::kContents);
     EXPECT_TRUE(viewer.toPlainText().contains("Clue markup"));
 }
@@ -969,7 +973,7 @@ TEST_F(ClosePrompt, SeriesAsksBeforeReplacingAndSkipsUnloadableFiles) {
     EXPECT_TRUE(fs::exists(dir / "i03.tif"));
     EXPECT_FALSE(window->view.doc.modified);
     EXPECT_EQ(window->title(), file("s003.kzt"));
-    EXPECT_EQ(app->bunkTrans.from, "1") << "the entries are kept for the next time";
+    EXPECT_EQ(workspace().bunkTrans.from, "1") << "the entries are kept for the next time";
     EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
 }
 
@@ -980,7 +984,7 @@ TEST_F(Windows, SeriesToThePrinterShowsThePrintDialogForEveryFile) {
     std::ofstream(dir / "p002.kzt") << "not a crossword";
     fs::copy_file(sample, dir / "p003.kzt");
     frame().dispatch(cmd::New);
-    QPrinter& printer = app->Printer().printer();
+    QPrinter& printer = app->printer().get().printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(file("series.pdf")));
 
@@ -1005,7 +1009,7 @@ TEST_F(Windows, SeriesToThePrinterShowsThePrintDialogForEveryFile) {
     delete poll;
     EXPECT_EQ(printDialogs, 2);
     EXPECT_TRUE(fs::exists(dir / "series.pdf"));
-    EXPECT_TRUE(app->bunkTrans.printer);
+    EXPECT_TRUE(workspace().bunkTrans.printer);
 }
 
 TEST(StartWithoutInstallation, ReportsTheMissingPictureFolder) {
@@ -1016,7 +1020,8 @@ TEST(StartWithoutInstallation, ReportsTheMissingPictureFolder) {
     platform::MessageRecorder messages;
     platform::ScopedMessageService useRecorder(messages);
     {
-        TTrelmoApp app(dir.string());
+        testing::ScriptedDialogs script;
+        TTrelmoApp app(dir.string(), script);
         ASSERT_EQ(messages.shown.size(), 2u);
         EXPECT_EQ(messages.shown[0].text, "Error to open registry code 2");
         EXPECT_EQ(messages.shown[0].caption, "DisplayKeyData()");

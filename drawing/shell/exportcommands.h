@@ -1,0 +1,19 @@
+#pragma once
+// The export commands of the active crossword window: "&Image-file", "Background color",
+// "Export as PDF…", "Export as SVG…" and "Serie(s) of images"; progress shows in the main
+// window's status bar.
+#include "drawing/shell/commandcontext.h"
+
+namespace shell {
+
+void ImageFile(const CommandContext& c);
+// The colour chooser with the run's 16 custom colours.
+void BackgroundColor(const CommandContext& c);
+// A save dialog, then the vector file.
+void ExportPdf(const CommandContext& c);
+void ExportSvg(const CommandContext& c);
+// The series dialog, then each file into the active crossword window and out as an image or
+// on the printer.
+void ImageSeries(const CommandContext& c);
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+#include "drawing/shell/workspace.h"
+
+#include "drawing/shell/picmaruchooser.h"
+#include "drawing/shell/registration.h"
+#include "drawing/shell/settingsfile.h"
+#include "platform/messages.h"
+#include "platform/profile.h"
+
+namespace shell {
+
+Workspace::Workspace(const std::string& start, const std::string& program)
+    : startDir(start), programDir(program), settingsPath(SettingsPath(start)) {
+    kztFileData = {"", document::FileData::kFilter, document::FileData::kDefaultExtension};
+    recentFiles.open(settingsPath);
+    platform::Profile profile;
+    profile.load(settingsPath);
+    pictureDir = ReadPictureFolder();
+    ReadSettings(profile, settings, pictureDir);
+    paintContext.currentClueFont = settings.clueFont;
+    WarnIfNotInstalled(pictureDir);
+}
+
+void Workspace::loadPictureChooser() {
+    pictureLibrary = std::make_unique<PicmaruChooser>(programDir);
+    picturePlacing.chooser = pictureLibrary.get();
+}
+
+void WarnIfNotInstalled(const std::string& pictureDir) {
+    if (pictureDir.size() < 2) {
+        platform::showMessage("The program is not correctly installed\nRun setup on the CD",
+                              "Error", platform::Icon::Stop);
+    }
+}
+
+}  // namespace shell
