@@ -1,4 +1,4 @@
-// The C interface of the word-base library over one WordStore for the whole process.
+// The C interface of the word-base library (lexnode.h) over one WordStore for the whole process.
 #include "drawing/words/lexnode.h"
 
 #include <algorithm>
