@@ -74,6 +74,8 @@ TTrelmoMDIChild* TTrelmoMDIClient::NewCrossword() {
 
 TTrelmoWindow* TTrelmoMDIClient::makeWindow() {
     clue::LedeServices clueEditing;
+    clueEditing.settings = &workspace_.settings;
+    clueEditing.clueFont = &workspace_.paintContext.currentClueFont;
     clueEditing.layouts = &workspace_.layoutStore;
     clueEditing.startDir = workspace_.startDir;
     clueEditing.wordBase = workspace_.wordBase;

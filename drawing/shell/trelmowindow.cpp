@@ -253,10 +253,7 @@ void TTrelmoWindow::EditClueSquare(int column, int row) {
     // The cursor may lie outside a grid made smaller since.
     if (column < 1 || row < 1 || column > view.doc.grid.width() || row > view.doc.grid.height())
         return;
-    clue::LedeServices clueServices = services_.clueEditing;
-    clueServices.settings = &services_.settings;
-    clueServices.clueFont = &services_.paintContext.currentClueFont;
-    clue::TLedeDialog editor(view.doc.grid, column, row, clueServices, this);
+    clue::TLedeDialog editor(view.doc.grid, column, row, services_.clueEditing, this);
     if (editor.exec() == QDialog::Accepted) {
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, column, row);

@@ -31,8 +31,8 @@ struct WindowServices {
     render::DrawSettings& settings;
     render::PaintContext& paintContext;
     Dialogs& dialogs;
-    // What the clue-square editor takes from the run: the layouts on the function keys, the
-    // start folder and the word base (the drawing settings and the clue font are added here).
+    // What the clue-square editor takes from the run: the drawing settings, the clue font of
+    // the last window paint, the layouts on the function keys, the start folder, the word base.
     clue::LedeServices clueEditing;
     // The run's picture placing; without it picture clicks only repaint.
     PicturePlacing* picturePlacing = nullptr;

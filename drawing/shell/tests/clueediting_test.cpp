@@ -29,6 +29,8 @@ protected:
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir = pattern;
         WindowServices services{settings, context, script, {}, nullptr};
+        services.clueEditing.settings = &settings;
+        services.clueEditing.clueFont = &context.currentClueFont;
         services.clueEditing.layouts = &store;
         services.clueEditing.startDir = dir;
         window = std::make_unique<TTrelmoWindow>(services);
