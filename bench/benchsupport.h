@@ -6,9 +6,9 @@
 #include <chrono>
 
 #include "drawing/document/kpoint.h"
-#include "drawing/output/fontsubstitutes.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
+#include "drawing/render/qt/fontsubstitutes.h"
 
 namespace bench {
 
@@ -27,7 +27,7 @@ inline QGuiApplication& GuiApplication() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* app = [] {
         auto* made = new QGuiApplication(argc, argv);
-        output::InstallFontSubstitutes();
+        render::InstallFontSubstitutes();
         return made;
     }();
     return *app;

@@ -26,7 +26,7 @@ ALLOWED = {
     "drawing/words": ["drawing/document", "platform", "platform/qt"],
     "drawing/picturechooser": ["platform", "platform/qt"],
     "drawing/clue": ["drawing/render", "drawing/render/qt", "drawing/document", "drawing/words",
-                     "drawing/output", "drawing/resources", "platform", "platform/qt"],
+                     "drawing/resources", "platform", "platform/qt"],
     "drawing/batch": ["drawing/output", "drawing/render", "drawing/render/qt", "drawing/document",
                       "drawing/words", "drawing/resources", "platform", "platform/qt"],
     "drawing/shell": ["drawing/batch", "drawing/clue", "drawing/output", "drawing/render",

@@ -53,7 +53,6 @@ output::ExportSettings Settings() {
 
 double Series() {
     const render::DrawSettings settings;
-    render::PaintContext context;
     render::CrosswordView view = render::NewCrosswordView(settings);
     const output::ExportSettings exportSettings = Settings();
     output::ImageExportOptions options;
@@ -69,8 +68,8 @@ double Series() {
     };
     steps.askImageSettings = [] { return true; };
     steps.writeImage = [&](const std::string& name) {
-        return output::WriteCrosswordImage(view, 600, settings, context, exportSettings, name,
-                                           options) == output::WriteResult::Written;
+        return output::WriteCrosswordImage(view, 600, settings, exportSettings, name, options) ==
+               output::WriteResult::Written;
     };
     const auto start = Clock::now();
     const output::SeriesResult result = output::RunSeries(request, steps);
@@ -88,11 +87,10 @@ double Singles() {
         char name[16], out[16];
         std::snprintf(name, sizeof name, "kr%03d.kzt", n);
         std::snprintf(out, sizeof out, "one%03d.tif", n);
-        render::PaintContext context;
         render::CrosswordView view = render::NewCrosswordView(settings);
         document::Load(view.doc, (Folder() / name).string());
-        output::WriteCrosswordImage(view, 600, settings, context, Settings(),
-                                    (Folder() / out).string(), options);
+        output::WriteCrosswordImage(view, 600, settings, Settings(), (Folder() / out).string(),
+                                    options);
     }
     return SecondsSince(start);
 }

@@ -113,7 +113,6 @@ void BM_WholeExport10000Cmyk(benchmark::State& state) {
     bench::GuiApplication();
     render::CrosswordView view = bench::FullCrossword(50);
     const render::DrawSettings settings;
-    render::PaintContext context;
     output::ExportSettings exportSettings;
     exportSettings.width = exportSettings.height = 10000;
     exportSettings.colourMode = output::kColours;
@@ -122,7 +121,7 @@ void BM_WholeExport10000Cmyk(benchmark::State& state) {
     double exportSeconds = 0, writeSeconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        output::WriteCrosswordImage(view, 600, settings, context, exportSettings, kPath, options);
+        output::WriteCrosswordImage(view, 600, settings, exportSettings, kPath, options);
         exportSeconds += SecondsSince(start);
         state.PauseTiming();
         writeSeconds += WriteBytesAlone();

@@ -8,10 +8,10 @@
 #include <QPainter>
 
 #include "bench/benchsupport.h"
-#include "drawing/output/qtsurface.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/gridoverflow.h"
 #include "drawing/render/paintgrid.h"
+#include "drawing/render/qt/qtsurface.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ void BM_PaintGrid(benchmark::State& state) {
     QImage& image = Image();
     render::CrosswordView view = bench::FullCrossword(kSquares);
     const render::DrawSettings settings;
-    render::PaintContext context;
     render::SquareSize used;
     const render::Rect area{0, 0, kSide, kSide};
     using bench::Clock;
@@ -54,8 +53,9 @@ void BM_PaintGrid(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
         QPainter painter(&image);
-        output::QtSurface surface(painter, area);
-        used = render::PaintGrid(view, settings, context, surface, area, kClientHeight);
+        render::QtSurface surface(painter, area);
+        used = render::PaintGrid(view, settings, surface, kClientHeight, render::CursorMark::Shown)
+                   .square;
         painter.end();
         paintSeconds += bench::SecondsSince(start);
     }
@@ -72,7 +72,7 @@ void BM_FindClueOverflow(benchmark::State& state) {
     const render::DrawSettings settings;
     QImage device(1, 1, QImage::Format_RGB32);
     QPainter painter(&device);
-    output::QtSurface surface(painter, render::Rect{0, 0, 1, 1});
+    render::QtSurface surface(painter, render::Rect{0, 0, 1, 1});
     std::size_t overflowing = 0;
     for (auto _ : state)
         overflowing = render::FindGridOverflow(view, settings, surface, kClientHeight).size();

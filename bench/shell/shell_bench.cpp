@@ -12,11 +12,13 @@
 #include "drawing/shell/gridediting.h"
 #include "drawing/shell/resizeedit.h"
 #include "drawing/shell/squareedit.h"
+#include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmoapp.h"
 #include "drawing/shell/trelmoframe.h"
 #include "drawing/shell/trelmomdichild.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
+#include "drawing/shell/workspace.h"
 #include "platform/messages.h"
 
 namespace {
@@ -64,11 +66,10 @@ void BM_StartUpToFirstPaintedWindow(benchmark::State& state) {
     platform::ScopedMessageService quiet(f.quiet);
     int round = 0;
     for (auto _ : state) {
-        shell::TTrelmoApp app(f.dir.string());
-        app.handOverBlock =
-            "TrelmoBenchBlock-" + std::to_string(::getpid()) + "-" + std::to_string(round);
-        app.handOverMessage =
-            "TrelmoBenchMsg-" + std::to_string(::getpid()) + "-" + std::to_string(round++);
+        shell::testing::ScriptedDialogs dialogs;
+        shell::TTrelmoApp app(f.dir.string(), dialogs);
+        const std::string unique = std::to_string(::getpid()) + "-" + std::to_string(round++);
+        app.workspace().handOver = {"TrelmoBenchBlock-" + unique, "TrelmoBenchMsg-" + unique};
         app.InitInstance({});
         shell::TTrelmoMDIChild* child = app.frame()->client()->OpenCrossword(f.crossword);
         benchmark::DoNotOptimize(child->crosswordWindow()->viewport()->grab());
@@ -80,8 +81,11 @@ void BM_FullRepaint1920x1080(benchmark::State& state) {
     Fixture& f = fixture();
     platform::ScopedMessageService quiet(f.quiet);
     render::DrawSettings settings;
-    render::PaintContext context;
-    shell::TTrelmoWindow window(settings, context);
+    render::FontDescription lastClueFont;
+    const output::PrintDepth printDepth;
+    shell::testing::ScriptedDialogs dialogs;
+    shell::TTrelmoWindow window(
+        shell::WindowServices{settings, lastClueFont, printDepth, dialogs, {}});
     window.Load(f.crossword, f.dir.string());
     window.resize(1920, 1080);
     window.show();
@@ -90,7 +94,7 @@ void BM_FullRepaint1920x1080(benchmark::State& state) {
     for (auto _ : state) {
         area->render(&target);
     }
-    state.counters["square_px"] = window.view.squareHeight;
+    state.counters["square_px"] = window.paintedSquare().height;
 }
 BENCHMARK(BM_FullRepaint1920x1080)->Unit(benchmark::kMillisecond);
 
@@ -99,14 +103,14 @@ BENCHMARK(BM_FullRepaint1920x1080)->Unit(benchmark::kMillisecond);
 void BM_TypingStepOn100x100(benchmark::State& state) {
     render::CrosswordView view;
     view.doc = document::Crossword(100, 100);
-    view.squareWidth = view.squareHeight = 10;
-    const shell::Viewport port{0, 0, 2000, 2000};
+    const shell::Viewport port{0, 0, 2000, 2000, {10, 10}};
+    const shell::EditingState editing;
     for (auto _ : state) {
         view.cursorColumn = 1 + static_cast<int>(state.iterations() % 100);
         auto step = std::make_unique<shell::SquareEdit>(view);
         step->watch(view, view.cursorColumn, view.cursorRow);
         shell::ScrollRequest scroll;
-        shell::TypeCharacter(view, 'A', port, scroll);
+        shell::TypeCharacter(view, editing, 'A', port, scroll);
         step->finish(view);
         benchmark::DoNotOptimize(step);
     }

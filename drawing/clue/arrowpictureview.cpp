@@ -6,8 +6,8 @@
 #include <string>
 
 #include "drawing/document/kpoint.h"
-#include "drawing/output/qtsurface.h"
 #include "drawing/render/cluelayout.h"
+#include "drawing/render/qt/qtsurface.h"
 
 namespace clue {
 
@@ -152,7 +152,7 @@ void ArrowPictureView::paintEvent(QPaintEvent*) {
     painter.setClipRect(rect().adjusted(1, 1, -1, -1));
     painter.setPen(QColor(200, 200, 200));
     painter.drawRect(x, y0, a, a);
-    output::QtSurface surface(painter, render::Rect{0, 0, width(), height()});
+    render::QtSurface surface(painter, render::Rect{0, 0, width(), height()});
     surface.SetTransparentText();
     surface.SetTextColor(settings_.clueColour);
     render::LayOutClue(square, surface, settings_, clueFont_, a, x, y0);

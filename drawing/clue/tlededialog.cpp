@@ -21,9 +21,9 @@
 #include "drawing/clue/gadtdialog.h"
 #include "drawing/clue/layoutstore.h"
 #include "drawing/clue/wordlookup.h"
-#include "drawing/output/qtsurface.h"
 #include "drawing/render/cluelayout.h"
 #include "drawing/render/clueoverflow.h"
+#include "drawing/render/qt/qtsurface.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/qt/qtcp1252.h"
@@ -248,7 +248,7 @@ void TLedeDialog::redraw(bool clearFirst) {
         painter.setBrush(Qt::white);
         painter.drawRect(0, 0, size - 1, size - 1);
     }
-    output::QtSurface surface(painter, render::Rect{0, 0, preview_.width(), preview_.height()});
+    render::QtSurface surface(painter, render::Rect{0, 0, preview_.width(), preview_.height()});
     surface.SetTransparentText();
     surface.SelectWhiteBrush();
     surface.SetTextColor(render::kBlack);

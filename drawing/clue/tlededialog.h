@@ -34,7 +34,7 @@ class LayoutStore;
 // dialog.
 struct LedeServices {
     const render::DrawSettings* settings = nullptr;
-    // The clue font of the last window paint (the paint context's currentClueFont).
+    // The clue font of the last window paint (the window's clue font with the letter weight).
     const render::FontDescription* clueFont = nullptr;
     LayoutStore* layouts = nullptr;      // null: the function keys do nothing
     std::string startDir;                // where "Gempoint.cnf" lives

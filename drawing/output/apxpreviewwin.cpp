@@ -55,11 +55,11 @@ private:
 };
 
 TApxPreviewWin::TApxPreviewWin(AppPrinter& printer, const render::CrosswordView& view,
-                               const render::DrawSettings& settings, render::PaintContext& context,
+                               const render::DrawSettings& settings, const PrintDepth& depth,
                                std::function<void()> print, QWidget* parent)
     : QDialog(parent),
       printer_(printer),
-      printout_("Print Preview", printer, view, settings, context),
+      printout_("Print Preview", printer, view, settings, depth),
       layout_(printout_.pageSize().width(), printout_.pageSize().height()),
       print_(std::move(print)) {
     setWindowTitle("Print Preview");

@@ -31,7 +31,7 @@ class TApxPreviewWin : public QDialog {
 public:
     // Previews `view` on `printer`; `print` carries out the main window's Print command.
     TApxPreviewWin(AppPrinter& printer, const render::CrosswordView& view,
-                   const render::DrawSettings& settings, render::PaintContext& context,
+                   const render::DrawSettings& settings, const PrintDepth& depth,
                    std::function<void()> print, QWidget* parent = nullptr);
     ~TApxPreviewWin() override;
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "drawing/render/paintgrid.h"
-#include "qtsurface.h"
+#include "drawing/render/qt/qtsurface.h"
 
 namespace output {
 
@@ -45,12 +45,12 @@ QSize ScreenDpi() {
 
 TApxPrintout::TApxPrintout(std::string title, AppPrinter& printer,
                            const render::CrosswordView& view, const render::DrawSettings& settings,
-                           render::PaintContext& context, QSize screenDpi)
+                           const PrintDepth& depth, QSize screenDpi)
     : title_(std::move(title)),
       printer_(printer),
       view_(view),
       settings_(settings),
-      context_(context),
+      depth_(depth),
       screenDpi_(screenDpi) {}
 
 QSize TApxPrintout::pageSize() const {
@@ -84,11 +84,11 @@ void TApxPrintout::PaintPage(QPainter& painter, const QRect& target) {
     painter.setWindow(0, 0, client.width(), client.height());
     const render::Rect area{0, 0, client.width(), client.height()};
     {
-        QtSurface surface(painter, area);
-        render::PaintGrid(view_, settings_, context_, surface, area, client.height());
+        render::QtSurface surface(painter, area);
+        render::PaintGrid(view_, settings_, surface, client.height(), depth_.cursorMark());
     }
     painter.restore();
-    if (context_.printDepth > 0) {
+    if (depth_.printing()) {
         printer_.firstPage = 1;
         printer_.lastPage = 1;
     }

@@ -11,7 +11,7 @@
 #include "appprinter.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
-#include "drawing/render/paintcontext.h"
+#include "printdepth.h"
 
 namespace output {
 
@@ -25,7 +25,7 @@ class TApxPrintout {
 public:
     // `view` is the crossword window's view (not owned; it must outlive the printout).
     TApxPrintout(std::string title, AppPrinter& printer, const render::CrosswordView& view,
-                 const render::DrawSettings& settings, render::PaintContext& context,
+                 const render::DrawSettings& settings, const PrintDepth& depth,
                  QSize screenDpi = ScreenDpi());
     virtual ~TApxPrintout() = default;
     TApxPrintout(const TApxPrintout&) = delete;
@@ -56,7 +56,7 @@ private:
     AppPrinter& printer_;
     const render::CrosswordView& view_;
     const render::DrawSettings& settings_;
-    render::PaintContext& context_;
+    const PrintDepth& depth_;
     QSize screenDpi_;
 };
 

@@ -59,7 +59,7 @@ bool WriteWindowImage(const ExportWindow& window, const ExportRun& run, const st
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     const WriteResult result = WriteCrosswordImage(*window.view, window.clientHeight, run.settings,
-                                                   run.context, run.exportSettings, path, options);
+                                                   run.exportSettings, path, options);
     if (window.status) window.status(QString());
     if (window.widget) {
         window.widget->setUpdatesEnabled(true);

@@ -1,13 +1,12 @@
 #pragma once
 // The image-file export of a crossword window: "&Image-file" and the series'
 // AskImageSettings. The window hands over its view and sizes; the
-// settings and the paint context are the application's.
+// settings are the application's.
 #include <QString>
 #include <functional>
 
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
-#include "drawing/render/paintcontext.h"
 #include "exportsettings.h"
 
 class QWidget;
@@ -24,7 +23,6 @@ struct ExportWindow {
 
 struct ExportRun {
     const render::DrawSettings& settings;
-    render::PaintContext& context;
     ExportSettings& exportSettings;
 };
 

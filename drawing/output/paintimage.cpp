@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "drawing/render/paintgrid.h"
-#include "qtsurface.h"
+#include "drawing/render/qt/qtsurface.h"
 
 namespace output {
 
@@ -20,7 +20,7 @@ bool ImageSizeAllowed(const ImageSize& size) {
 }
 
 QImage PaintToImage(const render::CrosswordView& view, const render::DrawSettings& settings,
-                    render::PaintContext& context, int clientHeight) {
+                    int clientHeight, render::CursorMark cursor) {
     const ImageSize size = PaintedImageSize(view, clientHeight);
     if (!ImageSizeAllowed(size)) return {};
     QImage image(static_cast<int>(size.width), static_cast<int>(size.height), QImage::Format_RGB32);
@@ -29,8 +29,8 @@ QImage PaintToImage(const render::CrosswordView& view, const render::DrawSetting
     {
         QPainter painter(&image);
         const render::Rect area{0, 0, image.width(), image.height()};
-        QtSurface surface(painter, area);
-        render::PaintGrid(view, settings, context, surface, area, clientHeight);
+        render::QtSurface surface(painter, area);
+        render::PaintGrid(view, settings, surface, clientHeight, cursor);
     }
     return image;
 }

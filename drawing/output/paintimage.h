@@ -5,7 +5,7 @@
 
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
-#include "drawing/render/paintcontext.h"
+#include "drawing/render/paintgrid.h"
 
 namespace output {
 
@@ -25,9 +25,9 @@ ImageSize PaintedImageSize(const render::CrosswordView& view, int clientHeight);
 bool ImageSizeAllowed(const ImageSize& size);
 
 // The view painted on white into an image of PaintedImageSize, through the grid painting with
-// `settings` and `context` (the cursor square shows unless the context says otherwise).
-// A null image when the size is not allowed or the memory cannot be had.
+// `settings`, the cursor square marked or not as `cursor` says. A null image when the size is
+// not allowed or the memory cannot be had.
 QImage PaintToImage(const render::CrosswordView& view, const render::DrawSettings& settings,
-                    render::PaintContext& context, int clientHeight);
+                    int clientHeight, render::CursorMark cursor);
 
 }  // namespace output

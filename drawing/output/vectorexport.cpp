@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "drawing/render/paintgrid.h"
+#include "drawing/render/qt/qtsurface.h"
 #include "paintimage.h"
 #include "platform/messages.h"
-#include "qtsurface.h"
 
 namespace output {
 
@@ -21,16 +21,15 @@ constexpr int kPdfUnitsPerInch = 96;
 
 // False when the device cannot be painted on or its output fails at the end.
 bool PaintOn(QPaintDevice& device, const render::CrosswordView& view, int clientHeight,
-             const render::DrawSettings& settings, render::PaintContext& context,
-             render::Rgb background, const ImageSize& size) {
+             const render::DrawSettings& settings, render::Rgb background, const ImageSize& size) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     const render::Rect area{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
     painter.fillRect(QRect(0, 0, area.right, area.bottom),
                      QColor(background.red, background.green, background.blue));
     {
-        QtSurface surface(painter, area);
-        render::PaintGrid(view, settings, context, surface, area, clientHeight);
+        render::QtSurface surface(painter, area);
+        render::PaintGrid(view, settings, surface, clientHeight, render::CursorMark::Hidden);
     }
     return painter.end();
 }
@@ -38,8 +37,8 @@ bool PaintOn(QPaintDevice& device, const render::CrosswordView& view, int client
 }  // namespace
 
 WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
-                             const render::DrawSettings& settings, render::PaintContext& context,
-                             render::Rgb background, const std::string& path, VectorFormat format) {
+                             const render::DrawSettings& settings, render::Rgb background,
+                             const std::string& path, VectorFormat format) {
     const ImageSize size = PaintedImageSize(view, clientHeight);
     if (!ImageSizeAllowed(size)) {
         platform::showMessage("The picture would be " + std::to_string(size.width) + " x " +
@@ -52,7 +51,6 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         platform::showMessage("Error on save", path);
         return WriteResult::Failed;
     }
-    const render::ExportingImage noCursor(context);
     bool painted = false;
     if (format == VectorFormat::Pdf) {
         QPdfWriter writer(&file);
@@ -62,7 +60,7 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         writer.setPageSize(QPageSize(QSizeF(size.width * points, size.height * points),
                                      QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        painted = PaintOn(writer, view, clientHeight, settings, context, background, size);
+        painted = PaintOn(writer, view, clientHeight, settings, background, size);
     } else {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
@@ -70,7 +68,7 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         generator.setViewBox(
             QRect(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)));
         generator.setTitle("Crossword");
-        painted = PaintOn(generator, view, clientHeight, settings, context, background, size);
+        painted = PaintOn(generator, view, clientHeight, settings, background, size);
     }
     file.close();
     if (!painted || file.error() != QFileDevice::NoError) {

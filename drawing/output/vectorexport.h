@@ -6,7 +6,6 @@
 
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
-#include "drawing/render/paintcontext.h"
 #include "writeresult.h"
 
 namespace output {
@@ -14,9 +13,9 @@ namespace output {
 enum class VectorFormat { Pdf, Svg };
 
 // Refused (with a message) when the grid is beyond the drawable size; Failed (with a message)
-// when the file cannot be written. `background` fills the page first.
+// when the file cannot be written. `background` fills the page first; no cursor is marked.
 WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
-                             const render::DrawSettings& settings, render::PaintContext& context,
-                             render::Rgb background, const std::string& path, VectorFormat format);
+                             const render::DrawSettings& settings, render::Rgb background,
+                             const std::string& path, VectorFormat format);
 
 }  // namespace output

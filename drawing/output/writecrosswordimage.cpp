@@ -8,10 +8,10 @@
 
 #include "bmpfile.h"
 #include "drawing/render/paintgrid.h"
+#include "drawing/render/qt/qtsurface.h"
 #include "paintimage.h"
 #include "platform/messages.h"
 #include "qimagedib.h"
-#include "qtsurface.h"
 #include "tiffbw.h"
 #include "tiffcmyk.h"
 
@@ -27,32 +27,19 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Sets the view's margin for the paint and puts the window's back after.
-class MarginScope {
-public:
-    MarginScope(render::CrosswordView& view, int margin) : view_(view), before_(view.margin) {
-        view_.margin = margin;
-    }
-    ~MarginScope() { view_.margin = before_; }
-    MarginScope(const MarginScope&) = delete;
-    MarginScope& operator=(const MarginScope&) = delete;
-
-private:
-    render::CrosswordView& view_;
-    int before_;
-};
-
-void PaintStretched(QImage& image, render::CrosswordView& view, int clientHeight,
-                    const render::DrawSettings& settings, render::PaintContext& context) {
-    const MarginScope margin(view, 1);
+// Paints a copy of the window's view with margin 1, without the cursor.
+void PaintStretched(QImage& image, const render::CrosswordView& window, int clientHeight,
+                    const render::DrawSettings& settings) {
+    render::CrosswordView view = window;
+    view.margin = 1;
     const render::GridSize grid = render::GridExtent(view, clientHeight);
     QPainter painter(&image);
     // Independent scales: the crossword fills the image, stretched where the proportions differ.
     painter.scale(static_cast<double>(image.width()) / static_cast<double>(grid.width),
                   static_cast<double>(image.height()) / static_cast<double>(grid.height));
     const render::Rect area{0, 0, static_cast<int>(grid.width), static_cast<int>(grid.height)};
-    QtSurface surface(painter, area);
-    render::PaintGrid(view, settings, context, surface, area, clientHeight);
+    render::QtSurface surface(painter, area);
+    render::PaintGrid(view, settings, surface, clientHeight, render::CursorMark::Hidden);
 }
 
 WriteResult WriteFile(const std::string& path, const ExportSettings& export_, DibSource& dib,
@@ -74,10 +61,9 @@ WriteResult WriteFile(const std::string& path, const ExportSettings& export_, Di
 
 }  // namespace
 
-WriteResult WriteCrosswordImage(render::CrosswordView& view, int clientHeight,
-                                const render::DrawSettings& settings, render::PaintContext& context,
-                                const ExportSettings& export_, const std::string& path,
-                                const ImageExportOptions& options) {
+WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHeight,
+                                const render::DrawSettings& settings, const ExportSettings& export_,
+                                const std::string& path, const ImageExportOptions& options) {
     const auto tell = [&](const char* stage, int percent) {
         if (options.progress) options.progress(stage, percent);
     };
@@ -90,11 +76,10 @@ WriteResult WriteCrosswordImage(render::CrosswordView& view, int clientHeight,
         platform::showMessage(kCannotCreate, "Creation error");
         return WriteResult::Refused;
     }
-    const render::ExportingImage noCursor(context);
     tell("Painting", 0);
     const render::Rgb bg = export_.background;
     image.fill(QColor(bg.red, bg.green, bg.blue));
-    PaintStretched(image, view, clientHeight, settings, context);
+    PaintStretched(image, view, clientHeight, settings);
 
     ColourDibOfImage colourDib(image, export_.resolution);
     MonoDibOfImage monoDib(image, export_.resolution);

@@ -7,7 +7,6 @@
 
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
-#include "drawing/render/paintcontext.h"
 #include "exportsettings.h"
 #include "writeresult.h"
 
@@ -26,9 +25,8 @@ struct ImageExportOptions {
 // told through the message service: Refused when the bitmap cannot be had or a writer refuses
 // it, Failed when the file cannot be written. Holds the bitmap and row buffers, no more (in
 // black-and-white mode with the clipboard also the 1-bit bitmap the clipboard gets).
-WriteResult WriteCrosswordImage(render::CrosswordView& view, int clientHeight,
-                                const render::DrawSettings& settings, render::PaintContext& context,
-                                const ExportSettings& export_, const std::string& path,
-                                const ImageExportOptions& options = {});
+WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHeight,
+                                const render::DrawSettings& settings, const ExportSettings& export_,
+                                const std::string& path, const ImageExportOptions& options = {});
 
 }  // namespace output

@@ -1,12 +1,11 @@
 // The exported entry of "Picmaru.dll". It runs inside the calling program's QApplication and
 // shows the chooser modally over the program's active window.
-#include "drawing/picturechooser/picmaru.h"
-
 #include <QApplication>
 #include <QThread>
 #include <cstdio>
 #include <cstring>
 
+#include "drawing/picturechooser/picmaru.h"
 #include "drawing/picturechooser/picturechooserdialog.h"
 #include "drawing/picturechooser/picturecollection.h"
 #include "platform/qt/qtcp1252.h"

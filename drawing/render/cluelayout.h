@@ -14,7 +14,7 @@ namespace render {
 using document::KPoint;
 
 // Draws the clue text of `square` for a square of a x a pixels whose text starts at (x, y0).
-// Uses the caller's text colour and background mode, `clueFont` (the paint context's
+// Uses the caller's text colour and background mode, `clueFont` (the paint's
 // currentClueFont; its weight is replaced by letterWeight) and the drawing settings; leaves
 // the surface's pen and font as it found them. Draws nothing, and makes no font, when a < 1
 // or the square is not visible. Positions beyond the drawable range are cut to it.

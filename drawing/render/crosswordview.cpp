@@ -13,8 +13,6 @@ CrosswordView NewCrosswordView(const DrawSettings& settings) {
     view.margin = kWindowMargin;
     view.cursorColumn = 1;
     view.cursorRow = 1;
-    view.typeDown = 0;
-    view.autoAdvance = 1;
     view.frameColour = kFrameRed;
     return view;
 }

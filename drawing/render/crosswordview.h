@@ -15,13 +15,8 @@ struct CrosswordView {
     int showSolution = 1;
     double squeeze = 1.0;
     int margin = 10;
-    // The square size of the window's last paint, kept for its mouse and key handling.
-    int squareHeight = 0;
-    int squareWidth = 0;
     int cursorColumn = 1;  // 1-based
     int cursorRow = 1;
-    int typeDown = 0;
-    int autoAdvance = 1;
     Rgb frameColour = kBlack;
 };
 

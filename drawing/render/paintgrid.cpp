@@ -113,11 +113,10 @@ void DrawLines(const CrosswordView& view, const SquareSize& square, DrawSurface&
 
 }  // namespace
 
-SquareSize PaintGrid(const CrosswordView& view, const DrawSettings& settings, PaintContext& context,
-                     DrawSurface& surface, const Rect& area, int clientHeight) {
-    (void)area;  // everything is drawn; the surface clips and clue squares test visibility
-    context.currentClueFont = view.clueFont;
-    context.currentClueFont.weight = settings.letterWeight;
+PaintResult PaintGrid(const CrosswordView& view, const DrawSettings& settings, DrawSurface& surface,
+                      int clientHeight, CursorMark cursor) {
+    FontDescription clueFont = view.clueFont;
+    clueFont.weight = settings.letterWeight;
 
     const SquareSize square = PaintedSquareSize(view, clientHeight);
     FontDescription solution = view.solutionFont;
@@ -129,7 +128,7 @@ SquareSize PaintGrid(const CrosswordView& view, const DrawSettings& settings, Pa
     surface.GetCharABCWidths(kFirstMeasured, kLastMeasured, letterWidths.widths);
     surface.SetTransparentText();
 
-    if (context.marksCursor()) {
+    if (cursor == CursorMark::Shown) {
         const int sw = square.width, sh = square.height, margin = view.margin;
         surface.FillRect(
             Rect{(view.cursorColumn - 1) * sw + margin + 1, (view.cursorRow - 1) * sh + margin,
@@ -137,8 +136,7 @@ SquareSize PaintGrid(const CrosswordView& view, const DrawSettings& settings, Pa
             kLtYellow);
     }
 
-    DrawLetters(view, settings, context.currentClueFont, square, surface, letterWidths,
-                solutionFont);
+    DrawLetters(view, settings, clueFont, square, surface, letterWidths, solutionFont);
 
     surface.SelectFont(previousFont);
     surface.DeleteFont(solutionFont);
@@ -148,7 +146,7 @@ SquareSize PaintGrid(const CrosswordView& view, const DrawSettings& settings, Pa
 
     if (!view.doc.pictures.empty())
         DrawPictures(view.doc.pictures, surface, view.margin, square.width, square.height);
-    return square;
+    return {square, clueFont};
 }
 
 SquareSize PaintedSquareSize(const CrosswordView& view, int clientHeight) {

@@ -5,18 +5,27 @@
 #include "crosswordview.h"
 #include "drawsettings.h"
 #include "drawsurface.h"
+#include "fontdescription.h"
 #include "metrics.h"
-#include "paintcontext.h"
 
 namespace render {
 
-// Paints the crossword of `view` with `settings` on `surface`. `area` is the rectangle the
-// surface asks to have painted; `clientHeight` (pixels of the window's drawing area) sets the
-// square size, cut to the drawable range when the zoom or squeeze would carry the grid beyond
-// it. Sets context.currentClueFont; the cursor square is marked unless the context says an
-// image is being written or a printout is running. Returns the square size it painted with.
-SquareSize PaintGrid(const CrosswordView& view, const DrawSettings& settings, PaintContext& context,
-                     DrawSurface& surface, const Rect& area, int clientHeight);
+// Whether a paint marks the cursor square: the window marks it; image export, help pictures
+// and every printout leave it out.
+enum class CursorMark { Shown, Hidden };
+
+// What a paint found: the square size it painted with, and the clue font it selected (the
+// view's clue font with the settings' letter weight), which the clue editor's preview uses.
+struct PaintResult {
+    SquareSize square;
+    FontDescription clueFont;
+};
+
+// Paints the crossword of `view` with `settings` on `surface`, all of it (the surface clips).
+// `clientHeight` (pixels of the window's drawing area) sets the square size, cut to the
+// drawable range when the zoom or squeeze would carry the grid beyond it.
+PaintResult PaintGrid(const CrosswordView& view, const DrawSettings& settings, DrawSurface& surface,
+                      int clientHeight, CursorMark cursor);
 
 // The square size PaintGrid paints `view` with for `clientHeight`.
 SquareSize PaintedSquareSize(const CrosswordView& view, int clientHeight);

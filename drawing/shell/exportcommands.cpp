@@ -26,7 +26,7 @@ output::ExportWindow exportWindow(const CommandContext& c) {
 }
 
 output::ExportRun exportRun(const CommandContext& c) {
-    return {c.workspace.settings, c.workspace.paintContext, c.workspace.exportSettings};
+    return {c.workspace.settings, c.workspace.exportSettings};
 }
 
 void exportVector(const CommandContext& c, output::VectorFormat format) {
@@ -42,7 +42,7 @@ void exportVector(const CommandContext& c, output::VectorFormat format) {
     TTrelmoWindow& window = *c.window;
     Workspace& ws = c.workspace;
     output::WriteVectorImage(window.view, window.exportWindow().clientHeight, ws.settings,
-                             ws.paintContext, ws.exportSettings.background, path, format);
+                             ws.exportSettings.background, path, format);
 }
 
 }  // namespace

@@ -22,29 +22,31 @@ int rows(const CrosswordView& v) { return v.doc.dimensions().height; }
 
 // Scrolls one step back when the cursor column's left edge went out of view on the left.
 int scrollLeftIfHidden(const CrosswordView& v, const Viewport& port) {
-    if ((v.cursorColumn - 1) * v.squareWidth + v.margin < kScrollUnit * port.scrollX) {
-        return (-2 * v.squareWidth) / kScrollUnit;
+    if ((v.cursorColumn - 1) * port.square.width + v.margin < kScrollUnit * port.scrollX) {
+        return (-2 * port.square.width) / kScrollUnit;
     }
     return 0;
 }
 
 int scrollRightIfHidden(const CrosswordView& v, const Viewport& port, int step) {
-    if (v.cursorColumn * v.squareWidth + v.margin > kScrollUnit * port.scrollX + port.clientWidth) {
+    if (v.cursorColumn * port.square.width + v.margin >
+        kScrollUnit * port.scrollX + port.clientWidth) {
         return step;
     }
     return 0;
 }
 
 int scrollUpIfHidden(const CrosswordView& v, const Viewport& port) {
-    if ((v.cursorRow - 1) * v.squareHeight + v.margin < kScrollUnit * port.scrollY) {
-        return (-2 * v.squareHeight) / kScrollUnit;
+    if ((v.cursorRow - 1) * port.square.height + v.margin < kScrollUnit * port.scrollY) {
+        return (-2 * port.square.height) / kScrollUnit;
     }
     return 0;
 }
 
 int scrollDownIfHidden(const CrosswordView& v, const Viewport& port) {
-    if (v.cursorRow * v.squareHeight + v.margin > kScrollUnit * port.scrollY + port.clientHeight) {
-        return (2 * v.squareHeight) / kScrollUnit;
+    if (v.cursorRow * port.square.height + v.margin >
+        kScrollUnit * port.scrollY + port.clientHeight) {
+        return (2 * port.square.height) / kScrollUnit;
     }
     return 0;
 }
@@ -56,40 +58,40 @@ bool cursorInside(const CrosswordView& v) {
 
 }  // namespace
 
-ScrollRequest PressKey(CrosswordView& v, GridKey key, const Viewport& port) {
+ScrollRequest PressKey(CrosswordView& v, EditingState& e, GridKey key, const Viewport& port) {
     ScrollRequest scroll;
     switch (key) {
         case GridKey::Left:
             v.cursorColumn = std::max(1, v.cursorColumn - 1);
-            v.typeDown = 0;
+            e.typeDown = 0;
             scroll.dx = scrollLeftIfHidden(v, port);
             break;
         case GridKey::Right:
             v.cursorColumn = std::min(columns(v), v.cursorColumn + 1);
-            v.typeDown = 0;
-            scroll.dx = scrollRightIfHidden(v, port, (2 * v.squareWidth) / kScrollUnit);
+            e.typeDown = 0;
+            scroll.dx = scrollRightIfHidden(v, port, (2 * port.square.width) / kScrollUnit);
             break;
         case GridKey::Up:
             v.cursorRow = std::max(1, v.cursorRow - 1);
-            v.typeDown = 1;
+            e.typeDown = 1;
             scroll.dy = scrollUpIfHidden(v, port);
             break;
         case GridKey::Down:
             v.cursorRow = std::min(rows(v), v.cursorRow + 1);
-            v.typeDown = 1;
+            e.typeDown = 1;
             scroll.dy = scrollDownIfHidden(v, port);
             break;
         case GridKey::PageUp:
-            scroll.dy = (-2 * v.squareWidth) / kScrollUnit;
+            scroll.dy = (-2 * port.square.width) / kScrollUnit;
             break;
         case GridKey::PageDown:
-            scroll.dy = (2 * v.squareWidth) / kScrollUnit;
+            scroll.dy = (2 * port.square.width) / kScrollUnit;
             break;
         case GridKey::Delete:
             ClearCursorSquare(v);
             break;
         case GridKey::Backspace:
-            if (v.typeDown) {
+            if (e.typeDown) {
                 v.cursorRow = std::max(1, v.cursorRow - 1);
             } else {
                 v.cursorColumn = std::max(1, v.cursorColumn - 1);
@@ -101,7 +103,8 @@ ScrollRequest PressKey(CrosswordView& v, GridKey key, const Viewport& port) {
     return scroll;
 }
 
-Typed TypeCharacter(CrosswordView& v, char c, const Viewport& port, ScrollRequest& scroll) {
+Typed TypeCharacter(CrosswordView& v, const EditingState& e, char c, const Viewport& port,
+                    ScrollRequest& scroll) {
     scroll = {};
     if (c != ' ' && !document::IsLetter(c)) return Typed::Ignored;
     v.doc.modified = true;
@@ -109,8 +112,8 @@ Typed TypeCharacter(CrosswordView& v, char c, const Viewport& port, ScrollReques
     document::KPoint& square = v.doc.grid.At(v.cursorColumn, v.cursorRow);
     if (square.isClue) return Typed::Refused;
     square.MakeLetter(c == ' ' ? ' ' : document::UpperLetter(c));
-    if (!v.autoAdvance) return Typed::Stored;
-    if (v.typeDown) {
+    if (!e.autoAdvance) return Typed::Stored;
+    if (e.typeDown) {
         if (v.cursorRow < rows(v)) v.cursorRow++;
         scroll.dy = scrollDownIfHidden(v, port);
     } else if (v.cursorColumn < columns(v)) {
@@ -127,11 +130,13 @@ void ClearCursorSquare(CrosswordView& v) {
     if (!square.isClue) square.MakeLetter(' ');
 }
 
-std::optional<Square> SquareAt(const CrosswordView& v, int x, int y) {
-    if (v.squareWidth <= 0 || v.squareHeight <= 0) return std::nullopt;
-    if (x < v.margin || x >= v.margin + columns(v) * v.squareWidth) return std::nullopt;
-    if (y < v.margin || y >= v.margin + rows(v) * v.squareHeight) return std::nullopt;
-    return Square{(x - v.margin) / v.squareWidth + 1, (y - v.margin) / v.squareHeight + 1};
+std::optional<Square> SquareAt(const CrosswordView& v, const render::SquareSize& square, int x,
+                               int y) {
+    const int sw = square.width, sh = square.height;
+    if (sw <= 0 || sh <= 0) return std::nullopt;
+    if (x < v.margin || x >= v.margin + columns(v) * sw) return std::nullopt;
+    if (y < v.margin || y >= v.margin + rows(v) * sh) return std::nullopt;
+    return Square{(x - v.margin) / sw + 1, (y - v.margin) / sh + 1};
 }
 
 SeparatorTrans SeparatorPreset(const document::KPoint& square) {

@@ -7,18 +7,28 @@
 #include <string>
 
 #include "drawing/render/crosswordview.h"
+#include "drawing/render/metrics.h"
 #include "drawing/shell/dialogs.h"
 
 namespace shell {
 
 constexpr int kScrollUnit = 15;  // pixels per scroll step, both directions
 
-// The window's scroll position (in units) and drawing-area size (pixels).
+// The window's scroll position (in units), drawing-area size (pixels) and the square size of
+// its last paint, which the scrolling measures with.
 struct Viewport {
     int scrollX = 0;
     int scrollY = 0;
     int clientWidth = 0;
     int clientHeight = 0;
+    render::SquareSize square;
+};
+
+// What typing keeps between keys, apart from the document's view: the typing direction (the
+// cursor keys set it) and whether a typed letter moves the cursor on.
+struct EditingState {
+    int typeDown = 0;
+    int autoAdvance = 1;
 };
 
 // Scroll by this many units; 0 = no scroll.
@@ -30,24 +40,27 @@ struct ScrollRequest {
 enum class GridKey { Left, Right, Up, Down, PageUp, PageDown, Delete, Backspace };
 
 // Moves the cursor, switches the typing direction, clears squares as each key does.
-ScrollRequest PressKey(render::CrosswordView& view, GridKey key, const Viewport& port);
+ScrollRequest PressKey(render::CrosswordView& view, EditingState& editing, GridKey key,
+                       const Viewport& port);
 
 enum class Typed { Stored, Refused, Ignored };
 // A typed character: letters (stored upper-case) and the space go into the cursor square and
 // the cursor moves on; a clue square refuses (the caller beeps); other characters are
 // ignored. Sets `modified` for letters and the space, refused ones included.
-Typed TypeCharacter(render::CrosswordView& view, char c, const Viewport& port,
-                    ScrollRequest& scroll);
+Typed TypeCharacter(render::CrosswordView& view, const EditingState& editing, char c,
+                    const Viewport& port, ScrollRequest& scroll);
 
 // Letter square -> a space; clue square unchanged. Sets `modified`.
 void ClearCursorSquare(render::CrosswordView& view);
 
-// The square under a point of the grid's coordinates (scroll already added), or nothing.
+// The square under a point of the grid's coordinates (scroll already added) for squares of
+// `square`'s size, or nothing.
 struct Square {
     int column;
     int row;
 };
-std::optional<Square> SquareAt(const render::CrosswordView& view, int x, int y);
+std::optional<Square> SquareAt(const render::CrosswordView& view, const render::SquareSize& square,
+                               int x, int y);
 
 // The separator dialog preselects what reverses the square's present lines.
 SeparatorTrans SeparatorPreset(const document::KPoint& square);

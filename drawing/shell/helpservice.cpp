@@ -34,7 +34,7 @@ void HelpService::openHelp(const char* anchor) {
         return;
     }
     if (!viewer_) {
-        viewer_ = std::make_unique<HelpViewer>(workspace_.settings, workspace_.paintContext);
+        viewer_ = std::make_unique<HelpViewer>(workspace_.settings);
     }
     viewer_->showDocument(*path, anchor, mainWindow_);
 }

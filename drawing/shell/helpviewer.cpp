@@ -8,8 +8,7 @@
 
 namespace shell {
 
-HelpViewer::HelpViewer(const render::DrawSettings& settings, render::PaintContext& context)
-    : settings_(settings), context_(context) {
+HelpViewer::HelpViewer(const render::DrawSettings& settings) : settings_(settings) {
     setWindowTitle("Pellomir Help");
     setOpenExternalLinks(false);
     // The program ends with its main window; an open help window does not keep it running.
@@ -33,7 +32,7 @@ QVariant HelpViewer::loadResource(int type, const QUrl& name) {
         // The text is percent-encoded code page 1252 bytes.
         const QByteArray bytes =
             QByteArray::fromPercentEncoding(name.path(QUrl::FullyEncoded).toLatin1());
-        return MarkupPicture(bytes.toStdString(), settings_, context_);
+        return MarkupPicture(bytes.toStdString(), settings_);
     }
     return QTextBrowser::loadResource(type, name);
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "drawing/render/drawsettings.h"
-#include "drawing/render/paintcontext.h"
 
 namespace shell {
 
@@ -15,7 +14,7 @@ public:
     static constexpr const char* kDefaultTopic = "start";  // the default topic
 
     // The markup pictures are painted with the program's `settings` and `context`.
-    HelpViewer(const render::DrawSettings& settings, render::PaintContext& context);
+    explicit HelpViewer(const render::DrawSettings& settings);
     // Loads the document at `path` (when not loaded yet) and scrolls to `anchor`. Shown the
     // first time, the window stands inside the right part of `frame`'s client area, clear of
     // its menu bar and toolbar; later it stays where the user put it.
@@ -29,7 +28,6 @@ protected:
 
 private:
     const render::DrawSettings& settings_;
-    render::PaintContext& context_;
     void placeIn(const QWidget& frame);
 
     std::string path_;

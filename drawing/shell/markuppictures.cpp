@@ -6,7 +6,7 @@
 namespace shell {
 
 QImage MarkupPicture(const std::string& clue, const render::DrawSettings& settings,
-                     render::PaintContext& context, int squarePixels) {
+                     int squarePixels) {
     render::CrosswordView view = render::NewCrosswordView(settings);
     view.doc = document::Crossword(3, 1);
     view.doc.grid.At(2, 1) = document::KPoint(clue, 30, 0, 100, 0);
@@ -14,9 +14,8 @@ QImage MarkupPicture(const std::string& clue, const render::DrawSettings& settin
     view.squeeze = 1.0;
     view.showSolution = 1;
     view.margin = 4;
-    const render::ExportingImage noCursor(context);
     // Square height = client height x zoom / (rows + 2).
-    return output::PaintToImage(view, settings, context, squarePixels * 3);
+    return output::PaintToImage(view, settings, squarePixels * 3, render::CursorMark::Hidden);
 }
 
 }  // namespace shell

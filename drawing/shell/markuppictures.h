@@ -5,13 +5,12 @@
 #include <string>
 
 #include "drawing/render/drawsettings.h"
-#include "drawing/render/paintcontext.h"
 
 namespace shell {
 
 // A row of three squares whose middle one is a clue square holding `clue` (code page 1252),
-// `squarePixels` high, painted with the program's settings and context (no cursor square).
+// `squarePixels` high, painted with the program's settings (no cursor square).
 QImage MarkupPicture(const std::string& clue, const render::DrawSettings& settings,
-                     render::PaintContext& context, int squarePixels = 72);
+                     int squarePixels = 72);
 
 }  // namespace shell

@@ -1,16 +1,15 @@
 #include "drawing/shell/paintsurface.h"
 
-#include "drawing/output/qtsurface.h"
-#include "drawing/render/paintgrid.h"
+#include "drawing/render/qt/qtsurface.h"
 
 namespace shell {
 
-render::SquareSize PaintOnScreen(const render::CrosswordView& view,
-                                 const render::DrawSettings& settings,
-                                 render::PaintContext& context, QPainter& painter,
-                                 const render::Rect& area, int clientHeight) {
-    output::QtSurface surface(painter, area);
-    return render::PaintGrid(view, settings, context, surface, area, clientHeight);
+render::PaintResult PaintOnScreen(const render::CrosswordView& view,
+                                  const render::DrawSettings& settings, QPainter& painter,
+                                  const render::Rect& area, int clientHeight,
+                                  render::CursorMark cursor) {
+    render::QtSurface surface(painter, area);
+    return render::PaintGrid(view, settings, surface, clientHeight, cursor);
 }
 
 }  // namespace shell

@@ -5,16 +5,15 @@
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/drawsurface.h"
-#include "drawing/render/metrics.h"
-#include "drawing/render/paintcontext.h"
+#include "drawing/render/paintgrid.h"
 
 namespace shell {
 
 // Paints `area` (grid coordinates; the painter is already translated by the scroll offset)
-// for a drawing area `clientHeight` pixels high. Returns the square size painted with.
-render::SquareSize PaintOnScreen(const render::CrosswordView& view,
-                                 const render::DrawSettings& settings,
-                                 render::PaintContext& context, QPainter& painter,
-                                 const render::Rect& area, int clientHeight);
+// for a drawing area `clientHeight` pixels high. Returns what the paint found.
+render::PaintResult PaintOnScreen(const render::CrosswordView& view,
+                                  const render::DrawSettings& settings, QPainter& painter,
+                                  const render::Rect& area, int clientHeight,
+                                  render::CursorMark cursor);
 
 }  // namespace shell

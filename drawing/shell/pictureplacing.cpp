@@ -56,10 +56,11 @@ std::string PicturePlacing::CollectionPath(const std::string& name) const {
     return platform::joinPath(folder, name, platform::kNativeSeparator);
 }
 
-PicturePlacing::Outcome PicturePlacing::Click(render::CrosswordView& view, int x, int y,
+PicturePlacing::Outcome PicturePlacing::Click(render::CrosswordView& view,
+                                              const render::SquareSize& squareSize, int x, int y,
                                               bool ctrlHeld, PictureSizeDialog& sizeDialog,
                                               FileChooser& files) {
-    const std::optional<Square> square = SquareAt(view, x, y);
+    const std::optional<Square> square = SquareAt(view, squareSize, x, y);
     if (!square) return Outcome::Nothing;
     const int column = square->column - 1;  // pictures count from 0
     const int row = square->row - 1;

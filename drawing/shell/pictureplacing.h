@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drawing/render/crosswordview.h"
+#include "drawing/render/metrics.h"
 #include "drawing/shell/dialogfiledata.h"
 #include "drawing/shell/dialogs.h"
 #include "drawing/shell/picturechooser.h"
@@ -30,11 +31,11 @@ public:
         Placed,   // a picture was added or replaced
         Resized   // ImStorDia's OK stored a picture's four numbers (also unchanged ones)
     };
-    // A picture click at grid point (x, y) (the scroll position added). `ctrlHeld`: a square
-    // without a picture goes straight to the file dialog. The working directory is `startDir`
-    // again afterwards.
-    Outcome Click(render::CrosswordView& view, int x, int y, bool ctrlHeld,
-                  PictureSizeDialog& sizeDialog, FileChooser& files);
+    // A picture click at grid point (x, y) (the scroll position added) on squares of
+    // `square`'s size. `ctrlHeld`: a square without a picture goes straight to the file
+    // dialog. The working directory is `startDir` again afterwards.
+    Outcome Click(render::CrosswordView& view, const render::SquareSize& square, int x, int y,
+                  bool ctrlHeld, PictureSizeDialog& sizeDialog, FileChooser& files);
 
     // The collection's path of a name the chooser gave: the folder, one separator, the name.
     std::string CollectionPath(const std::string& name) const;

@@ -28,8 +28,8 @@ bool PrintWindow(const CommandContext& c, TTrelmoWindow& window) {
     output::AppPrinter& printer = c.printer.get();
     Workspace& ws = c.workspace;
     output::TApxPrintout printout(window.title().substr(0, 259), printer, window.view, ws.settings,
-                                  ws.paintContext);
-    const render::RaisedPrintDepth printing(ws.paintContext);
+                                  ws.printDepth);
+    const output::RaisedPrintDepth printing(ws.printDepth);
     return output::PrintPrintout(printout, printer, &c.frame, true);
 }
 
@@ -41,10 +41,10 @@ void PrintPreview(const CommandContext& c) {
     if (!c.window) return;
     Workspace& ws = c.workspace;
     output::AppPrinter& printer = c.printer.get();
-    const render::RaisedPrintDepth printing(ws.paintContext);
+    const output::RaisedPrintDepth printing(ws.printDepth);
     TTrelmoWindow& window = *c.window;
     TTrelmoFrame& frame = c.frame;
-    output::TApxPreviewWin preview(printer, window.view, ws.settings, ws.paintContext,
+    output::TApxPreviewWin preview(printer, window.view, ws.settings, ws.printDepth,
                                    [&c, &window] { PrintWindow(c, window); });
     preview.setWindowTitle(frame.windowTitle().left(255));
     preview.setWindowIcon(resources::programIcon());

@@ -88,7 +88,7 @@ void SetClueFont(const CommandContext& c) {
     render::DrawSettings& settings = c.workspace.settings;
     if (!chooseFontAndColour(c.dialogs, "Font for clues", settings.clueFont, settings.clueColour))
         return;
-    c.workspace.paintContext.currentClueFont = settings.clueFont;
+    c.workspace.lastPaintClueFont = settings.clueFont;
     if (c.window) c.window->view.clueFont = settings.clueFont;
     repaintActive(c);
 }

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "drawing/output/fontsubstitutes.h"
+#include "drawing/render/qt/fontsubstitutes.h"
 #include "drawing/shell/commandhandlers.h"
 #include "drawing/shell/commandline.h"
 #include "drawing/shell/helpservice.h"
@@ -26,7 +26,7 @@ std::string programFolder() {
 TTrelmoApp::TTrelmoApp(const std::string& workDir, Dialogs& dialogs)
     : dialogs_(dialogs), printer_(std::make_unique<ProgramPrinter>()) {
     // The same faces for the settings' font names as the command line's pictures.
-    output::InstallFontSubstitutes();
+    render::InstallFontSubstitutes();
     workspace_ = std::make_unique<Workspace>(workDir, programFolder());
 }
 

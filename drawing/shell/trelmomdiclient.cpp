@@ -75,11 +75,12 @@ TTrelmoMDIChild* TTrelmoMDIClient::NewCrossword() {
 TTrelmoWindow* TTrelmoMDIClient::makeWindow() {
     clue::LedeServices clueEditing;
     clueEditing.settings = &workspace_.settings;
-    clueEditing.clueFont = &workspace_.paintContext.currentClueFont;
+    clueEditing.clueFont = &workspace_.lastPaintClueFont;
     clueEditing.layouts = &workspace_.layoutStore;
     clueEditing.startDir = workspace_.startDir;
     clueEditing.wordBase = workspace_.wordBase;
-    return new TTrelmoWindow({workspace_.settings, workspace_.paintContext, dialogs_, clueEditing,
+    return new TTrelmoWindow({workspace_.settings, workspace_.lastPaintClueFont,
+                              workspace_.printDepth, dialogs_, clueEditing,
                               &workspace_.picturePlacing});
 }
 

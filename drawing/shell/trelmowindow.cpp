@@ -100,7 +100,8 @@ bool TTrelmoWindow::CanClose() { return controller_.CanClose(); }
 
 Viewport TTrelmoWindow::port() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value(),
-            QAbstractScrollArea::viewport()->width(), QAbstractScrollArea::viewport()->height()};
+            QAbstractScrollArea::viewport()->width(), QAbstractScrollArea::viewport()->height(),
+            paintedSquare_};
 }
 
 QPoint TTrelmoWindow::scrollOffset() const {
@@ -140,10 +141,10 @@ void TTrelmoWindow::paintEvent(QPaintEvent* event) {
     painter.translate(-offset);
     const QRect inGrid = dirty.translated(offset);
     const render::Rect rect{inGrid.left(), inGrid.top(), inGrid.right() + 1, inGrid.bottom() + 1};
-    const render::SquareSize used = PaintOnScreen(view, services_.settings, services_.paintContext,
-                                                  painter, rect, area->height());
-    view.squareHeight = used.height;
-    view.squareWidth = used.width;
+    const render::PaintResult painted = PaintOnScreen(
+        view, services_.settings, painter, rect, area->height(), services_.printDepth.cursorMark());
+    paintedSquare_ = painted.square;
+    services_.lastPaintClueFont = painted.clueFont;
 }
 
 void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
@@ -188,12 +189,12 @@ void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
         if (*key == GridKey::Delete || *key == GridKey::Backspace) {
             auto step = std::make_unique<SquareEdit>(view);
             step->watchAroundCursor(view);
-            scrollBy(PressKey(view, *key, here));
+            scrollBy(PressKey(view, editing, *key, here));
             record(std::move(step), *key == GridKey::Delete ? "Delete" : "Backspace");
         } else {
             // Moving the cursor ends a run of typing: the next letters are a step of their own.
             typingRunOpen_ = false;
-            scrollBy(PressKey(view, *key, here));
+            scrollBy(PressKey(view, editing, *key, here));
         }
         repaintAll();
         return;
@@ -211,7 +212,7 @@ void TTrelmoWindow::typeText(const QString& text) {
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, view.cursorColumn, view.cursorRow);
         ScrollRequest scroll;
-        const Typed typed = TypeCharacter(view, c, port(), scroll);
+        const Typed typed = TypeCharacter(view, editing, c, port(), scroll);
         if (typed == Typed::Refused) QApplication::beep();
         // A refused letter changes nothing but counts as a change all the same.
         if (typed != Typed::Ignored) record(std::move(step), "Typing", true);
@@ -233,7 +234,7 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const QPoint at = p + scrollOffset();
-    const auto square = SquareAt(view, at.x(), at.y());
+    const auto square = SquareAt(view, paintedSquare_, at.x(), at.y());
     if (!square) return;
     if (event->button() == Qt::RightButton) {
         document::KPoint& target = view.doc.grid.At(square->column, square->row);
@@ -267,8 +268,8 @@ void TTrelmoWindow::PlacePictureAt(const QPoint& point, bool ctrlHeld) {
     const QPoint at = point + scrollOffset();
     if (PicturePlacing* placing = services_.picturePlacing) {
         auto step = std::make_unique<PictureEdit>(view);
-        switch (
-            placing->Click(view, at.x(), at.y(), ctrlHeld, services_.dialogs, services_.dialogs)) {
+        switch (placing->Click(view, paintedSquare_, at.x(), at.y(), ctrlHeld, services_.dialogs,
+                               services_.dialogs)) {
             case PicturePlacing::Outcome::Placed:
                 record(std::move(step), "Place picture");
                 break;
@@ -291,7 +292,7 @@ void TTrelmoWindow::Zoom() {
     const std::optional<ScrollRange> range = controller_.Zoom(clientHeight());
     if (!range) return;
     // Mouse and keys use the new square size until the next paint.
-    view.squareHeight =
+    paintedSquare_.height =
         render::SquareHeightFor(clientHeight(), view.zoom, view.doc.dimensions().height);
     setScrollRange(range->horizontal, range->vertical);
     repaintAll();

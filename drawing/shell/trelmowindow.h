@@ -9,9 +9,9 @@
 
 #include "drawing/clue/tlededialog.h"
 #include "drawing/output/imageexportcommands.h"
+#include "drawing/output/printdepth.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
-#include "drawing/render/paintcontext.h"
 #include "drawing/shell/gridediting.h"
 #include "drawing/shell/windowcontroller.h"
 
@@ -26,10 +26,12 @@ class PicturePlacing;
 
 // What a crossword window uses of the run, given when it is made.
 struct WindowServices {
-    // The program's drawing settings and paint context: the window paints with them and its
-    // commands change the settings.
+    // The program's drawing settings: the window paints with them and its commands change them.
     render::DrawSettings& settings;
-    render::PaintContext& paintContext;
+    // The clue font of the last window paint, which every paint of a window sets.
+    render::FontDescription& lastPaintClueFont;
+    // While a print runs, windows paint without the cursor square.
+    const output::PrintDepth& printDepth;
     Dialogs& dialogs;
     // What the clue-square editor takes from the run: the drawing settings, the clue font of
     // the last window paint, the layouts on the function keys, the start folder, the word base.
@@ -47,6 +49,7 @@ public:
     ~TTrelmoWindow() override;
 
     render::CrosswordView view;
+    EditingState editing;
     int lastArrowThickness = 0;  // 0: the prompt starts from the general arrow thickness
 
     // Loads `path` into the document (a replacement picture "help.bmp" comes from `startDir`,
@@ -64,7 +67,10 @@ public:
     const std::string& title() const { return controller_.title(); }
     void setTitle(const std::string& title) { controller_.setTitle(title); }
 
+    // The scroll position, the drawing area and the square size of the last paint.
     Viewport port() const;
+    // The square size of the last paint (after Zoom, its new height until the next paint).
+    const render::SquareSize& paintedSquare() const { return paintedSquare_; }
     // Pixels of the grid scrolled out of sight to the left and above: a point of the drawing
     // area plus this is a point of the grid.
     QPoint scrollOffset() const;
@@ -120,6 +126,7 @@ private:
     // and pushed. Typed letters in a row (`typing`) merge into one step.
     void record(std::unique_ptr<DocumentEdit> step, const char* text, bool typing = false);
 
+    render::SquareSize paintedSquare_;
     QUndoStack* undoStack_;  // owned; deleted first by the destructor
     int typingRun_ = 0;
     bool typingRunOpen_ = false;

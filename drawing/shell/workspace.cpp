@@ -16,7 +16,7 @@ Workspace::Workspace(const std::string& start, const std::string& program)
     profile.load(settingsPath);
     pictureDir = ReadPictureFolder();
     ReadSettings(profile, settings, pictureDir);
-    paintContext.currentClueFont = settings.clueFont;
+    lastPaintClueFont = settings.clueFont;
     WarnIfNotInstalled(pictureDir);
 }
 

@@ -9,8 +9,8 @@
 #include "drawing/clue/layoutstore.h"
 #include "drawing/output/bunktrans.h"
 #include "drawing/output/exportsettings.h"
+#include "drawing/output/printdepth.h"
 #include "drawing/render/drawsettings.h"
-#include "drawing/render/paintcontext.h"
 #include "drawing/shell/dialogfiledata.h"
 #include "drawing/shell/handovernames.h"
 #include "drawing/shell/picturechooser.h"
@@ -37,10 +37,14 @@ public:
     std::string programDir;    // the help file when not in startDir, the chooser library
     std::string settingsPath;  // the settings file in startDir
 
-    // The program's one set of drawing settings and the one paint context; every window, the
-    // help's pictures and every output paint with them.
+    // The program's one set of drawing settings; every window, the help's pictures and every
+    // output paint with them.
     render::DrawSettings settings;
-    render::PaintContext paintContext;
+    // The clue font of the last window paint (the window's clue font with the letter weight),
+    // which the clue editor's preview draws with; the settings' clue font until then.
+    render::FontDescription lastPaintClueFont;
+    // Raised while a print, a preview or a series printout runs.
+    output::PrintDepth printDepth;
 
     std::string pictureDir;
     DialogFileData kztFileData;  // the crossword file dialogs'

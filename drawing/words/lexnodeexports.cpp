@@ -1,11 +1,10 @@
 // The C interface of the word-base library (lexnode.h) over one WordStore for the whole process.
-#include "drawing/words/lexnode.h"
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "drawing/words/lexnode.h"
 #include "drawing/words/wordbasefile.h"
 #include "drawing/words/wordstore.h"
 

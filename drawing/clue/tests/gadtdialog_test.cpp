@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "drawing/clue/arrowpictures.h"
-#include "drawing/output/fontsubstitutes.h"
+#include "drawing/render/qt/fontsubstitutes.h"
 
 namespace clue {
 namespace {
@@ -21,7 +21,7 @@ protected:
             static char name[] = "gadtdialog_test";
             static char* argv[] = {name, nullptr};
             new QApplication(argc, argv);  // lives until exit
-            output::InstallFontSubstitutes();
+            render::InstallFontSubstitutes();
         }
     }
     GadTDialogTest() : dialog_(settings_, settings_.clueFont) { dialog_.show(); }

@@ -19,10 +19,10 @@ protected:
     PreviewWinTest() : view_(render::NewCrosswordView(settings_)) {
         printer_.printer().setOutputFormat(QPrinter::PdfFormat);
         printer_.printer().setPageSize(QPageSize(QPageSize::A4));
-        context_.printDepth = 1;  // as the preview command raises it
+        depth_.raise();  // as the preview command raises it
     }
     render::DrawSettings settings_;
-    render::PaintContext context_;
+    PrintDepth depth_;
     render::CrosswordView view_;
     AppPrinter printer_;
 };
@@ -30,7 +30,7 @@ protected:
 TEST_F(PreviewWinTest, ShowsPageOneAndOffersNoNextPageOnceItIsDrawn) {
     printer_.lastPage = 40;  // what a print dialog's range may have left
     int printed = 0;
-    TApxPreviewWin preview(printer_, view_, settings_, context_, [&] { ++printed; });
+    TApxPreviewWin preview(printer_, view_, settings_, depth_, [&] { ++printed; });
     EXPECT_EQ(preview.windowTitle(), "Print Preview");
     EXPECT_EQ(preview.pageText(), "Page 1");
     EXPECT_FALSE(preview.action(previewcmd::Previous)->isEnabled());
@@ -61,7 +61,7 @@ TEST_F(PreviewWinTest, ShowsPageOneAndOffersNoNextPageOnceItIsDrawn) {
 
 TEST_F(PreviewWinTest, ALandscapePageDoesNotOfferMorePages) {
     printer_.printer().setPageOrientation(QPageLayout::Landscape);
-    TApxPreviewWin preview(printer_, view_, settings_, context_, {});
+    TApxPreviewWin preview(printer_, view_, settings_, depth_, {});
     EXPECT_FALSE(preview.action(previewcmd::MorePages)->isEnabled());
     preview.Command(previewcmd::MorePages);
     EXPECT_FALSE(preview.layout().twoPages());

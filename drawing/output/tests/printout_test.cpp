@@ -34,10 +34,10 @@ protected:
     QString PrintToPdf(const char* name) {
         const QString path = dir_.filePath(name);
         printer_.printer().setOutputFileName(path);
-        TApxPrintout printout("Document - 1", printer_, view_, settings_, context_, {96, 96});
-        ++context_.printDepth;
+        TApxPrintout printout("Document - 1", printer_, view_, settings_, depth_, {96, 96});
+        depth_.raise();
         const bool printed = PrintPrintout(printout, printer_, nullptr, false);
-        --context_.printDepth;
+        depth_.lower();
         EXPECT_TRUE(printed);
         return path;
     }
@@ -77,7 +77,7 @@ protected:
 
     QTemporaryDir dir_;
     render::DrawSettings settings_;
-    render::PaintContext context_;
+    PrintDepth depth_;
     render::CrosswordView view_;
     AppPrinter printer_;
     platform::MessageRecorder recorder_;
@@ -93,7 +93,7 @@ TEST(MulDivRounded, RoundsHalvesAwayFromZero) {
 
 TEST_F(PrintoutTest, TheClientAreaIsThePageAtScreenResolution) {
     printer_.printer().setResolution(600);
-    TApxPrintout printout("t", printer_, view_, settings_, context_, {96, 96});
+    TApxPrintout printout("t", printer_, view_, settings_, depth_, {96, 96});
     const QSize page = printout.pageSize();
     EXPECT_GT(page.height(), page.width());
     EXPECT_EQ(printout.clientSize(),
@@ -103,7 +103,7 @@ TEST_F(PrintoutTest, TheClientAreaIsThePageAtScreenResolution) {
 }
 
 TEST_F(PrintoutTest, BeginPrintingOffersPagesAndTheFirstPaintedPageNarrowsTheRangeToOne) {
-    TApxPrintout printout("t", printer_, view_, settings_, context_, {96, 96});
+    TApxPrintout printout("t", printer_, view_, settings_, depth_, {96, 96});
     printout.BeginPrinting();
     EXPECT_EQ(printer_.firstPage, 1);
     EXPECT_GT(printer_.lastPage, 1);
@@ -112,7 +112,7 @@ TEST_F(PrintoutTest, BeginPrintingOffersPagesAndTheFirstPaintedPageNarrowsTheRan
     QPainter painter(&image);
     printout.PaintPage(painter, QRect(0, 0, 200, 300));
     EXPECT_GT(printer_.lastPage, 1) << "no print running: the range stays";
-    context_.printDepth = 1;
+    depth_.raise();
     printout.PaintPage(painter, QRect(0, 0, 200, 300));
     EXPECT_EQ(printer_.lastPage, 1);
     EXPECT_FALSE(printout.HasPage(2));
@@ -121,8 +121,9 @@ TEST_F(PrintoutTest, BeginPrintingOffersPagesAndTheFirstPaintedPageNarrowsTheRan
 
 TEST_F(PrintoutTest, WhilePrintingTheCursorSquareIsNotMarked) {
     auto yellowPixels = [&](int depth) {
-        context_.printDepth = depth;
-        TApxPrintout printout("t", printer_, view_, settings_, context_, {96, 96});
+        depth_ = PrintDepth{};
+        if (depth > 0) depth_.raise();
+        TApxPrintout printout("t", printer_, view_, settings_, depth_, {96, 96});
         QImage image(300, 400, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -162,7 +163,7 @@ TEST_F(PrintoutTest, OnePageFilledInHeightAsTheWindowIsFor13x10And50x50) {
         EXPECT_EQ(PageCount(pdf), 1);
         EXPECT_TRUE(recorder_.shown.empty());
 
-        TApxPrintout printout("t", printer_, view_, settings_, context_, {96, 96});
+        TApxPrintout printout("t", printer_, view_, settings_, depth_, {96, 96});
         const int clientHeight = printout.clientSize().height();
         const int square = render::GridExtent(view_, clientHeight).square.height;
         const QImage page = Rendered(pdf);
@@ -192,10 +193,10 @@ TEST_F(PrintoutTest, PrintingFromAWindowShowsTheProgressBoxAndClosesIt) {
     EXPECT_EQ(box.line(2), "PDF on " + path);
 
     QWidget window;
-    TApxPrintout printout("Document - 1", printer_, view_, settings_, context_, {96, 96});
-    ++context_.printDepth;
+    TApxPrintout printout("Document - 1", printer_, view_, settings_, depth_, {96, 96});
+    depth_.raise();
     EXPECT_TRUE(PrintPrintout(printout, printer_, &window, false));
-    --context_.printDepth;
+    depth_.lower();
     EXPECT_EQ(PageCount(path), 1);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible() && w->windowTitle() == "Printing");

@@ -3,7 +3,7 @@
 // with the program's font faces, and kept to the end (fonts made by one test may outlive it).
 #include <QCoreApplication>
 
-#include "drawing/output/fontsubstitutes.h"
+#include "drawing/render/qt/fontsubstitutes.h"
 
 namespace output {
 
@@ -15,7 +15,7 @@ void MakeTestApplication() {
     static char name[] = "output_test";
     static char* argv[] = {name, nullptr};
     new App(argc, argv);  // lives until exit
-    InstallFontSubstitutes();
+    render::InstallFontSubstitutes();
 }
 
 }  // namespace output

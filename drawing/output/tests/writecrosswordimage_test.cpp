@@ -25,10 +25,9 @@ protected:
     WriteResult Write(const std::string& path, bool clipboard = true) {
         ImageExportOptions options;
         options.useClipboard = clipboard;
-        return WriteCrosswordImage(view_, 600, settings_, context_, exportSettings_, path, options);
+        return WriteCrosswordImage(view_, 600, settings_, exportSettings_, path, options);
     }
     render::DrawSettings settings_;
-    render::PaintContext context_;
     render::CrosswordView view_;
     ExportSettings exportSettings_;
     platform::MessageRecorder recorder_;
@@ -47,7 +46,6 @@ TEST_F(WriteCrosswordImageTest, AFileThatCannotBeOpenedIsToldAndTheClipboardHold
         const QImage onClipboard = QGuiApplication::clipboard()->image();
         EXPECT_EQ(onClipboard.size(), QSize(130, 100)) << mode;
     }
-    EXPECT_FALSE(context_.exportingImage) << "the flag is cleared after a failure too";
     EXPECT_EQ(view_.margin, 10) << "the window's margin is put back";
 }
 
@@ -64,10 +62,14 @@ TEST_F(WriteCrosswordImageTest, TheCrosswordFillsTheImageWithIndependentScales) 
     const auto isBlue = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0x0000FF; };
     EXPECT_FALSE(isBlue(0, 49)) << "the frame reaches the bottom-left corner";
     EXPECT_FALSE(isBlue(129, 0)) << "and the top-right one";
-    int blue = 0;
+    int blue = 0, yellow = 0;
     for (int y = 0; y < 50; ++y)
-        for (int x = 0; x < 130; ++x) blue += isBlue(x, y);
+        for (int x = 0; x < 130; ++x) {
+            blue += isBlue(x, y);
+            yellow += (image.pixel(x, y) & 0xFFFFFF) == 0xFFFF00;
+        }
     EXPECT_GT(blue, 130 * 50 / 2) << "the background shows inside the empty squares";
+    EXPECT_EQ(yellow, 0) << "no cursor square in an exported image";
     std::remove(path.c_str());
 }
 

@@ -15,8 +15,6 @@ namespace {
 using Kind = RecordingSurface::Kind;
 using Line = RecordingSurface::Line;
 
-constexpr Rect kScreen{0, 0, 800, 600};
-
 class PaintGridTest : public ::testing::Test {
 protected:
     PaintGridTest() {
@@ -25,9 +23,10 @@ protected:
         view_.squeeze = 1.0;
         view_.margin = 10;
     }
-    void Paint(const PaintContext& context = {}) {
-        context_ = context;
-        used_ = PaintGrid(view_, settings_, context_, surface_, kScreen, 600);
+    void Paint(CursorMark cursor = CursorMark::Shown) {
+        const PaintResult result = PaintGrid(view_, settings_, surface_, 600, cursor);
+        used_ = result.square;
+        clueFont_ = result.clueFont;
     }
     std::vector<Line> LinesAt(int x1, int y1, int x2, int y2) const {
         std::vector<Line> found;
@@ -37,8 +36,8 @@ protected:
         return found;
     }
     DrawSettings settings_;
-    PaintContext context_;
     SquareSize used_;
+    FontDescription clueFont_;
     CrosswordView view_;
     RecordingSurface surface_;
 };
@@ -87,7 +86,7 @@ TEST_F(PaintGridTest, NoLinesAtThicknessZeroButMarkupStays) {
 
 struct CursorCase {
     const char* name;
-    PaintContext context;
+    CursorMark cursor;
     bool filled;
 };
 
@@ -96,7 +95,7 @@ class CursorTest : public PaintGridTest, public ::testing::WithParamInterface<Cu
 TEST_P(CursorTest, HighlightOnlyOnTheScreen) {
     view_.cursorColumn = 3;
     view_.cursorRow = 2;
-    Paint(GetParam().context);
+    Paint(GetParam().cursor);
     const auto fills = surface_.opsOf(Kind::FillRect);
     if (!GetParam().filled) {
         EXPECT_TRUE(fills.empty());
@@ -107,12 +106,10 @@ TEST_P(CursorTest, HighlightOnlyOnTheScreen) {
     EXPECT_EQ(fills[0].colour, kLtYellow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, CursorTest,
-    ::testing::Values(CursorCase{"screen", PaintContext{}, true},
-                      CursorCase{"printing", PaintContext{{}, false, 1}, false},
-                      CursorCase{"exporting", PaintContext{{}, true, 0}, false}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, CursorTest,
+                         ::testing::Values(CursorCase{"screen", CursorMark::Shown, true},
+                                           CursorCase{"printOrExport", CursorMark::Hidden, false}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PaintGridTest, LettersAreCentredByTheirWidths) {
     view_.squeeze = 0.5;  // squares 25 wide
@@ -154,7 +151,7 @@ TEST_F(PaintGridTest, CluesOnSquareHeightAndLettersOnlyWithSolution) {
     EXPECT_EQ(clue.y, 60);
     EXPECT_EQ(clue.font.height, 23);  // 45 percent of the square height 50, rounded
     EXPECT_EQ(clue.font.weight, 300);
-    EXPECT_EQ(context_.currentClueFont.weight, 300);
+    EXPECT_EQ(clueFont_.weight, 300);
     EXPECT_EQ(surface_.problems(), std::vector<std::string>{});
 }
 

@@ -7,9 +7,9 @@
 #include "batch_commands.h"
 #include "batch_support.h"
 #include "drawing/document/kztfile.h"
-#include "drawing/output/qtsurface.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/gridoverflow.h"
+#include "drawing/render/qt/qtsurface.h"
 
 namespace shell {
 
@@ -33,7 +33,7 @@ int runCheck(int argc, char** argv) {
     // The fonts are measured, nothing is drawn: any device will do.
     QImage device(1, 1, QImage::Format_RGB32);
     QPainter painter(&device);
-    output::QtSurface surface(painter, render::Rect{0, 0, 1, 1});
+    render::QtSurface surface(painter, render::Rect{0, 0, 1, 1});
     const auto overflows = render::FindGridOverflow(view, settings, surface, kBatchClientHeight);
     for (const render::SquareOverflow& found : overflows)
         std::printf("%d,%d: line %d runs past the %s\n", found.column, found.row, found.line.line,

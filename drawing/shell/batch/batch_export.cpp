@@ -72,7 +72,6 @@ int runExport(int argc, char** argv) {
         return kExitRefused;
     }
     const render::DrawSettings settings = LoadSettings();
-    render::PaintContext context;
     render::CrosswordView view = render::NewCrosswordView(settings);
     if (document::Load(view.doc, args.in) != document::LoadResult::Loaded) return kExitRefused;
     if (args.image.zoom) view.zoom = output::ZoomAfterOk(*args.image.zoom, view.zoom);
@@ -82,14 +81,14 @@ int runExport(int argc, char** argv) {
         const render::Rgb background =
             args.image.background.value_or(output::ExportSettings{}.background);
         return ExitCode(output::WriteVectorImage(
-            view, kBatchClientHeight, settings, context, background, args.out,
+            view, kBatchClientHeight, settings, background, args.out,
             *kind == OutKind::Pdf ? output::VectorFormat::Pdf : output::VectorFormat::Svg));
     }
     const output::ExportSettings exportSettings = ImageSettingsFor(args.image, view, *kind);
     output::ImageExportOptions options;
     options.useClipboard = false;
-    return ExitCode(output::WriteCrosswordImage(view, kBatchClientHeight, settings, context,
-                                                exportSettings, args.out, options));
+    return ExitCode(output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings,
+                                                args.out, options));
 }
 
 }  // namespace shell

@@ -12,10 +12,10 @@
 #include "batch_commands.h"
 #include "batch_support.h"
 #include "drawing/document/kztfile.h"
-#include "drawing/output/fontsubstitutes.h"
 #include "drawing/output/paintimage.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings_ini.h"
+#include "drawing/render/qt/fontsubstitutes.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -84,7 +84,6 @@ int runRender(int argc, char** argv) {
         return kExitUsage;
     }
     const render::DrawSettings settings = LoadSettings();
-    render::PaintContext context;  // the screen's: the cursor square shows
 
     render::CrosswordView view = render::NewCrosswordView(settings);
     if (document::Load(view.doc, args.in) != document::LoadResult::Loaded) return kExitRefused;
@@ -102,7 +101,8 @@ int runRender(int argc, char** argv) {
         return kExitRefused;
     }
     const auto app = MakeApplication();
-    const QImage image = output::PaintToImage(view, settings, context, args.clientHeight);
+    const QImage image = output::PaintToImage(view, settings, args.clientHeight,
+                                              render::CursorMark::Shown);  // as the window
     if (image.isNull()) {
         platform::showMessage("Not enough memory for the picture.", "Render",
                               platform::Icon::Exclamation);

@@ -66,7 +66,6 @@ int runSeries(int argc, char** argv) {
         return kExitRefused;
     }
     const render::DrawSettings settings = LoadSettings();
-    render::PaintContext context;
     render::CrosswordView view = render::NewCrosswordView(settings);
     if (args.image.zoom) view.zoom = output::ZoomAfterOk(*args.image.zoom, view.zoom);
     const auto app = MakeApplication();
@@ -88,8 +87,7 @@ int runSeries(int argc, char** argv) {
         return true;
     };
     steps.writeImage = [&](const std::string& name) {
-        return output::WriteCrosswordImage(view, kBatchClientHeight, settings, context,
-                                           exportSettings, name,
+        return output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings, name,
                                            options) == output::WriteResult::Written;
     };
     const output::SeriesResult result = output::RunSeries(args.request, steps);

@@ -1,7 +1,7 @@
 #include "batch_support.h"
 
-#include "drawing/output/fontsubstitutes.h"
 #include "drawing/render/drawsettings_ini.h"
+#include "drawing/render/qt/fontsubstitutes.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 
@@ -25,7 +25,7 @@ std::unique_ptr<QGuiApplication> MakeApplication() {
     static char name[] = "Trelmo";
     static char* argv[] = {name, nullptr};
     auto app = std::make_unique<QGuiApplication>(argc, argv);
-    output::InstallFontSubstitutes();
+    render::InstallFontSubstitutes();
     return app;
 }
 

@@ -28,9 +28,9 @@ protected:
         char pattern[] = "/tmp/clue-editing-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir = pattern;
-        WindowServices services{settings, context, script, {}, nullptr};
+        WindowServices services{settings, lastClueFont, printDepth, script, {}, nullptr};
         services.clueEditing.settings = &settings;
-        services.clueEditing.clueFont = &context.currentClueFont;
+        services.clueEditing.clueFont = &lastClueFont;
         services.clueEditing.layouts = &store;
         services.clueEditing.startDir = dir;
         window = std::make_unique<TTrelmoWindow>(services);
@@ -38,7 +38,7 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->repaint();
-        ASSERT_GT(window->view.squareHeight, 0);
+        ASSERT_GT(window->paintedSquare().height, 0);
     }
     void TearDown() override {
         window.reset();
@@ -59,15 +59,17 @@ protected:
         return d.findChild<T*>(QStringLiteral("control%1").arg(id));
     }
     void clickSquare(int column, int row, Qt::KeyboardModifiers modifiers = {}) {
-        const render::CrosswordView& v = window->view;
-        const QPoint at(v.margin + (column - 1) * v.squareWidth + v.squareWidth / 2,
-                        v.margin + (row - 1) * v.squareHeight + v.squareHeight / 2);
+        const int margin = window->view.margin;
+        const render::SquareSize& square = window->paintedSquare();
+        const QPoint at(margin + (column - 1) * square.width + square.width / 2,
+                        margin + (row - 1) * square.height + square.height / 2);
         QTest::mouseClick(window->viewport(), Qt::LeftButton, modifiers, at);
     }
 
     std::string dir;
     render::DrawSettings settings;
-    render::PaintContext context;
+    render::FontDescription lastClueFont;
+    output::PrintDepth printDepth;
     clue::LayoutStore store;
     testing::ScriptedDialogs script;
     platform::MessageRecorder recorder;

@@ -18,20 +18,21 @@ using testing::letterAt;
 using testing::makeView;
 
 // One typed letter as the window records it.
-std::unique_ptr<SquareEdit> typeStep(CrosswordView& v, char c) {
+std::unique_ptr<SquareEdit> typeStep(CrosswordView& v, EditingState& e, char c) {
     auto step = std::make_unique<SquareEdit>(v);
     step->watch(v, v.cursorColumn, v.cursorRow);
     ScrollRequest scroll;
-    TypeCharacter(v, c, kWide, scroll);
+    TypeCharacter(v, e, c, kWide, scroll);
     step->finish(v);
     return step;
 }
 
 TEST(SquareEdit, UndoAndRedoPutBackTheSquaresAndTheCursor) {
     CrosswordView v = makeView();
+    EditingState e;
     v.doc.grid.At(2, 1).MakeLetter('Q');
     v.cursorColumn = 2;
-    const auto step = typeStep(v, 'x');
+    const auto step = typeStep(v, e, 'x');
     ASSERT_EQ(letterAt(v, 2, 1), 'X');
     step->undo(v);
     EXPECT_EQ(letterAt(v, 2, 1), 'Q');
@@ -43,13 +44,14 @@ TEST(SquareEdit, UndoAndRedoPutBackTheSquaresAndTheCursor) {
 
 TEST(SquareEdit, KeepsOnlyTheSquaresThatChanged) {
     CrosswordView v = makeView();
+    EditingState e;
     v.cursorColumn = 5;
     v.cursorRow = 5;
     SquareEdit step(v);
     step.watchAroundCursor(v);
     step.watch(v, 0, 1);   // outside: ignored
     step.watch(v, 14, 1);  // outside: ignored
-    PressKey(v, GridKey::Backspace, kWide);
+    PressKey(v, e, GridKey::Backspace, kWide);
     step.finish(v);
     EXPECT_EQ(step.changedSquares(), 1u);  // (4, 5) became a space
     step.undo(v);
@@ -58,17 +60,18 @@ TEST(SquareEdit, KeepsOnlyTheSquaresThatChanged) {
 
     v.doc.grid.At(5, 5).MakeClue("clue");
     v.cursorColumn = 5;
-    EXPECT_EQ(typeStep(v, 'x')->changedSquares(), 0u) << "a clue square refuses the letter";
+    EXPECT_EQ(typeStep(v, e, 'x')->changedSquares(), 0u) << "a clue square refuses the letter";
 }
 
 TEST(SquareEdit, AbsorbingARunKeepsTheFirstBeforeAndTheLastAfter) {
     CrosswordView v = makeView();
+    EditingState e;
     v.cursorColumn = 13;  // the last column: every letter lands on the same square
     v.doc.grid.At(13, 1).MakeLetter('Q');
-    const auto run = typeStep(v, 'a');
-    EXPECT_TRUE(run->absorb(*typeStep(v, 'b')));
+    const auto run = typeStep(v, e, 'a');
+    EXPECT_TRUE(run->absorb(*typeStep(v, e, 'b')));
     v.cursorColumn = 1;
-    EXPECT_TRUE(run->absorb(*typeStep(v, 'c')));
+    EXPECT_TRUE(run->absorb(*typeStep(v, e, 'c')));
     EXPECT_EQ(run->changedSquares(), 2u);
 
     run->undo(v);
@@ -82,7 +85,7 @@ TEST(SquareEdit, AbsorbingARunKeepsTheFirstBeforeAndTheLastAfter) {
 
     // Typed back to what it was: no change is left of that square.
     v.cursorColumn = 13;
-    EXPECT_TRUE(run->absorb(*typeStep(v, 'q')));
+    EXPECT_TRUE(run->absorb(*typeStep(v, e, 'q')));
     EXPECT_EQ(run->changedSquares(), 1u);
 
     TurnEdit turn(v);

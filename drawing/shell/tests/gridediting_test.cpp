@@ -14,16 +14,18 @@ using testing::kWide;
 using testing::letterAt;
 using testing::makeView;
 
-void typeText(CrosswordView& v, const std::string& text, const Viewport& port = kWide) {
+void typeText(CrosswordView& v, EditingState& e, const std::string& text,
+              const Viewport& port = kWide) {
     for (char c : text) {
         ScrollRequest scroll;
-        TypeCharacter(v, c, port, scroll);
+        TypeCharacter(v, e, c, port, scroll);
     }
 }
 
 TEST(Typing, StoresUpperCaseLettersAndMovesAcross) {
     CrosswordView v = makeView();
-    typeText(v, "ab\xE6 ");
+    EditingState e;
+    typeText(v, e, "ab\xE6 ");
     EXPECT_EQ(letterAt(v, 1, 1), 'A');
     EXPECT_EQ(letterAt(v, 2, 1), 'B');
     EXPECT_EQ(letterAt(v, 3, 1), '\xC6');
@@ -34,17 +36,19 @@ TEST(Typing, StoresUpperCaseLettersAndMovesAcross) {
 
 TEST(Typing, LastColumnKeepsTheCursorSoTheNextLetterOverwrites) {
     CrosswordView v = makeView();
+    EditingState e;
     v.cursorColumn = 13;
-    typeText(v, "AB");
+    typeText(v, e, "AB");
     EXPECT_EQ(letterAt(v, 13, 1), 'B');
     EXPECT_EQ(v.cursorColumn, 13);
 }
 
 TEST(Typing, DigitsAndSignsChangeNothing) {
     CrosswordView v = makeView();
+    EditingState e;
     ScrollRequest scroll;
     for (char c : std::string("5#-."))
-        EXPECT_EQ(TypeCharacter(v, c, kWide, scroll), Typed::Ignored);
+        EXPECT_EQ(TypeCharacter(v, e, c, kWide, scroll), Typed::Ignored);
     EXPECT_EQ(letterAt(v, 1, 1), 0);
     EXPECT_EQ(v.cursorColumn, 1);
     EXPECT_FALSE(v.doc.modified);
@@ -52,9 +56,10 @@ TEST(Typing, DigitsAndSignsChangeNothing) {
 
 TEST(Typing, ClueSquareRefusesTheLetterButCountsAsChange) {
     CrosswordView v = makeView();
+    EditingState e;
     v.doc.grid.At(1, 1).MakeClue("clue");
     ScrollRequest scroll;
-    EXPECT_EQ(TypeCharacter(v, 'x', kWide, scroll), Typed::Refused);
+    EXPECT_EQ(TypeCharacter(v, e, 'x', kWide, scroll), Typed::Refused);
     EXPECT_EQ(v.doc.grid.At(1, 1).Text(), "clue");
     EXPECT_EQ(v.cursorColumn, 1);
     EXPECT_TRUE(v.doc.modified);
@@ -62,27 +67,29 @@ TEST(Typing, ClueSquareRefusesTheLetterButCountsAsChange) {
 
 TEST(Typing, UpSwitchesToDownwardsEvenInTheTopRow) {
     CrosswordView v = makeView();
-    PressKey(v, GridKey::Up, kWide);
-    EXPECT_EQ(v.typeDown, 1);
+    EditingState e;
+    PressKey(v, e, GridKey::Up, kWide);
+    EXPECT_EQ(e.typeDown, 1);
     EXPECT_EQ(v.cursorRow, 1);
-    typeText(v, "XY");
+    typeText(v, e, "XY");
     EXPECT_EQ(letterAt(v, 1, 1), 'X');
     EXPECT_EQ(letterAt(v, 1, 2), 'Y');
     EXPECT_EQ(v.cursorRow, 3);
-    PressKey(v, GridKey::Left, kWide);
-    EXPECT_EQ(v.typeDown, 0);
+    PressKey(v, e, GridKey::Left, kWide);
+    EXPECT_EQ(e.typeDown, 0);
 }
 
 TEST(Typing, ScrollsWhenTheCursorLeavesTheWindow) {
     CrosswordView v = makeView();
-    const Viewport narrow{0, 0, 100, 100};  // two squares and a half
+    EditingState e;
+    const Viewport narrow{0, 0, 100, 100, testing::kSquare};  // two squares and a half
     v.cursorColumn = 2;
     ScrollRequest scroll;
-    TypeCharacter(v, 'A', narrow, scroll);
+    TypeCharacter(v, e, 'A', narrow, scroll);
     EXPECT_EQ(scroll.dx, 30);  // 3 x 40 + 10 > 100
-    v.typeDown = 1;
+    e.typeDown = 1;
     v.cursorRow = 2;
-    TypeCharacter(v, 'A', narrow, scroll);
+    TypeCharacter(v, e, 'A', narrow, scroll);
     EXPECT_EQ(scroll.dy, 80 / 15);
 }
 
@@ -99,9 +106,10 @@ class CursorKeys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(CursorKeys, MoveStopAtTheEdgesAndScroll) {
     const KeyCase& c = GetParam();
     CrosswordView v = makeView();
+    EditingState e;
     v.cursorColumn = c.startColumn;
     v.cursorRow = c.startRow;
-    const ScrollRequest scroll = PressKey(v, c.key, c.port);
+    const ScrollRequest scroll = PressKey(v, e, c.key, c.port);
     EXPECT_EQ(v.cursorColumn, c.column);
     EXPECT_EQ(v.cursorRow, c.row);
     EXPECT_EQ(scroll.dx, c.dx);
@@ -110,45 +118,78 @@ TEST_P(CursorKeys, MoveStopAtTheEdgesAndScroll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grid, CursorKeys,
-    ::testing::Values(
-        KeyCase{"LeftStopsAtColumnOne", GridKey::Left, 1, 1, kWide, 1, 1, 0, 0},
-        KeyCase{"RightStopsAtLastColumn", GridKey::Right, 13, 1, kWide, 13, 1, 0, 0},
-        KeyCase{"DownStopsAtLastRow", GridKey::Down, 1, 10, kWide, 1, 10, 0, 0},
-        KeyCase{"RightPastTheWindowScrolls", GridKey::Right, 2, 1, {0, 0, 100, 100}, 3, 1, 5, 0},
-        KeyCase{
-            "LeftIntoHiddenPartScrollsBack", GridKey::Left, 5, 1, {10, 0, 100, 100}, 4, 1, -5, 0},
-        KeyCase{"DownPastTheWindowScrolls", GridKey::Down, 1, 2, {0, 0, 100, 100}, 1, 3, 0, 5},
-        KeyCase{"UpIntoHiddenPartScrollsBack", GridKey::Up, 1, 5, {0, 10, 100, 100}, 1, 4, 0, -5},
-        KeyCase{"PageDownScrollsTwoSquareWidths", GridKey::PageDown, 1, 1, kWide, 1, 1, 0, 5},
-        KeyCase{"PageUpScrollsBack", GridKey::PageUp, 1, 1, kWide, 1, 1, 0, -5}),
+    ::testing::Values(KeyCase{"LeftStopsAtColumnOne", GridKey::Left, 1, 1, kWide, 1, 1, 0, 0},
+                      KeyCase{"RightStopsAtLastColumn", GridKey::Right, 13, 1, kWide, 13, 1, 0, 0},
+                      KeyCase{"DownStopsAtLastRow", GridKey::Down, 1, 10, kWide, 1, 10, 0, 0},
+                      KeyCase{"RightPastTheWindowScrolls",
+                              GridKey::Right,
+                              2,
+                              1,
+                              {0, 0, 100, 100, testing::kSquare},
+                              3,
+                              1,
+                              5,
+                              0},
+                      KeyCase{"LeftIntoHiddenPartScrollsBack",
+                              GridKey::Left,
+                              5,
+                              1,
+                              {10, 0, 100, 100, testing::kSquare},
+                              4,
+                              1,
+                              -5,
+                              0},
+                      KeyCase{"DownPastTheWindowScrolls",
+                              GridKey::Down,
+                              1,
+                              2,
+                              {0, 0, 100, 100, testing::kSquare},
+                              1,
+                              3,
+                              0,
+                              5},
+                      KeyCase{"UpIntoHiddenPartScrollsBack",
+                              GridKey::Up,
+                              1,
+                              5,
+                              {0, 10, 100, 100, testing::kSquare},
+                              1,
+                              4,
+                              0,
+                              -5},
+                      KeyCase{"PageDownScrollsTwoSquareWidths", GridKey::PageDown, 1, 1, kWide, 1,
+                              1, 0, 5},
+                      KeyCase{"PageUpScrollsBack", GridKey::PageUp, 1, 1, kWide, 1, 1, 0, -5}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Clearing, DeleteLeavesASpaceInLetterSquaresAndSparesClues) {
     CrosswordView v = makeView();
-    typeText(v, "A");
+    EditingState e;
+    typeText(v, e, "A");
     v.cursorColumn = 1;
-    PressKey(v, GridKey::Delete, kWide);
+    PressKey(v, e, GridKey::Delete, kWide);
     EXPECT_EQ(letterAt(v, 1, 1), ' ');
     v.doc.grid.At(2, 1).MakeClue("clue");
     v.cursorColumn = 2;
-    PressKey(v, GridKey::Delete, kWide);
+    PressKey(v, e, GridKey::Delete, kWide);
     EXPECT_TRUE(v.doc.grid.At(2, 1).isClue);
     EXPECT_EQ(v.doc.grid.At(2, 1).Text(), "clue");
 }
 
 TEST(Clearing, BackspaceStepsBackInTheTypingDirectionAndClears) {
     CrosswordView v = makeView();
-    typeText(v, "AB");
-    PressKey(v, GridKey::Backspace, kWide);
+    EditingState e;
+    typeText(v, e, "AB");
+    PressKey(v, e, GridKey::Backspace, kWide);
     EXPECT_EQ(v.cursorColumn, 2);
     EXPECT_EQ(letterAt(v, 2, 1), ' ');
     EXPECT_EQ(letterAt(v, 1, 1), 'A');
 
-    v.typeDown = 1;
+    e.typeDown = 1;
     v.cursorRow = 3;
     v.cursorColumn = 1;
     v.doc.grid.At(1, 2).MakeLetter('Q');
-    PressKey(v, GridKey::Backspace, kWide);
+    PressKey(v, e, GridKey::Backspace, kWide);
     EXPECT_EQ(v.cursorRow, 2);
     EXPECT_EQ(letterAt(v, 1, 2), ' ');
 }
@@ -170,13 +211,13 @@ TEST(Separators, DialogPreselectsTheReverseAndOkAppliesIt) {
 
 TEST(Mouse, SquareUnderAPointCountsFromTheMargin) {
     const CrosswordView v = makeView();
-    EXPECT_FALSE(SquareAt(v, 9, 20));
-    ASSERT_TRUE(SquareAt(v, 10, 10));
-    EXPECT_EQ(SquareAt(v, 10, 10)->column, 1);
-    EXPECT_EQ(SquareAt(v, 49, 50)->row, 2);
-    EXPECT_EQ(SquareAt(v, 529, 409)->column, 13);
-    EXPECT_FALSE(SquareAt(v, 530, 20));
-    EXPECT_FALSE(SquareAt(v, 20, 410));
+    EXPECT_FALSE(SquareAt(v, testing::kSquare, 9, 20));
+    ASSERT_TRUE(SquareAt(v, testing::kSquare, 10, 10));
+    EXPECT_EQ(SquareAt(v, testing::kSquare, 10, 10)->column, 1);
+    EXPECT_EQ(SquareAt(v, testing::kSquare, 49, 50)->row, 2);
+    EXPECT_EQ(SquareAt(v, testing::kSquare, 529, 409)->column, 13);
+    EXPECT_FALSE(SquareAt(v, testing::kSquare, 530, 20));
+    EXPECT_FALSE(SquareAt(v, testing::kSquare, 20, 410));
 }
 
 TEST(Turning, TransposesAndTwiceRestoresEverySquare) {
@@ -204,12 +245,13 @@ TEST(Turning, TransposesAndTwiceRestoresEverySquare) {
 
 TEST(Resizing, SmallerGridPullsTheCursorInside) {
     CrosswordView v = makeView();
+    EditingState e;
     v.cursorColumn = 13;
     v.cursorRow = 10;
     ResizeGrid(v, 5, 4);
     EXPECT_EQ(v.cursorColumn, 5);
     EXPECT_EQ(v.cursorRow, 4);
-    typeText(v, "K");
+    typeText(v, e, "K");
     EXPECT_EQ(letterAt(v, 5, 4), 'K');
 }
 

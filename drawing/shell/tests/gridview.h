@@ -9,12 +9,11 @@ namespace shell::testing {
 inline render::CrosswordView makeView(int columns = 13, int rows = 10) {
     render::CrosswordView v;
     v.doc = document::Crossword(columns, rows);
-    v.squareWidth = 40;
-    v.squareHeight = 40;
     return v;
 }
 
-inline const Viewport kWide{0, 0, 2000, 2000};
+inline constexpr render::SquareSize kSquare{40, 40};
+inline const Viewport kWide{0, 0, 2000, 2000, kSquare};
 
 inline char letterAt(const render::CrosswordView& v, int column, int row) {
     return v.doc.grid.At(column, row).Letter();

@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Outcome = PicturePlacing::Outcome;
+constexpr render::SquareSize kSquare{40, 40};  // the squares the clicks are measured on
 using testing::bitmapFile;
 
 // Answers from a script and keeps each request with the working directory it was made in.
@@ -76,8 +77,6 @@ protected:
         placing.chooser = &chooser;
         view.doc = document::Crossword(5, 4);
         view.margin = 10;
-        view.squareWidth = 40;
-        view.squareHeight = 40;
     }
     void TearDown() override {
         fs::current_path(previousDir);
@@ -88,8 +87,8 @@ protected:
     }
     // A click inside the square (1-based column, row).
     Outcome clickOn(int column, int row, bool ctrl = false) {
-        return placing.Click(view, 10 + 40 * (column - 1) + 5, 10 + 40 * (row - 1) + 5, ctrl,
-                             dialogs, dialogs);
+        return placing.Click(view, kSquare, 10 + 40 * (column - 1) + 5, 10 + 40 * (row - 1) + 5,
+                             ctrl, dialogs, dialogs);
     }
     std::string mine(const char* name) const { return (root / "mine" / name).string(); }
     std::string cat() const { return (root / "pictures" / "animals" / "cat.bmp").string(); }
@@ -153,9 +152,11 @@ TEST_F(PicturePlacingTest, CollectionPathHasOneSeparatorBeforeTheName) {
 }
 
 TEST_F(PicturePlacingTest, ClickOutsideTheGridDoesNothing) {
-    EXPECT_EQ(placing.Click(view, 5, 50, false, dialogs, dialogs), Outcome::Nothing);
-    EXPECT_EQ(placing.Click(view, 10 + 5 * 40, 50, false, dialogs, dialogs), Outcome::Nothing);
-    EXPECT_EQ(placing.Click(view, 50, 10 + 4 * 40, false, dialogs, dialogs), Outcome::Nothing);
+    EXPECT_EQ(placing.Click(view, kSquare, 5, 50, false, dialogs, dialogs), Outcome::Nothing);
+    EXPECT_EQ(placing.Click(view, kSquare, 10 + 5 * 40, 50, false, dialogs, dialogs),
+              Outcome::Nothing);
+    EXPECT_EQ(placing.Click(view, kSquare, 50, 10 + 4 * 40, false, dialogs, dialogs),
+              Outcome::Nothing);
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_EQ(dialogs.fileDialogs, 0);
 }

@@ -53,25 +53,26 @@ protected:
         placing.chooser = &chooser;
         window.resize(600, 500);
         window.viewport()->grab();  // a paint sets the square size
-        ASSERT_GT(window.view.squareWidth, 0);
+        ASSERT_GT(window.paintedSquare().width, 0);
     }
     void TearDown() override { fs::remove_all(dir); }
     // The centre of the square (1-based) in the drawing area, the window scrolled to the start.
     QPoint square(int column, int row) const {
-        return {window.view.margin + window.view.squareWidth * (column - 1) + 3,
-                window.view.margin + window.view.squareHeight * (row - 1) + 3};
+        return {window.view.margin + window.paintedSquare().width * (column - 1) + 3,
+                window.view.margin + window.paintedSquare().height * (row - 1) + 3};
     }
 
     fs::path dir;
     std::string pictureDir, startDir;
     render::DrawSettings settings;
-    render::PaintContext context;
+    render::FontDescription lastClueFont;
+    output::PrintDepth printDepth;
     PicturePlacing placing{pictureDir, startDir};
     StubChooser chooser;
     platform::MessageRecorder messages;
     platform::ScopedMessageService useRecorder{messages};
     testing::ScriptedDialogs script;
-    TTrelmoWindow window{WindowServices{settings, context, script, {}, &placing}};
+    TTrelmoWindow window{WindowServices{settings, lastClueFont, printDepth, script, {}, &placing}};
 };
 
 TEST_F(PictureWindow, MiddleClickPlacesAsOneUndoableStep) {
@@ -122,7 +123,7 @@ TEST_F(PictureWindow, ScrollPositionIsAddedToTheClick) {
     window.horizontalScrollBar()->setRange(0, 1000);
     window.horizontalScrollBar()->setValue(1);  // 15 pixels
     window.viewport()->grab();
-    const int x = window.view.margin + window.view.squareWidth * 4 - 15 + 1;  // fifth column
+    const int x = window.view.margin + window.paintedSquare().width * 4 - 15 + 1;  // fifth column
     QTest::mouseClick(window.viewport(), Qt::MiddleButton, Qt::NoModifier,
                       QPoint(x, window.view.margin + 1));
     ASSERT_EQ(window.view.doc.pictures.size(), 1u);

@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "drawing/output/fontsubstitutes.h"
+#include "drawing/render/qt/fontsubstitutes.h"
 #include "drawing/shell/batch/batch.h"
 #include "drawing/shell/settingsfile.h"
+#include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmowindow.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -44,8 +45,10 @@ protected:
         platform::Profile profile;
         profile.load(SettingsPath("."));
         ReadSettings(profile, settings, pictureDir);
-        render::PaintContext context;
-        TTrelmoWindow window(settings, context);
+        render::FontDescription lastClueFont;
+        const output::PrintDepth printDepth;
+        testing::ScriptedDialogs dialogs;
+        TTrelmoWindow window(WindowServices{settings, lastClueFont, printDepth, dialogs, {}});
         window.resize(900, 640);
         window.show();
         EXPECT_TRUE(window.Load(kExample, "."));
@@ -126,6 +129,6 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    output::InstallFontSubstitutes();  // as the application object does
+    render::InstallFontSubstitutes();  // as the application object does
     return RUN_ALL_TESTS();
 }

@@ -353,7 +353,7 @@ TEST_F(Windows, KeysTypeAndMoveInTheActiveWindow) {
     EXPECT_EQ(grid.At(2, 1).Letter(), 'B');
     EXPECT_EQ(grid.At(3, 2).Letter(), ' ');  // typed downwards, then cleared by Backspace
     EXPECT_EQ(w->view.cursorRow, 2);
-    EXPECT_EQ(w->view.typeDown, 1);
+    EXPECT_EQ(w->editing.typeDown, 1);
 }
 
 // Tab is no reason to take the keyboard from the grid: typing goes on in the same window.
@@ -444,8 +444,8 @@ TEST_F(Windows, RightClickOpensTheSeparatorDialogOnTheClickedSquare) {
     frame().dispatch(cmd::New);
     TTrelmoWindow* w = active();
     w->viewport()->grab();  // a paint sets the square size
-    ASSERT_GT(w->view.squareWidth, 0);
-    const QPoint second(10 + w->view.squareWidth + 2, 10 + 2);
+    ASSERT_GT(w->paintedSquare().width, 0);
+    const QPoint second(10 + w->paintedSquare().width + 2, 10 + 2);
     script.separatorAnswers = {SeparatorTrans{true, true}};
     QTest::mouseClick(w->viewport(), Qt::RightButton, Qt::NoModifier, second);
     ASSERT_EQ(script.separatorShown.size(), 1u);
@@ -681,7 +681,7 @@ TEST_F(Windows, FontCommandsTakeTheChoiceOnlyOnOk) {
     frame().dispatch(cmd::SetFont);
     EXPECT_EQ(workspace().settings.clueFont, chosen);
     EXPECT_EQ(workspace().settings.clueColour, blue);
-    EXPECT_EQ(workspace().paintContext.currentClueFont, chosen);
+    EXPECT_EQ(workspace().lastPaintClueFont, chosen);
     EXPECT_EQ(active()->view.clueFont, chosen);
     EXPECT_EQ(workspace().settings.solutionFont, before.solutionFont);
     frame().dispatch(cmd::SolutionFont);
@@ -840,11 +840,11 @@ TEST_F(Windows, ExitEndsTheProgramWhileTheHelpWindowIsOpen) {
 }
 
 TEST_F(Windows, HelpDocumentPicturesShowTheMarkup) {
-    const QImage plain = MarkupPicture("CLUE", workspace().settings, workspace().paintContext);
-    EXPECT_NE(MarkupPicture("CLUE|^", workspace().settings, workspace().paintContext), plain);
-    EXPECT_NE(MarkupPicture("CLUE|]", workspace().settings, workspace().paintContext),
-              MarkupPicture("CLUE|[", workspace().settings, workspace().paintContext));
-    HelpViewer viewer(workspace().settings, workspace().paintContext);
+    const QImage plain = MarkupPicture("CLUE", workspace().settings);
+    EXPECT_NE(MarkupPicture("CLUE|^", workspace().settings), plain);
+    EXPECT_NE(MarkupPicture("CLUE|]", workspace().settings),
+              MarkupPicture("CLUE|[", workspace().settings));
+    HelpViewer viewer(workspace().settings);
     viewer.showDocument(file("Vartel.chm"), HelpViewer::kContents);
     EXPECT_TRUE(viewer.toPlainText().contains("Clue markup"));
 }

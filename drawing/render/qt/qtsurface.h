@@ -16,7 +16,7 @@
 
 #include "drawing/render/drawsurface.h"
 
-namespace output {
+namespace render {
 
 class QtSurface : public render::DrawSurface {
 public:
@@ -84,4 +84,4 @@ private:
     bool textAsText_ = false;
 };
 
-}  // namespace output
+}  // namespace render

@@ -3,8 +3,8 @@
 // letters) mapped to free fonts of a Debian desktop (fonts-liberation, fonts-dejavu-core).
 // Call once after the Qt application object exists, before any font is made.
 
-namespace output {
+namespace render {
 
 void InstallFontSubstitutes();
 
-}  // namespace output
+}  // namespace render

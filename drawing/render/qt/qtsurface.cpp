@@ -11,7 +11,7 @@
 
 #include "platform/qt/qtcp1252.h"
 
-namespace output {
+namespace render {
 
 using render::AbcWidth;
 using render::FontDescription;
@@ -299,4 +299,4 @@ void QtSurface::StretchDib(const Rect& dest, const render::DibPixels& image) {
     painter_.drawImage(ToQRect(dest).normalized(), source);
 }
 
-}  // namespace output
+}  // namespace render

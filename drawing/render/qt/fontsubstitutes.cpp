@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QStringList>
 
-namespace output {
+namespace render {
 
 void InstallFontSubstitutes() {
     // A narrow lettering face for clues; the clue font's width is forced anyway, so a narrow
@@ -16,4 +16,4 @@ void InstallFontSubstitutes() {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
-}  // namespace output
+}  // namespace render

@@ -1,4 +1,4 @@
-#include "drawing/output/qtsurface.h"
+#include "drawing/render/qt/qtsurface.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +7,17 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "drawing/output/paintimage.h"
 #include "drawing/output/tests/testapplication.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintgrid.h"
 #include "platform/cp1252.h"
 
-namespace output {
+namespace render {
 namespace {
-
-using render::Rect;
 
 class QtSurfaceTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { MakeTestApplication<QGuiApplication>(); }
+    static void SetUpTestSuite() { output::MakeTestApplication<QGuiApplication>(); }
     QtSurfaceTest() : image_(200, 150, QImage::Format_RGB32) { image_.fill(Qt::white); }
 
     QRgb At(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFF; }
@@ -38,7 +35,6 @@ protected:
 
 TEST_F(QtSurfaceTest, GridLinesFrameSeparatorAndCursor) {
     const render::DrawSettings settings;
-    render::PaintContext context;
     render::CrosswordView view;
     view.doc = document::Crossword(3, 2);
     view.zoom = 1.0;
@@ -48,7 +44,7 @@ TEST_F(QtSurfaceTest, GridLinesFrameSeparatorAndCursor) {
     {
         QPainter painter(&image_);
         QtSurface surface(painter, Rect{0, 0, 200, 150});
-        used = render::PaintGrid(view, settings, context, surface, Rect{0, 0, 200, 150}, 200);
+        used = render::PaintGrid(view, settings, surface, 200, render::CursorMark::Shown).square;
     }
     ASSERT_EQ(used.height, 50);
     EXPECT_EQ(At(60, 35), 0x000000u);   // inner vertical line, row 1
@@ -65,54 +61,15 @@ TEST_F(QtSurfaceTest, GridLinesFrameSeparatorAndCursor) {
     EXPECT_EQ(At(170, 130), 0xFFFFFFu);  // nothing outside the grid
 }
 
-TEST_F(QtSurfaceTest, NoCursorWhileExporting) {
+TEST_F(QtSurfaceTest, NoCursorWhenHidden) {
     render::CrosswordView view;
     view.doc = document::Crossword(3, 2);
     view.zoom = 1.0;
     QPainter painter(&image_);
     QtSurface surface(painter, Rect{0, 0, 200, 150});
-    render::PaintContext context;
-    context.exportingImage = true;
-    render::PaintGrid(view, render::DrawSettings{}, context, surface, Rect{0, 0, 200, 150}, 200);
+    render::PaintGrid(view, render::DrawSettings{}, surface, 200, render::CursorMark::Hidden);
     painter.end();
     EXPECT_EQ(At(35, 35), 0xFFFFFFu);
-}
-
-TEST_F(QtSurfaceTest, PaintToImageHoldsTheWholeGrid) {
-    render::DrawSettings settings;
-    render::CrosswordView view = render::NewCrosswordView(settings);
-    view.zoom = 1.0;
-    render::PaintContext context;
-    const QImage image = PaintToImage(view, settings, context, 600);
-    // Squares of 50: 13 x 50 + 2 and 10 x 50 + 2, a margin of 10 on each side and one pixel.
-    ASSERT_EQ(image.size(), QSize(673, 523));
-    EXPECT_EQ(image.pixel(660, 300) & 0xFFFFFF, 0xC80000u);  // the red frame's right side
-    EXPECT_EQ(image.pixel(35, 35) & 0xFFFFFF, 0xFFFF00u);    // the cursor square
-    {
-        const render::ExportingImage exporting(context);
-        EXPECT_EQ(PaintToImage(view, settings, context, 600).pixel(35, 35) & 0xFFFFFF, 0xFFFFFFu);
-    }
-    EXPECT_FALSE(context.exportingImage);
-
-    view.zoom = 1e300;
-    EXPECT_FALSE(ImageSizeAllowed(PaintedImageSize(view, 600)));
-    EXPECT_TRUE(PaintToImage(view, settings, context, 600).isNull());
-}
-
-TEST_F(QtSurfaceTest, ExtremeLayoutValuesPaintThroughTheSurface) {
-    render::DrawSettings settings;
-    settings.lineThickness = 2147483647;
-    settings.arrowThickness = 2147483647;
-    render::CrosswordView view = render::NewCrosswordView(settings);
-    view.zoom = 1.0;
-    for (double value : {1e9, -1e9}) {
-        document::KPoint square("HUGE|^|]|}|TEXT", 38, 0, 100, 0);
-        square.lineHeight.fill(value);
-        square.lineRaise.fill(value);
-        view.doc.grid.At(2, 2) = square;
-        render::PaintContext context;
-        EXPECT_FALSE(PaintToImage(view, settings, context, 600).isNull()) << value;
-    }
 }
 
 TEST_F(QtSurfaceTest, LinesLeaveTheEndPointAndThinPensDrawOnePixel) {
@@ -291,4 +248,4 @@ TEST_F(QtSurfaceTest, VisibleTestAndPictureStretch) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace render
