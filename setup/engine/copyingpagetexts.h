@@ -2,7 +2,7 @@
 // The copying page's caption and its one line of text, per language (code page 1252).
 #include <string>
 
-#include "setup/wizard/setupchoices.h"
+#include "setup/common/setupchoices.h"
 
 namespace engine {
 

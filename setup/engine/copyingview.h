@@ -4,7 +4,7 @@
 // the defaults, which show nothing and ask through the message service.
 #include <string>
 
-#include "setup/wizard/setupchoices.h"
+#include "setup/common/setupchoices.h"
 
 namespace engine {
 

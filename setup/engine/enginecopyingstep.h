@@ -3,9 +3,9 @@
 // unattended mode alike.
 #include <string>
 
+#include "setup/common/copyingstep.h"
 #include "setup/engine/copyingview.h"
 #include "setup/engine/installengine.h"
-#include "setup/wizard/core/copyingstep.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 // refresh of the desktop's caches after desktop files changed.
 #include <string>
 
-#include "setup/wizard/setupchoices.h"
+#include "setup/common/setupchoices.h"
 
 namespace engine {
 

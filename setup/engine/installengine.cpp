@@ -4,12 +4,12 @@
 
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "setup/common/texts.h"
+#include "setup/common/wizardmessages.h"
 #include "setup/engine/filecopy.h"
 #include "setup/engine/language.h"
 #include "setup/engine/manifest.h"
 #include "setup/engine/registration.h"
-#include "setup/wizard/core/texts.h"
-#include "setup/wizard/core/wizardmessages.h"
 
 namespace engine {
 namespace fs = std::filesystem;

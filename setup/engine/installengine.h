@@ -3,11 +3,11 @@
 // copying to the uninstall entry, in one pass on the calling thread.
 #include <string>
 
+#include "setup/common/setupchoices.h"
 #include "setup/engine/copyingview.h"
 #include "setup/engine/installfolders.h"
 #include "setup/engine/manifest.h"
 #include "setup/engine/uninstalllog.h"
-#include "setup/wizard/setupchoices.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "setup/wizard/setupchoices.h"
+#include "setup/common/setupchoices.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Language switches of the engine: every language-dependent choice is a switch on a code with
 // the cases Danish, German and Spanish; anything else is English.
-#include "setup/wizard/core/languages.h"
+#include "setup/common/languages.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/process.h"
-#include "setup/wizard/core/neededspace.h"
-#include "setup/wizard/setupchoices.h"
+#include "setup/common/neededspace.h"
+#include "setup/common/setupchoices.h"
 
 namespace engine {
 

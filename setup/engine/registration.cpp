@@ -4,6 +4,7 @@
 #include "platform/fileio.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "setup/common/systemlookups.h"
 #include "setup/engine/desktopentry.h"
 #include "setup/engine/filecopy.h"
 #include "setup/engine/filetype.h"
@@ -11,7 +12,6 @@
 #include "setup/engine/manifest.h"
 #include "setup/engine/registrystore.h"
 #include "setup/engine/settingslines.h"
-#include "setup/wizard/core/systemlookups.h"
 
 namespace engine {
 namespace {

@@ -6,11 +6,11 @@
 // removes exactly these.
 #include <string>
 
+#include "setup/common/setupchoices.h"
 #include "setup/engine/desktopentry.h"
 #include "setup/engine/installfolders.h"
 #include "setup/engine/manifest.h"
 #include "setup/engine/uninstalllog.h"
-#include "setup/wizard/setupchoices.h"
 
 namespace engine {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "setup/common/systemlookups.h"
 #include "setup/engine/desktopentry.h"
 #include "setup/engine/filetype.h"
 #include "setup/engine/uninstalllog.h"
 #include "setup/engine/uninstallregistration.h"
-#include "setup/wizard/core/systemlookups.h"
 
 namespace engine {
 namespace fs = std::filesystem;

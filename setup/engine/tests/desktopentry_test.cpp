@@ -4,11 +4,11 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-#include "setup/engine/tests/tempfolder.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace engine {
 namespace {
-using namespace engine::testing;
+using namespace platform::testing;
 
 TEST(DesktopEntry, ProgramShortcutRunsTheProgramInItsFolder) {
     TempFolder dir;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "setup/engine/tests/tempfolder.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace engine {
 namespace {
-using namespace engine::testing;
+using namespace platform::testing;
 
 mode_t modeOf(const std::string& path) {
     struct stat st {};

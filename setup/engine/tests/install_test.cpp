@@ -9,15 +9,16 @@
 #include "platform/cp1252.h"
 #include "platform/profile.h"
 #include "platform/registry.h"
+#include "setup/common/languages.h"
+#include "setup/common/texts.h"
 #include "setup/engine/tests/installfixture.h"
 #include "setup/engine/uninstaller.h"
 #include "setup/engine/uninstalllog.h"
-#include "setup/wizard/core/languages.h"
-#include "setup/wizard/core/texts.h"
 
 namespace engine {
 namespace {
 using namespace engine::testing;
+using namespace platform::testing;
 namespace fs = std::filesystem;
 
 const KeyPath kCdrom{"SOFTWARE", "CrossWord Fennix", "CDROM", "Install"};

@@ -7,11 +7,11 @@
 
 #include "platform/messages.h"
 #include "platform/process.h"
+#include "platform/testsupport/tempfolder.h"
+#include "setup/common/systemlookups.h"
 #include "setup/engine/installengine.h"
 #include "setup/engine/mediumassembly.h"
 #include "setup/engine/registrystore.h"
-#include "setup/engine/tests/tempfolder.h"
-#include "setup/wizard/core/systemlookups.h"
 
 namespace engine::testing {
 
@@ -85,7 +85,7 @@ public:
         return readRegistryString(Hive::ClassesRoot, key, "");
     }
 
-    TempFolder dir;
+    platform::testing::TempFolder dir;
     platform::MessageRecorder recorder;
     // No font cache or desktop database is rebuilt: the commands are only recorded.
     platform::ProcessRecorder processes;

@@ -4,11 +4,11 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
-#include "setup/engine/tests/tempfolder.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace engine {
 namespace {
-using namespace engine::testing;
+using namespace platform::testing;
 
 class Medium : public ::testing::Test {
 protected:

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "setup/engine/tests/tempfolder.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace engine {
 namespace {
@@ -63,21 +63,21 @@ TEST(Prerequisites, CommandLinesComeFromTheLanguageFolderOfTheMedium) {
 }
 
 TEST(Prerequisites, StartsWithoutWaitingAndSkipsMissingInstallers) {
-    testing::TempFolder dir;
+    platform::testing::TempFolder dir;
     wizard::SetupChoices c;
     c.ie5Folder = dir.path() + "ie5/";
     c.hhUpdFolder = dir.path() + "HHUpd/";
     // Only the DCOM installer is on this medium; the help engine's is missing.
-    testing::writeFile(c.ie5Folder + "en/Dcom95.exe",
-                       "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/ran\"\n");
+    platform::testing::writeFile(c.ie5Folder + "en/Dcom95.exe",
+                                 "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/ran\"\n");
     ::chmod((c.ie5Folder + "en/Dcom95.exe").c_str(), 0755);
 
     startInstallers({true, false, false, false}, c, 9);
 
     const auto marker = c.ie5Folder + "en/ran";
-    for (int i = 0; i < 200 && testing::readFile(marker).empty(); ++i)
+    for (int i = 0; i < 200 && platform::testing::readFile(marker).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(testing::readFile(marker), "/c\n");
+    EXPECT_EQ(platform::testing::readFile(marker), "/c\n");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/engine/tests/tempfolder.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace engine {
 namespace {
-using namespace engine::testing;
+using namespace platform::testing;
 
 TEST(SettingsLines, AppendsAfterAnEmptyLineOnlyToAnExistingFile) {
     TempFolder dir;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "setup/wizard/setupchoices.h"
+#include "setup/common/setupchoices.h"
 
 namespace wizard {
 

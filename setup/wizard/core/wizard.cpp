@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "setup/common/languages.h"
+#include "setup/common/wizardmessages.h"
 #include "setup/wizard/core/destination.h"
-#include "setup/wizard/core/languages.h"
-#include "setup/wizard/core/wizardmessages.h"
 
 namespace wizard {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "setup/wizard/core/copyingstep.h"
-#include "setup/wizard/core/texts.h"
+#include "setup/common/copyingstep.h"
+#include "setup/common/setupchoices.h"
+#include "setup/common/texts.h"
 #include "setup/wizard/core/wizardsystem.h"
-#include "setup/wizard/setupchoices.h"
 
 namespace wizard {
 

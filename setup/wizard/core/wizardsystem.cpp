@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "setup/wizard/core/systemlookups.h"
+#include "setup/common/systemlookups.h"
 
 namespace wizard {
 

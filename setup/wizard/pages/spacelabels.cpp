@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace wizard::pages {
 
 void SpaceLabels::makeSpaceLabels(QWidget* page, const WizardTexts& t) {
-    neededCaption = new QLabel(q(t.setupType.needed), page);
+    neededCaption = new QLabel(platform::qtFromCp1252(t.setupType.needed), page);
     neededCaption->setObjectName("Label7");
     neededLabel = new QLabel(page);
     neededLabel->setObjectName("lbSizeNeeded");
-    availableCaption = new QLabel(q(t.setupType.available), page);
+    availableCaption = new QLabel(platform::qtFromCp1252(t.setupType.available), page);
     availableCaption->setObjectName("Label8");
     availableLabel = new QLabel(page);
     availableLabel->setObjectName("lbSizeAvailable");

@@ -3,7 +3,7 @@
 // one column, each figure beside its caption.
 #include <QLabel>
 
-#include "setup/wizard/core/texts.h"
+#include "setup/common/texts.h"
 
 namespace wizard::pages {
 

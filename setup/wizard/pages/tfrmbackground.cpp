@@ -3,9 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "setup/wizard/core/languages.h"
-#include "setup/wizard/core/texts.h"
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
+#include "setup/common/languages.h"
+#include "setup/common/texts.h"
 #include "setup/wizard/pages/restorewhenminimised.h"
 
 namespace wizard::pages {
@@ -15,7 +15,7 @@ TfrmBackground::TfrmBackground(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     // The application's title, as task lists show it. Not the application display name: the
     // toolkit would append that to every caption.
-    setWindowTitle(q(uiTexts().applicationTitle));
+    setWindowTitle(platform::qtFromCp1252(uiTexts().applicationTitle));
     RestoreWhenMinimised::install(this, false);
     // Selected by object name: a class selector would have to spell the namespace.
     setStyleSheet("#TfrmBackground, #panTitle { background-color: navy; }");
@@ -24,7 +24,7 @@ TfrmBackground::TfrmBackground(QWidget* parent) : QWidget(parent) {
     titlePanel->setObjectName("panTitle");
     titlePanel->setAttribute(Qt::WA_StyledBackground);
     titlePanel->setFixedHeight(121);
-    titleLabel = new QLabel(q(uiTexts().backdropTitle), titlePanel);
+    titleLabel = new QLabel(platform::qtFromCp1252(uiTexts().backdropTitle), titlePanel);
     titleLabel->setObjectName("lbTitle");
     titleLabel->setAlignment(Qt::AlignCenter);
     titleLabel->setStyleSheet("color: white;");

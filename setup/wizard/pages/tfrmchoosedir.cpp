@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace wizard::pages {
 
@@ -34,12 +34,12 @@ bool FolderList::setCurrentFolder(const QString& folder) {
 TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent), choice_(wizard) {
     setObjectName("TfrmChooseDir");
     const WizardTexts& t = uiTexts();
-    setWindowTitle(q(t.chooser.caption));
+    setWindowTitle(platform::qtFromCp1252(t.chooser.caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(460, 410);
 
     auto label = [this](const char* name, const std::string& text, int x, int y, int w) {
-        auto* l = new QLabel(q(text), this);
+        auto* l = new QLabel(platform::qtFromCp1252(text), this);
         l->setObjectName(name);
         l->setGeometry(x, y, w, 18);
         return l;
@@ -89,19 +89,20 @@ TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent),
     freeSpaceLabel->setObjectName("lbSpaceAvailable");
     freeSpaceLabel->setGeometry(276, 206, 170, 18);
 
-    okButton = new QPushButton(q(t.chooser.ok), this);
+    okButton = new QPushButton(platform::qtFromCp1252(t.chooser.ok), this);
     okButton->setObjectName("btnOK");
     okButton->setGeometry(260, 370, 90, 28);
     okButton->setDefault(true);
-    cancelButton = new QPushButton(q(t.chooser.cancel), this);
+    cancelButton = new QPushButton(platform::qtFromCp1252(t.chooser.cancel), this);
     cancelButton->setObjectName("btnCancelx");
     cancelButton->setGeometry(358, 370, 90, 28);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &TfrmChooseDir::reject);
 
     const SetupChoices& c = wizard.choices();
-    folderNameEdit->setText(q(c.productFolder));
-    folderList->setCurrentFolder(q(c.destinationBase));  // an error keeps the folder
+    folderNameEdit->setText(platform::qtFromCp1252(c.productFolder));
+    folderList->setCurrentFolder(
+        platform::qtFromCp1252(c.destinationBase));  // an error keeps the folder
     showDriveOf(folderList->currentFolder());
 
     connect(folderNameEdit, &QLineEdit::textChanged, this, &TfrmChooseDir::changed);
@@ -115,10 +116,11 @@ TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent),
 
 void TfrmChooseDir::changed() {
     if (!choice_.ready()) return;
-    choice_.changed(fromQ(folderList->currentFolder()), fromQ(folderNameEdit->text()));
-    freeSpaceLabel->setText(q(choice_.freeSpaceText()));
-    pathLabel->setText(q(choice_.fullPathText()));
-    pathLabel->setToolTip(q(choice_.wholeDestination()));
+    choice_.changed(platform::cp1252FromQt(folderList->currentFolder()),
+                    platform::cp1252FromQt(folderNameEdit->text()));
+    freeSpaceLabel->setText(platform::qtFromCp1252(choice_.freeSpaceText()));
+    pathLabel->setText(platform::qtFromCp1252(choice_.fullPathText()));
+    pathLabel->setToolTip(platform::qtFromCp1252(choice_.wholeDestination()));
     const QString folder = folderList->currentFolder();
     currentFolderLabel->setText(folder);
     folderList->setToolTip(folder);
@@ -153,8 +155,8 @@ void TfrmChooseDir::showEvent(QShowEvent* event) {
 }
 
 void TfrmChooseDir::reject() {
-    folderNameEdit->setText(q(choice_.rememberedFolderName()));
-    folderList->setCurrentFolder(q(choice_.rememberedFolder()));
+    folderNameEdit->setText(platform::qtFromCp1252(choice_.rememberedFolderName()));
+    folderList->setCurrentFolder(platform::qtFromCp1252(choice_.rememberedFolder()));
     QDialog::reject();
 }
 

@@ -1,6 +1,6 @@
 #include "setup/wizard/pages/tfrmcomplete.h"
 
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace wizard::pages {
 
@@ -8,7 +8,7 @@ TfrmComplete::TfrmComplete(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, p
     const WizardTexts& t = uiTexts();
     textArea->setGeometry(contentLeft, 12, contentWidth, pageHeight - 80);
     setTexts(t.complete.caption, t.complete.lines, t.buttons);
-    nextButton->setText(q(t.complete.finish));
+    nextButton->setText(platform::qtFromCp1252(t.complete.finish));
     backButton->hide();
     cancelButton->hide();
     fitButtons();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "setup/wizard/core/languages.h"
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
+#include "setup/common/languages.h"
 #include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
@@ -39,7 +39,7 @@ TfrmCustomSetup::TfrmCustomSetup(Wizard& wizard, QWidget* parent) : TfrmMain(wiz
     const int boxLeft = contentLeft + 20;
     const int groupWidth = contentWidth - 20;
     auto makeProgram = [&](const char* name, const std::string& text, int y) {
-        auto* box = new QCheckBox(q(text), this);
+        auto* box = new QCheckBox(platform::qtFromCp1252(text), this);
         box->setObjectName(name);
         box->setGeometry(contentLeft, y, contentWidth, 20);
         box->setChecked(true);
@@ -59,7 +59,7 @@ TfrmCustomSetup::TfrmCustomSetup(Wizard& wizard, QWidget* parent) : TfrmMain(wiz
     drawingProgramGroup = makeGroup("gbVartel", 254, 2);
     std::array<QGroupBox*, 3> groups{solverGroup, generatorGroup, drawingProgramGroup};
 
-    compactSolverBox = new QCheckBox(q(t.custom.compact), solverGroup);
+    compactSolverBox = new QCheckBox(platform::qtFromCp1252(t.custom.compact), solverGroup);
     compactSolverBox->setObjectName("cbCompactSolver");
     compactSolverBox->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
     compactSolverBox->setGeometry(8, 4, groupWidth - 16, 20);
@@ -72,7 +72,7 @@ TfrmCustomSetup::TfrmCustomSetup(Wizard& wizard, QWidget* parent) : TfrmMain(wiz
     for (int i = 0; i < languageBoxCount; ++i) {
         const BoxPlace& place = boxPlaces[i];
         QGroupBox* group = groups[place.group];
-        languageLabels[i] = new QLabel(q(*labelTexts[i]), group);
+        languageLabels[i] = new QLabel(platform::qtFromCp1252(*labelTexts[i]), group);
         languageLabels[i]->setObjectName(place.label);
         languageLabels[i]->adjustSize();
         languageLabels[i]->move(8, 6 + place.row * rowHeight);
@@ -105,7 +105,7 @@ TfrmCustomSetup::TfrmCustomSetup(Wizard& wizard, QWidget* parent) : TfrmMain(wiz
             [this](bool on) { programClicked(Program::DrawingProgram, on); });
     connect(compactSolverBox, &QCheckBox::clicked, this, [this](bool on) {
         wizard_.setCompactTicked(on);
-        neededLabel->setText(q(wizard_.neededText()));
+        neededLabel->setText(platform::qtFromCp1252(wizard_.neededText()));
     });
     for (int i = 0; i < languageBoxCount; ++i) {
         connect(languageBoxes[i], &QComboBox::activated, this, [this, i](int index) {
@@ -124,7 +124,7 @@ void TfrmCustomSetup::activated() {
     if (languageBoxes[0]->count() == 0 && wizard_.languageBoxesFilled()) {
         for (QComboBox* box : languageBoxes) {
             for (const LanguageEntry& entry : languageEntries(UiLanguage)) {
-                box->addItem(q(entry.name));
+                box->addItem(platform::qtFromCp1252(entry.name));
             }
         }
     }
@@ -144,8 +144,8 @@ void TfrmCustomSetup::showModel() {
     for (int i = 0; i < languageBoxCount; ++i) {
         languageBoxes[i]->setCurrentIndex(wizard_.languageIndex(static_cast<LanguageBox>(i)));
     }
-    neededLabel->setText(q(wizard_.neededText()));
-    availableLabel->setText(q(wizard_.availableText()));
+    neededLabel->setText(platform::qtFromCp1252(wizard_.neededText()));
+    availableLabel->setText(platform::qtFromCp1252(wizard_.availableText()));
 }
 
 }  // namespace wizard::pages

@@ -1,6 +1,6 @@
 #include "setup/wizard/pages/tfrmdestination.h"
 
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
 #include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
@@ -21,9 +21,9 @@ TfrmDestination::TfrmDestination(Wizard& wizard, QWidget* parent) : TfrmMain(wiz
 
     const WizardTexts& t = uiTexts();
     setTexts(t.destination.caption, t.destination.lines, t.buttons);
-    nextButton->setText(q(t.destination.next));
-    destinationGroup->setTitle(q(t.destination.group));
-    browseButton->setText(q(t.destination.browse));
+    nextButton->setText(platform::qtFromCp1252(t.destination.next));
+    destinationGroup->setTitle(platform::qtFromCp1252(t.destination.group));
+    browseButton->setText(platform::qtFromCp1252(t.destination.browse));
     fitButtons();
     fitBrowseButton();
 }
@@ -36,7 +36,7 @@ void TfrmDestination::fitBrowseButton() {
 void TfrmDestination::activated() { refreshDestination(); }
 
 void TfrmDestination::refreshDestination() {
-    destinationLabel->setText(q(wizard_.shortDestination()));
+    destinationLabel->setText(platform::qtFromCp1252(wizard_.shortDestination()));
 }
 
 }  // namespace wizard::pages

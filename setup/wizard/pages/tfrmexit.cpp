@@ -4,15 +4,16 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "setup/wizard/core/texts.h"
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
+#include "setup/common/texts.h"
+#include "setup/wizard/pages/textlines.h"
 
 namespace wizard::pages {
 
 TfrmExit::TfrmExit(QWidget* parent) : QDialog(parent) {
     setObjectName("TfrmExit");
     const WizardTexts& t = uiTexts();
-    setWindowTitle(q(t.exitDialog.caption));
+    setWindowTitle(platform::qtFromCp1252(t.exitDialog.caption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(440, 240);
@@ -23,11 +24,11 @@ TfrmExit::TfrmExit(QWidget* parent) : QDialog(parent) {
     textArea->setFocusPolicy(Qt::NoFocus);
     textArea->setGeometry(12, 12, 416, 176);
     textArea->setPlainText(joinLines(t.exitDialog.lines));
-    resumeButton = new QPushButton(q(t.exitDialog.resume), this);
+    resumeButton = new QPushButton(platform::qtFromCp1252(t.exitDialog.resume), this);
     resumeButton->setObjectName("btnResume");
     resumeButton->setGeometry(220, 200, 100, 28);
     resumeButton->setDefault(true);
-    exitButton = new QPushButton(q(t.exitDialog.exit), this);
+    exitButton = new QPushButton(platform::qtFromCp1252(t.exitDialog.exit), this);
     exitButton->setObjectName("btnExit");
     exitButton->setGeometry(328, 200, 100, 28);
     connect(resumeButton, &QPushButton::clicked, this, &QDialog::reject);

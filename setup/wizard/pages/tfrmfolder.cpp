@@ -1,6 +1,6 @@
 #include "setup/wizard/pages/tfrmfolder.h"
 
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
 #include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
@@ -13,13 +13,13 @@ TfrmFolder::TfrmFolder(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, paren
     textArea->setGeometry(contentLeft, 12, contentWidth, 100);
     textArea->setFixedHeight(fittedHeight(textArea));
     int y = textArea->geometry().bottom() + 5;
-    programFolderCaption = new QLabel(q(t.programGroup.nameLabel), this);
+    programFolderCaption = new QLabel(platform::qtFromCp1252(t.programGroup.nameLabel), this);
     programFolderCaption->setObjectName("lbProgramFolder");
     programFolderCaption->setGeometry(contentLeft, y, contentWidth, 18);
-    programFolderEdit = new QLineEdit(q(wizard.programFolderField()), this);
+    programFolderEdit = new QLineEdit(platform::qtFromCp1252(wizard.programFolderField()), this);
     programFolderEdit->setObjectName("edProgramFolder");
     programFolderEdit->setGeometry(contentLeft, y + 20, contentWidth, 24);
-    existingFoldersCaption = new QLabel(q(t.programGroup.listLabel), this);
+    existingFoldersCaption = new QLabel(platform::qtFromCp1252(t.programGroup.listLabel), this);
     existingFoldersCaption->setObjectName("lbExistingFolders");
     existingFoldersCaption->setGeometry(contentLeft, y + 50, contentWidth, 18);
     programFolderList = new QListWidget(this);
@@ -27,11 +27,12 @@ TfrmFolder::TfrmFolder(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, paren
     y += 70;
     programFolderList->setGeometry(contentLeft, y, contentWidth, pageHeight - 60 - y);
 
-    connect(programFolderEdit, &QLineEdit::textChanged, this,
-            [this](const QString& text) { wizard_.setProgramFolderField(fromQ(text)); });
+    connect(programFolderEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        wizard_.setProgramFolderField(platform::cp1252FromQt(text));
+    });
     connect(programFolderList, &QListWidget::itemDoubleClicked, this, [this] {
         wizard_.chooseExistingGroup(programFolderList->currentRow());
-        programFolderEdit->setText(q(wizard_.programFolderField()));
+        programFolderEdit->setText(platform::qtFromCp1252(wizard_.programFolderField()));
     });
 }
 
@@ -39,7 +40,7 @@ void TfrmFolder::activated() {
     // The model reads the groups once; the list follows it.
     if (programFolderList->count() == 0) {
         for (const std::string& group : wizard_.existingGroups()) {
-            programFolderList->addItem(q(group));
+            programFolderList->addItem(platform::qtFromCp1252(group));
         }
     }
 }

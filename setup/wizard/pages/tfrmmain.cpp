@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
 #include "setup/wizard/pages/textfit.h"
+#include "setup/wizard/pages/textlines.h"
 
 namespace wizard::pages {
 
@@ -47,11 +48,11 @@ TfrmMain::TfrmMain(Wizard& wizard, QWidget* parent) : QWidget(parent), wizard_(w
 
 void TfrmMain::setTexts(const std::string& caption, const Lines& lines,
                         const ButtonTexts& buttons) {
-    caption_ = q(caption);
+    caption_ = platform::qtFromCp1252(caption);
     textArea->setPlainText(joinLines(lines));
-    nextButton->setText(q(buttons.next));
-    backButton->setText(q(buttons.back));
-    cancelButton->setText(q(buttons.cancel));
+    nextButton->setText(platform::qtFromCp1252(buttons.next));
+    backButton->setText(platform::qtFromCp1252(buttons.back));
+    cancelButton->setText(platform::qtFromCp1252(buttons.cancel));
     fitButtons();
 }
 

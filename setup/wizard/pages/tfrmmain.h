@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "setup/wizard/core/texts.h"
+#include "setup/common/texts.h"
 #include "setup/wizard/core/wizard.h"
 
 namespace wizard::pages {

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
 
 namespace wizard::pages {
 
@@ -16,20 +16,20 @@ TfrmSetupType::TfrmSetupType(Wizard& wizard, QWidget* parent) : TfrmDestination(
     for (int i = 0; i < 3; ++i) {
         typeButtons[i] = new QRadioButton(setupTypeGroup);
         typeButtons[i]->setObjectName(QString("rbSetupType%1").arg(i));
-        typeButtons[i]->setText(q(t.setupType.typeNames[i]));
+        typeButtons[i]->setText(platform::qtFromCp1252(t.setupType.typeNames[i]));
         descriptions[i] = new QLabel(this);
         descriptions[i]->setObjectName(QString("lbDescription%1").arg(i));
         descriptions[i]->setWordWrap(true);
-        descriptions[i]->setText(q(t.setupType.descriptions[i]));
+        descriptions[i]->setText(platform::qtFromCp1252(t.setupType.descriptions[i]));
     }
     typeButtons[0]->setChecked(true);
 
     makeSpaceLabels(this, t);
 
     setTexts(t.setupType.caption, {}, t.buttons);
-    setupTypeGroup->setTitle(q(t.setupType.group));
-    destinationGroup->setTitle(q(t.setupType.destinationGroup));
-    browseButton->setText(q(t.setupType.browse));
+    setupTypeGroup->setTitle(platform::qtFromCp1252(t.setupType.group));
+    destinationGroup->setTitle(platform::qtFromCp1252(t.setupType.destinationGroup));
+    browseButton->setText(platform::qtFromCp1252(t.setupType.browse));
     fitBrowseButton();
 
     // Layout rules, applied once the texts are set.
@@ -53,20 +53,20 @@ TfrmSetupType::TfrmSetupType(Wizard& wizard, QWidget* parent) : TfrmDestination(
         connect(typeButtons[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on) return;
             wizard_.selectSetupType(static_cast<SetupType>(i));
-            neededLabel->setText(q(wizard_.neededText()));
+            neededLabel->setText(platform::qtFromCp1252(wizard_.neededText()));
         });
     }
 }
 
 void TfrmSetupType::activated() {
     refreshDestination();
-    neededLabel->setText(q(wizard_.neededText()));
+    neededLabel->setText(platform::qtFromCp1252(wizard_.neededText()));
 }
 
 void TfrmSetupType::refreshDestination() {
     TfrmDestination::refreshDestination();
-    availableLabel->setText(q(wizard_.availableText()));
-    neededLabel->setText(q(wizard_.neededText()));
+    availableLabel->setText(platform::qtFromCp1252(wizard_.availableText()));
+    neededLabel->setText(platform::qtFromCp1252(wizard_.neededText()));
 }
 
 }  // namespace wizard::pages

@@ -1,7 +1,8 @@
 #include "setup/wizard/pages/tfrmstartcopying.h"
 
-#include "setup/wizard/pages/qtext.h"
+#include "platform/qt/qtcp1252.h"
 #include "setup/wizard/pages/textfit.h"
+#include "setup/wizard/pages/textlines.h"
 
 namespace wizard::pages {
 
@@ -13,7 +14,7 @@ TfrmStartCopying::TfrmStartCopying(Wizard& wizard, QWidget* parent) : TfrmMain(w
     textArea->setGeometry(contentLeft, 12, contentWidth, 110);
     textArea->setFixedHeight(fittedHeight(textArea));
     const int y = textArea->geometry().bottom() + 5;
-    settingsCaption = new QLabel(q(t.summary.heading), this);
+    settingsCaption = new QLabel(platform::qtFromCp1252(t.summary.heading), this);
     settingsCaption->setObjectName("lbSettings");
     settingsCaption->setGeometry(contentLeft, y, contentWidth, 18);
     settingsBox = new QPlainTextEdit(this);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "setup/wizard/core/systemlookups.h"
+#include "setup/common/systemlookups.h"
 
 namespace wizard {
 namespace {

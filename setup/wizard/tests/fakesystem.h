@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/wizard/core/copyingstep.h"
+#include "setup/common/copyingstep.h"
 #include "setup/wizard/core/wizardsystem.h"
 
 namespace wizard::testing {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/messages.h"
+#include "setup/common/languages.h"
 #include "setup/wizard/core/directorychoice.h"
-#include "setup/wizard/core/languages.h"
 #include "setup/wizard/core/wizard.h"
 #include "setup/wizard/tests/fakesystem.h"
 

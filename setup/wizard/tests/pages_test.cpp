@@ -8,11 +8,12 @@
 #include <QTimer>
 
 #include "platform/messages.h"
+#include "platform/qt/qtcp1252.h"
 #include "platform/qt/qtmessages.h"
-#include "setup/wizard/core/languages.h"
-#include "setup/wizard/core/wizardmessages.h"
-#include "setup/wizard/pages/qtext.h"
+#include "setup/common/languages.h"
+#include "setup/common/wizardmessages.h"
 #include "setup/wizard/pages/setupwizardwindow.h"
+#include "setup/wizard/pages/textlines.h"
 #include "setup/wizard/pages/tfrmbackground.h"
 #include "setup/wizard/pages/tfrmchoosedir.h"
 #include "setup/wizard/pages/tfrmcustomsetup.h"
@@ -62,15 +63,16 @@ protected:
 TEST_F(PagesTest, ButtonsFollowTheFlowAndPagesKeepTheirState) {
     window.start();
     const WizardTexts& t = uiTexts();
-    EXPECT_EQ(window.windowTitle(), q(t.welcome.caption));
+    EXPECT_EQ(window.windowTitle(), platform::qtFromCp1252(t.welcome.caption));
     EXPECT_EQ(window.page(Page::Welcome)->textArea->toPlainText(), joinLines(t.welcome.lines));
     EXPECT_TRUE(window.page(Page::Welcome)->backButton->isHidden());
     window.page(Page::Welcome)->nextButton->click();
 
     if (!germanBuild) {
         auto* destination = page<TfrmDestination>(Page::Destination);
-        EXPECT_EQ(window.windowTitle(), q(t.destination.caption));
-        EXPECT_EQ(destination->destinationLabel->text(), q(wizard.shortDestination()));
+        EXPECT_EQ(window.windowTitle(), platform::qtFromCp1252(t.destination.caption));
+        EXPECT_EQ(destination->destinationLabel->text(),
+                  platform::qtFromCp1252(wizard.shortDestination()));
         destination->nextButton->click();
         auto* folder = page<TfrmFolder>(Page::ProgramGroup);
         ASSERT_EQ(folder->programFolderList->count(), 2);
@@ -84,7 +86,7 @@ TEST_F(PagesTest, ButtonsFollowTheFlowAndPagesKeepTheirState) {
     ASSERT_EQ(wizard.current(), Page::SetupType);
     EXPECT_TRUE(setupType->typeButtons[0]->isChecked());
     EXPECT_EQ(setupType->neededLabel->text(), "271 Mb");
-    EXPECT_EQ(setupType->availableLabel->text(), q(t.enough));
+    EXPECT_EQ(setupType->availableLabel->text(), platform::qtFromCp1252(t.enough));
     EXPECT_EQ(
         setupType->neededLabel->x(),
         setupType->neededCaption->x() +
@@ -191,7 +193,7 @@ TEST(Backdrop, NavyBehindThePagesAndTitledWithTheApplicationTitle) {
     EXPECT_EQ(shot.pixelColor(5, 60), QColor(0, 0, 128)) << "title panel";
     EXPECT_EQ(shot.pixelColor(5, shot.height() - 5), QColor(0, 0, 128)) << "below the panel";
     // The toolkit's application display name stays unset: it would be appended to captions.
-    EXPECT_EQ(backdrop.windowTitle(), q(uiTexts().applicationTitle));
+    EXPECT_EQ(backdrop.windowTitle(), platform::qtFromCp1252(uiTexts().applicationTitle));
     EXPECT_TRUE(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
 }
 
@@ -222,7 +224,7 @@ TEST_F(PagesTest, EscapeAsksTheCancelDialog) {
 
 TEST_F(PagesTest, CancelDialogEscapeLeavesAndCloseBoxResumes) {
     TfrmExit dialog;
-    EXPECT_EQ(dialog.windowTitle(), q(uiTexts().exitDialog.caption));
+    EXPECT_EQ(dialog.windowTitle(), platform::qtFromCp1252(uiTexts().exitDialog.caption));
     QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_TRUE(dialog.askExit());
     QTimer::singleShot(0, &dialog, [&] { dialog.close(); });
@@ -262,7 +264,7 @@ TEST_F(PagesTest, SummaryShowsTheChoicesAndHandsOver) {
     summary->nextButton->click();
     EXPECT_EQ(copying.runs, 1);
     ASSERT_EQ(wizard.current(), Page::Complete);
-    EXPECT_EQ(window.windowTitle(), q(uiTexts().complete.caption));
+    EXPECT_EQ(window.windowTitle(), platform::qtFromCp1252(uiTexts().complete.caption));
     QTest::keyClick(&window, Qt::Key_Escape);  // no Cancel here
     EXPECT_FALSE(wizard.ended());
     window.close();  // closing the completion window is Finish
@@ -288,9 +290,9 @@ TEST(QuestionBox, SpeaksTheBuildLanguage) {
         box->button(QMessageBox::No)->click();
     });
     EXPECT_FALSE(confirm("Overwrite?"));
-    EXPECT_EQ(caption, q(t.confirmBox.caption));
+    EXPECT_EQ(caption, platform::qtFromCp1252(t.confirmBox.caption));
     words.sort();
-    QStringList expected{q(t.yes), q(t.no)};
+    QStringList expected{platform::qtFromCp1252(t.yes), platform::qtFromCp1252(t.no)};
     expected.sort();
     EXPECT_EQ(words, expected);
 }
@@ -307,21 +309,22 @@ TEST(DirectoryChooser, CancelRestoresTheDestination) {
     QTemporaryDir root;
     ASSERT_TRUE(QDir(root.path()).mkpath("base/other"));
     LinuxFakeSystem system;
-    system.programFiles = fromQ(root.path() + "/base");
+    system.programFiles = platform::cp1252FromQt(root.path() + "/base");
     Wizard wizard(system);
     const SetupChoices before = wizard.choices();
 
     TfrmChooseDir chooser(wizard);
-    EXPECT_EQ(chooser.folderNameEdit->text(), q(before.productFolder));
+    EXPECT_EQ(chooser.folderNameEdit->text(), platform::qtFromCp1252(before.productFolder));
     chooser.show();
     EXPECT_EQ(wizard.choices().destinationBase, before.destinationBase);
-    EXPECT_EQ(chooser.pathLabel->text(), q(wizard.shortDestination()));
+    EXPECT_EQ(chooser.pathLabel->text(), platform::qtFromCp1252(wizard.shortDestination()));
 
     ASSERT_EQ(chooser.folderList->findItems("other", Qt::MatchExactly).size(), 1);
     emit chooser.folderList->itemActivated(
         chooser.folderList->findItems("other", Qt::MatchExactly).front());
     chooser.folderNameEdit->setText("/Puzzles/");
-    EXPECT_EQ(wizard.choices().destinationBase, fromQ(root.path() + "/base/other/"));
+    EXPECT_EQ(wizard.choices().destinationBase,
+              platform::cp1252FromQt(root.path() + "/base/other/"));
     EXPECT_EQ(wizard.choices().productFolder, "Puzzles");
     // However long, the folder and the destination can be read whole.
     EXPECT_EQ(chooser.currentFolderLabel->text(), root.path() + "/base/other");

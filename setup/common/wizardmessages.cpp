@@ -1,8 +1,8 @@
-#include "setup/wizard/core/wizardmessages.h"
+#include "setup/common/wizardmessages.h"
 
 #include "platform/messages.h"
-#include "setup/wizard/core/languages.h"
-#include "setup/wizard/core/texts.h"
+#include "setup/common/languages.h"
+#include "setup/common/texts.h"
 
 namespace wizard {
 

@@ -1,11 +1,11 @@
-#include "setup/wizard/pages/tfrmcopyingfiles.h"
+#include "setup/program/tfrmcopyingfiles.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt/qtcp1252.h"
 #include "setup/engine/copyingpagetexts.h"
-#include "setup/wizard/pages/qtext.h"
 #include "setup/wizard/pages/restorewhenminimised.h"
 #include "setup/wizard/pages/textfit.h"
 
@@ -20,8 +20,8 @@ TfrmCopyingFiles::TfrmCopyingFiles(QWidget* parent, std::string setupProgramPath
     textLabel->setObjectName("Memo1");
     progressBar->setObjectName("ProgressBar1");
     const auto texts = engine::copyingPageTexts(UiLanguage);
-    setWindowTitle(q(texts.caption));
-    textLabel->setText(q(texts.text));
+    setWindowTitle(platform::qtFromCp1252(texts.caption));
+    textLabel->setText(platform::qtFromCp1252(texts.text));
     textLabel->setWordWrap(true);
     progressBar->setRange(0, 100);
     progressBar->setValue(0);

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/messages.h"
-#include "setup/wizard/core/languages.h"
-#include "setup/wizard/core/texts.h"
-#include "setup/wizard/core/wizardmessages.h"
+#include "setup/common/languages.h"
+#include "setup/common/texts.h"
+#include "setup/common/wizardmessages.h"
 
 namespace wizard {
 namespace {

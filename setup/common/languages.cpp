@@ -1,4 +1,4 @@
-#include "setup/wizard/core/languages.h"
+#include "setup/common/languages.h"
 
 #include "platform/cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "setup/engine/silentinstall.h"
+#include "setup/program/silentinstall.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 using namespace engine::testing;
+using namespace platform::testing;
 
 TEST(SilentOptions, ParsesTheOptionsAndRefusesWhatItCannotUse) {
     std::string error;

@@ -1,9 +1,9 @@
-#include "setup/wizard/core/texts.h"
+#include "setup/common/texts.h"
 
 #include <initializer_list>
 
 #include "platform/cp1252.h"
-#include "setup/wizard/core/languages.h"
+#include "setup/common/languages.h"
 
 // The tables are written in UTF-8 for legibility and kept as code page 1252 bytes.
 namespace wizard {

@@ -4,15 +4,15 @@
 
 #include "platform/messages.h"
 #include "platform/qt/qtmessages.h"
+#include "setup/common/systemlookups.h"
+#include "setup/common/texts.h"
+#include "setup/common/wizardmessages.h"
 #include "setup/engine/prerequisites.h"
-#include "setup/engine/silentinstall.h"
-#include "setup/wizard/core/systemlookups.h"
-#include "setup/wizard/core/texts.h"
+#include "setup/program/silentinstall.h"
+#include "setup/program/tfrmcopyingfiles.h"
 #include "setup/wizard/core/wizard.h"
-#include "setup/wizard/core/wizardmessages.h"
 #include "setup/wizard/pages/setupwizardwindow.h"
 #include "setup/wizard/pages/tfrmbackground.h"
-#include "setup/wizard/pages/tfrmcopyingfiles.h"
 #include "setup/wizard/pages/tfrmgermandlg.h"
 
 int main(int argc, char* argv[]) {

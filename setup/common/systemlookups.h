@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "setup/wizard/core/neededspace.h"
+#include "setup/common/neededspace.h"
 
 namespace wizard {
 

@@ -1,4 +1,4 @@
-#include "setup/wizard/core/neededspace.h"
+#include "setup/common/neededspace.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "setup/wizard/setupchoices.h"
+#include "setup/common/setupchoices.h"
 
 namespace wizard {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The hand-over from the summary page to the installation engine.
-#include "setup/wizard/setupchoices.h"
+#include "setup/common/setupchoices.h"
 
 namespace wizard {
 

@@ -1,4 +1,4 @@
-#include "setup/wizard/core/systemlookups.h"
+#include "setup/common/systemlookups.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -9,6 +9,7 @@
 
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace wizard {
 namespace {
@@ -20,19 +21,14 @@ using platform::RegistryKey;
 // Each test gets an empty registry store and folder of its own.
 class SystemLookups : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/wizard-lookups-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
-        ::setenv("CROSSWORD_REGISTRY", dir.c_str(), 1);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ::setenv("CROSSWORD_REGISTRY", dir.c_str(), 1); }
     void write(Hive hive, const char* key, const char* name, const char* value) {
         auto k = RegistryKey(hive).create(key);
         ASSERT_TRUE(k);
         ASSERT_TRUE(k->writeString(name, value));
     }
-    std::string dir;
+    platform::testing::TempFolder folder{"wizard-lookups"};
+    std::string dir = folder.dir();
 };
 
 TEST_F(SystemLookups, HandlerProbesReadTheStoreWhenItHasTheKeys) {

@@ -5,9 +5,9 @@
 #include <QProgressBar>
 #include <QWidget>
 
+#include "setup/common/copyingstep.h"
 #include "setup/engine/copyingview.h"
 #include "setup/engine/enginecopyingstep.h"
-#include "setup/wizard/core/copyingstep.h"
 
 namespace wizard::pages {
 

@@ -1,4 +1,4 @@
-#include "setup/wizard/core/systemlookups.h"
+#include "setup/common/systemlookups.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -3,11 +3,12 @@
 #include <QApplication>
 
 #include "setup/engine/tests/installfixture.h"
-#include "setup/wizard/pages/tfrmcopyingfiles.h"
+#include "setup/program/tfrmcopyingfiles.h"
 
 namespace engine {
 namespace {
 using namespace engine::testing;
+using namespace platform::testing;
 
 TEST(CopyingPage, RunsTheInstallationOnceWithItsProgressBar) {
     int argc = 1;

@@ -1,13 +1,13 @@
-#include "setup/engine/silentinstall.h"
+#include "setup/program/silentinstall.h"
 
 #include <cstdio>
 #include <cstring>
 #include <sstream>
 
 #include "platform/messages.h"
+#include "setup/common/systemlookups.h"
 #include "setup/engine/enginecopyingstep.h"
 #include "setup/engine/prerequisites.h"
-#include "setup/wizard/core/systemlookups.h"
 
 namespace engine {
 namespace {
