@@ -2,20 +2,20 @@
 
 #include "drawing/shell/picmaruchooser.h"
 #include "drawing/shell/registration.h"
-#include "drawing/shell/settingsfile.h"
+#include "drawing/render/settingsfile.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 
 namespace shell {
 
 Workspace::Workspace(const std::string& start, const std::string& program)
-    : startDir(start), programDir(program), settingsPath(SettingsPath(start)) {
+    : startDir(start), programDir(program), settingsPath(render::SettingsPath(start)) {
     kztFileData = {"", document::FileData::kFilter, document::FileData::kDefaultExtension};
     recentFiles.open(settingsPath);
     platform::Profile profile;
     profile.load(settingsPath);
     pictureDir = ReadPictureFolder();
-    ReadSettings(profile, settings, pictureDir);
+    render::ReadSettings(profile, settings, pictureDir);
     paintContext.currentClueFont = settings.clueFont;
     WarnIfNotInstalled(pictureDir);
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "drawing/output/fontsubstitutes.h"
-#include "drawing/shell/batch/batch.h"
-#include "drawing/shell/settingsfile.h"
+#include "drawing/batch/batch.h"
+#include "drawing/render/settingsfile.h"
 #include "drawing/shell/trelmowindow.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -42,8 +42,8 @@ protected:
         render::DrawSettings settings;
         std::string pictureDir;
         platform::Profile profile;
-        profile.load(SettingsPath("."));
-        ReadSettings(profile, settings, pictureDir);
+        profile.load(render::SettingsPath("."));
+        render::ReadSettings(profile, settings, pictureDir);
         render::PaintContext context;
         TTrelmoWindow window(settings, context);
         window.resize(900, 640);
@@ -61,7 +61,7 @@ protected:
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
-        EXPECT_EQ(runBatchCommand(static_cast<int>(argv.size()), argv.data()), kExitOk);
+        EXPECT_EQ(batch::runBatchCommand(static_cast<int>(argv.size()), argv.data()), batch::kExitOk);
         return QImage(QString::fromStdString(out)).convertToFormat(QImage::Format_RGB32);
     }
 

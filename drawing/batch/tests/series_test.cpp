@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "drawing/output/seriestexts.h"
-#include "drawing/shell/batch/tests/batchcommandtest.h"
+#include "drawing/batch/tests/batchcommandtest.h"
 
-namespace shell {
+namespace batch {
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,4 +68,4 @@ TEST_F(Series, RefusedRangesPatternsAndOptions) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace batch
