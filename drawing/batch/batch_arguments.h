@@ -30,7 +30,7 @@ struct Syntax {
     std::span<const Option<Args>> options;
     // The words that are not options fill these fields in order; the first `required` of
     // them must be given.
-    std::span<std::string Args::* const> words;
+    std::span<std::string Args::*const> words;
     std::size_t required;
     // Whether such a word may start with "--" (an option the command does not know).
     bool dashedWords;
@@ -39,8 +39,7 @@ struct Syntax {
 // The options of `first` and then those of `second`, for a command that adds its own to
 // shared ones.
 template <class T, std::size_t N, std::size_t M>
-constexpr std::array<T, N + M> Join(const std::array<T, N>& first,
-                                    const std::array<T, M>& second) {
+constexpr std::array<T, N + M> Join(const std::array<T, N>& first, const std::array<T, M>& second) {
     std::array<T, N + M> joined{};
     for (std::size_t i = 0; i < N; ++i) joined[i] = first[i];
     for (std::size_t i = 0; i < M; ++i) joined[N + i] = second[i];

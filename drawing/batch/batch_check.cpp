@@ -22,8 +22,14 @@ struct CheckArgs {
     std::string in;
 };
 
-constexpr std::string CheckArgs::* kWords[] = {&CheckArgs::in};
-constexpr Syntax<CheckArgs> kSyntax{"usage: Trelmo --check IN", kExitRefused, {}, kWords, 1, true};
+constexpr std::string CheckArgs::*kWords[] = {&CheckArgs::in};
+constexpr Syntax<CheckArgs> kSyntax{
+    .usage = "usage: Trelmo --check IN",
+    .usageExit = kExitRefused,
+    .words = kWords,
+    .required = 1,
+    .dashedWords = true,
+};
 
 }  // namespace
 

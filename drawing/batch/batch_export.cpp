@@ -28,11 +28,17 @@ struct ExportArgs {
     ImageOptions image;
 };
 
-constexpr std::string ExportArgs::* kWords[] = {&ExportArgs::in, &ExportArgs::out};
+constexpr std::string ExportArgs::*kWords[] = {&ExportArgs::in, &ExportArgs::out};
 constexpr Syntax<ExportArgs> kSyntax{
-    "usage: Trelmo --export IN OUT [--width N] [--height N] [--dpi N] [--colour] [--zoom P] "
-    "[--background RRGGBB]",
-    kExitRefused, kImageOptions<ExportArgs>, kWords, 2, false};
+    .usage =
+        "usage: Trelmo --export IN OUT [--width N] [--height N] [--dpi N] [--colour] [--zoom P] "
+        "[--background RRGGBB]",
+    .usageExit = kExitRefused,
+    .options = kImageOptions<ExportArgs>,
+    .words = kWords,
+    .required = 2,
+    .dashedWords = false,
+};
 
 int ExitCode(output::WriteResult result) {
     switch (result) {

@@ -61,12 +61,18 @@ constexpr Option<RenderArgs> kOptions[] = {
     {"--squeeze", Value::Follows,
      [](RenderArgs& a, const char* t) { return SetNumber(a.squeeze, t); }},
 };
-constexpr std::string RenderArgs::* kWords[] = {&RenderArgs::in, &RenderArgs::out};
+constexpr std::string RenderArgs::*kWords[] = {&RenderArgs::in, &RenderArgs::out};
 // Any other word, "--" or not, is IN or OUT.
 constexpr Syntax<RenderArgs> kSyntax{
-    "usage: Trelmo --render IN OUT.png [--client-height H] [--zoom Z] [--squeeze S] "
-    "[--no-solution]",
-    kExitUsage, kOptions, kWords, 2, true};
+    .usage =
+        "usage: Trelmo --render IN OUT.png [--client-height H] [--zoom Z] [--squeeze S] "
+        "[--no-solution]",
+    .usageExit = kExitUsage,
+    .options = kOptions,
+    .words = kWords,
+    .required = 2,
+    .dashedWords = true,
+};
 
 }  // namespace
 

@@ -11,8 +11,14 @@ struct SaveArgs {
     std::string in, out;
 };
 
-constexpr std::string SaveArgs::* kWords[] = {&SaveArgs::in, &SaveArgs::out};
-constexpr Syntax<SaveArgs> kSyntax{"usage: Trelmo --save IN OUT", kExitUsage, {}, kWords, 2, true};
+constexpr std::string SaveArgs::*kWords[] = {&SaveArgs::in, &SaveArgs::out};
+constexpr Syntax<SaveArgs> kSyntax{
+    .usage = "usage: Trelmo --save IN OUT",
+    .usageExit = kExitUsage,
+    .words = kWords,
+    .required = 2,
+    .dashedWords = true,
+};
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // --series: a series of crossword files to numbered image files, as "Serie(s) of images" writes
 // them, without the dialogs; a progress line per file on standard error.
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <array>
 
 #include "batch.h"
 #include "batch_arguments.h"
@@ -39,15 +39,22 @@ bool SetBound(int& bound, const char* text) {
 constexpr auto kOptions = Join(
     kImageOptions<SeriesArgs>,
     std::array<Option<SeriesArgs>, 2>{{
-        {"--from", Value::Follows, [](SeriesArgs& a, const char* t) { return SetBound(a.from, t); }},
+        {"--from", Value::Follows,
+         [](SeriesArgs& a, const char* t) { return SetBound(a.from, t); }},
         {"--to", Value::Follows, [](SeriesArgs& a, const char* t) { return SetBound(a.to, t); }},
     }});
-constexpr std::string SeriesArgs::* kWords[] = {&SeriesArgs::inputPattern,
-                                                &SeriesArgs::outputPattern};
+constexpr std::string SeriesArgs::*kWords[] = {&SeriesArgs::inputPattern,
+                                               &SeriesArgs::outputPattern};
 constexpr Syntax<SeriesArgs> kSyntax{
-    "usage: Trelmo --series INPATTERN OUTPATTERN [--from N] [--to N] [--width N] [--height N] "
-    "[--dpi N] [--colour] [--zoom P] [--background RRGGBB]",
-    kExitRefused, kOptions, kWords, 2, false};
+    .usage =
+        "usage: Trelmo --series INPATTERN OUTPATTERN [--from N] [--to N] [--width N] "
+        "[--height N] [--dpi N] [--colour] [--zoom P] [--background RRGGBB]",
+    .usageExit = kExitRefused,
+    .options = kOptions,
+    .words = kWords,
+    .required = 2,
+    .dashedWords = false,
+};
 
 }  // namespace
 
@@ -57,8 +64,8 @@ int runSeries(int argc, char** argv) {
     const SeriesArgs& args = *parsed;
     const std::optional<OutKind> kind = KindOf(args.outputPattern);
     if (args.outputPattern.size() >= 3 && kind != OutKind::Tiff && kind != OutKind::Bmp) {
-        platform::showMessage("The file name must end in .tif, .tiff or .bmp",
-                              args.outputPattern, platform::Icon::Exclamation);
+        platform::showMessage("The file name must end in .tif, .tiff or .bmp", args.outputPattern,
+                              platform::Icon::Exclamation);
         return kExitRefused;
     }
     auto [settings, view] = NewBatchView();

@@ -15,8 +15,14 @@ struct WebArgs {
     std::string in, name;
 };
 
-constexpr std::string WebArgs::* kWords[] = {&WebArgs::in, &WebArgs::name};
-constexpr Syntax<WebArgs> kSyntax{"usage: Trelmo --web IN NAME", kExitUsage, {}, kWords, 2, true};
+constexpr std::string WebArgs::*kWords[] = {&WebArgs::in, &WebArgs::name};
+constexpr Syntax<WebArgs> kSyntax{
+    .usage = "usage: Trelmo --web IN NAME",
+    .usageExit = kExitUsage,
+    .words = kWords,
+    .required = 2,
+    .dashedWords = true,
+};
 
 }  // namespace
 
@@ -26,7 +32,7 @@ int runWeb(int argc, char** argv) {
     document::Crossword doc;
     if (document::Load(doc, args->in) != document::LoadResult::Loaded) return kExitRefused;
     return output::WriteWebFiles(doc.grid, output::WebBaseName(args->name)) ? kExitOk
-                                                                         : kExitNotCreated;
+                                                                            : kExitNotCreated;
 }
 
 }  // namespace batch

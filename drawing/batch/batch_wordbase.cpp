@@ -15,11 +15,21 @@ struct WordBaseArgs {
     std::string base;  // "" for the working directory's
 };
 
-constexpr std::string WordBaseArgs::* kWords[] = {&WordBaseArgs::word, &WordBaseArgs::base};
+constexpr std::string WordBaseArgs::*kWords[] = {&WordBaseArgs::word, &WordBaseArgs::base};
 constexpr Syntax<WordBaseArgs> kImportSyntax{
-    "usage: Trelmo --import-thesaurus FILE.dat [WORDBASE]", kExitUsage, {}, kWords, 1, true};
+    .usage = "usage: Trelmo --import-thesaurus FILE.dat [WORDBASE]",
+    .usageExit = kExitUsage,
+    .words = kWords,
+    .required = 1,
+    .dashedWords = true,
+};
 constexpr Syntax<WordBaseArgs> kSynonymsSyntax{
-    "usage: Trelmo --synonyms WORD [WORDBASE]", kExitUsage, {}, kWords, 1, true};
+    .usage = "usage: Trelmo --synonyms WORD [WORDBASE]",
+    .usageExit = kExitUsage,
+    .words = kWords,
+    .required = 1,
+    .dashedWords = true,
+};
 
 }  // namespace
 

@@ -18,8 +18,14 @@ struct WordsArgs {
     std::string in;
 };
 
-constexpr std::string WordsArgs::* kWords[] = {&WordsArgs::in};
-constexpr Syntax<WordsArgs> kSyntax{"usage: Trelmo --words IN", kExitUsage, {}, kWords, 1, true};
+constexpr std::string WordsArgs::*kWords[] = {&WordsArgs::in};
+constexpr Syntax<WordsArgs> kSyntax{
+    .usage = "usage: Trelmo --words IN",
+    .usageExit = kExitUsage,
+    .words = kWords,
+    .required = 1,
+    .dashedWords = true,
+};
 
 // "across 0 3,1 HEST": the grid's 1252 letters in UTF-8, the terminal's encoding.
 void printRuns(const char* direction, const std::vector<document::GridWord>& runs) {

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <optional>
 
+#include "drawing/render/settingsfile.h"
 #include "drawing/shell/dialogs.h"
 #include "drawing/shell/gridediting.h"
 #include "drawing/shell/numbertext.h"
 #include "drawing/shell/paintsurface.h"
-#include "drawing/render/settingsfile.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
 #include "drawing/shell/workspace.h"

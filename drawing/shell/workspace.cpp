@@ -1,8 +1,8 @@
 #include "drawing/shell/workspace.h"
 
+#include "drawing/render/settingsfile.h"
 #include "drawing/shell/picmaruchooser.h"
 #include "drawing/shell/registration.h"
-#include "drawing/render/settingsfile.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "drawing/document/kztfile.h"
 #include "drawing/batch/tests/batchcommandtest.h"
+#include "drawing/document/kztfile.h"
 
 namespace batch {
 namespace {

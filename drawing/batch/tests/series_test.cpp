@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/output/seriestexts.h"
 #include "drawing/batch/tests/batchcommandtest.h"
+#include "drawing/output/seriestexts.h"
 
 namespace batch {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/output/fontsubstitutes.h"
 #include "drawing/batch/batch.h"
+#include "drawing/output/fontsubstitutes.h"
 #include "drawing/render/settingsfile.h"
 #include "drawing/shell/trelmowindow.h"
 #include "platform/messages.h"
@@ -61,7 +61,8 @@ protected:
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
-        EXPECT_EQ(batch::runBatchCommand(static_cast<int>(argv.size()), argv.data()), batch::kExitOk);
+        EXPECT_EQ(batch::runBatchCommand(static_cast<int>(argv.size()), argv.data()),
+                  batch::kExitOk);
         return QImage(QString::fromStdString(out)).convertToFormat(QImage::Format_RGB32);
     }
 
