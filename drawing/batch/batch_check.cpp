@@ -26,6 +26,7 @@ constexpr std::string CheckArgs::*kWords[] = {&CheckArgs::in};
 constexpr Syntax<CheckArgs> kSyntax{
     .usage = "usage: Trelmo --check IN",
     .usageExit = kExitRefused,
+    .options = {},
     .words = kWords,
     .required = 1,
     .dashedWords = true,

@@ -15,6 +15,7 @@ constexpr std::string SaveArgs::*kWords[] = {&SaveArgs::in, &SaveArgs::out};
 constexpr Syntax<SaveArgs> kSyntax{
     .usage = "usage: Trelmo --save IN OUT",
     .usageExit = kExitUsage,
+    .options = {},
     .words = kWords,
     .required = 2,
     .dashedWords = true,

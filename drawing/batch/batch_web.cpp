@@ -19,6 +19,7 @@ constexpr std::string WebArgs::*kWords[] = {&WebArgs::in, &WebArgs::name};
 constexpr Syntax<WebArgs> kSyntax{
     .usage = "usage: Trelmo --web IN NAME",
     .usageExit = kExitUsage,
+    .options = {},
     .words = kWords,
     .required = 2,
     .dashedWords = true,

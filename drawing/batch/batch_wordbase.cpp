@@ -19,6 +19,7 @@ constexpr std::string WordBaseArgs::*kWords[] = {&WordBaseArgs::word, &WordBaseA
 constexpr Syntax<WordBaseArgs> kImportSyntax{
     .usage = "usage: Trelmo --import-thesaurus FILE.dat [WORDBASE]",
     .usageExit = kExitUsage,
+    .options = {},
     .words = kWords,
     .required = 1,
     .dashedWords = true,
@@ -26,6 +27,7 @@ constexpr Syntax<WordBaseArgs> kImportSyntax{
 constexpr Syntax<WordBaseArgs> kSynonymsSyntax{
     .usage = "usage: Trelmo --synonyms WORD [WORDBASE]",
     .usageExit = kExitUsage,
+    .options = {},
     .words = kWords,
     .required = 1,
     .dashedWords = true,

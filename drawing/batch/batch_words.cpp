@@ -22,6 +22,7 @@ constexpr std::string WordsArgs::*kWords[] = {&WordsArgs::in};
 constexpr Syntax<WordsArgs> kSyntax{
     .usage = "usage: Trelmo --words IN",
     .usageExit = kExitUsage,
+    .options = {},
     .words = kWords,
     .required = 1,
     .dashedWords = true,

@@ -12,6 +12,7 @@
 #include "drawing/batch/batch.h"
 #include "drawing/output/fontsubstitutes.h"
 #include "drawing/render/settingsfile.h"
+#include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmowindow.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -45,7 +46,8 @@ protected:
         profile.load(render::SettingsPath("."));
         render::ReadSettings(profile, settings, pictureDir);
         render::PaintContext context;
-        TTrelmoWindow window(settings, context);
+        testing::ScriptedDialogs dialogs;
+        TTrelmoWindow window(WindowServices{settings, context, dialogs, {}, nullptr});
         window.resize(900, 640);
         window.show();
         EXPECT_TRUE(window.Load(kExample, "."));
