@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "drawing/shell/batch/batch.h"
+#include "drawing/batch/batch.h"
 #include "drawing/shell/commandline.h"
 #include "drawing/shell/handover.h"
 #include "drawing/shell/qtdialogs.h"
@@ -26,7 +26,7 @@ std::optional<int> runHandOver(int argc, char** argv) {
     if (std::strcmp(argv[1], "--handover") == 0) {
         if (argc != 3) {
             std::fprintf(stderr, "usage: Trelmo --handover PATH\n");
-            return shell::kExitUsage;
+            return batch::kExitUsage;
         }
         wParam = 1;
         path = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2])).toStdString();
@@ -39,15 +39,15 @@ std::optional<int> runHandOver(int argc, char** argv) {
     std::string error;
     if (!shell::SendHandOver(path, wParam, &error)) {
         std::fprintf(stderr, "Trelmo: hand-over failed: %s\n", error.c_str());
-        return shell::kExitRefused;
+        return batch::kExitRefused;
     }
-    return shell::kExitOk;
+    return batch::kExitOk;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (auto exitCode = shell::runBatchCommand(argc, argv)) return *exitCode;
+    if (auto exitCode = batch::runBatchCommand(argc, argv)) return *exitCode;
     if (auto exitCode = runHandOver(argc, argv)) return *exitCode;
 
     QApplication qtApp(argc, argv);
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> words;
     for (const QString& a : arguments) words.push_back(a.toStdString());
     const auto files = shell::FileArguments(words, QDir::currentPath().toStdString());
-    if (!files.empty() && shell::HandFilesToRunningProgram(files)) return shell::kExitOk;
+    if (!files.empty() && shell::HandFilesToRunningProgram(files)) return batch::kExitOk;
     platform::QtMessages messages;
     platform::ScopedMessageService useBoxes(messages);
     shell::QtDialogs dialogs;

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <optional>
 
+#include "drawing/render/settingsfile.h"
 #include "drawing/shell/dialogs.h"
 #include "drawing/shell/gridediting.h"
 #include "drawing/shell/numbertext.h"
 #include "drawing/shell/paintsurface.h"
-#include "drawing/shell/settingsfile.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
 #include "drawing/shell/workspace.h"
@@ -55,7 +55,7 @@ bool SaveSetup(const CommandContext& c) {
     if (c.window) squeeze = c.window->view.squeeze;
     platform::Profile profile;
     profile.load(ws.settingsPath);
-    WriteSettings(profile, ws.settings, ws.pictureDir, squeeze);
+    render::WriteSettings(profile, ws.settings, ws.pictureDir, squeeze);
     std::string error;
     if (profile.save(ws.settingsPath, &error)) return true;
     platform::showMessage(ws.settingsPath + "\n" + error, "Save setup", platform::Icon::Stop);

@@ -1,21 +1,21 @@
 #include "drawing/shell/workspace.h"
 
+#include "drawing/render/settingsfile.h"
 #include "drawing/shell/picmaruchooser.h"
 #include "drawing/shell/registration.h"
-#include "drawing/shell/settingsfile.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
 
 namespace shell {
 
 Workspace::Workspace(const std::string& start, const std::string& program)
-    : startDir(start), programDir(program), settingsPath(SettingsPath(start)) {
+    : startDir(start), programDir(program), settingsPath(render::SettingsPath(start)) {
     kztFileData = {"", document::FileData::kFilter, document::FileData::kDefaultExtension};
     recentFiles.open(settingsPath);
     platform::Profile profile;
     profile.load(settingsPath);
     pictureDir = ReadPictureFolder();
-    ReadSettings(profile, settings, pictureDir);
+    render::ReadSettings(profile, settings, pictureDir);
     lastPaintClueFont = settings.clueFont;
     WarnIfNotInstalled(pictureDir);
 }

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "drawing/batch/batch.h"
 #include "drawing/render/qt/fontsubstitutes.h"
-#include "drawing/shell/batch/batch.h"
-#include "drawing/shell/settingsfile.h"
+#include "drawing/render/settingsfile.h"
 #include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmowindow.h"
 #include "platform/messages.h"
@@ -43,11 +43,11 @@ protected:
         render::DrawSettings settings;
         std::string pictureDir;
         platform::Profile profile;
-        profile.load(SettingsPath("."));
-        ReadSettings(profile, settings, pictureDir);
+        profile.load(render::SettingsPath("."));
+        render::ReadSettings(profile, settings, pictureDir);
+        testing::ScriptedDialogs dialogs;
         render::FontDescription lastClueFont;
         const output::PrintDepth printDepth;
-        testing::ScriptedDialogs dialogs;
         TTrelmoWindow window(WindowServices{settings, lastClueFont, printDepth, dialogs, {}});
         window.resize(900, 640);
         window.show();
@@ -64,7 +64,8 @@ protected:
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
-        EXPECT_EQ(runBatchCommand(static_cast<int>(argv.size()), argv.data()), kExitOk);
+        EXPECT_EQ(batch::runBatchCommand(static_cast<int>(argv.size()), argv.data()),
+                  batch::kExitOk);
         return QImage(QString::fromStdString(out)).convertToFormat(QImage::Format_RGB32);
     }
 

@@ -1,19 +1,21 @@
 #include "batch_support.h"
 
-#include "drawing/render/drawsettings_ini.h"
+#include "drawing/document/kztfile.h"
 #include "drawing/render/qt/fontsubstitutes.h"
-#include "platform/paths.h"
-#include "platform/profile.h"
+#include "drawing/render/settingsfile.h"
 
-namespace shell {
+namespace batch {
 
-render::DrawSettings LoadSettings() {
-    render::DrawSettings settings;
-    const auto path = platform::findFileNoCase(".", "Trelmo.ini");
-    if (!path) return settings;
-    platform::Profile profile;
-    if (profile.load(*path)) render::ReadDrawSettings(profile, settings);
-    return settings;
+BatchView NewBatchView() {
+    BatchView made{render::ReadSettingsFile("."), {}};
+    made.view = render::NewCrosswordView(made.settings);
+    return made;
+}
+
+std::optional<BatchView> LoadBatchView(const std::string& in) {
+    BatchView made = NewBatchView();
+    if (document::Load(made.view.doc, in) != document::LoadResult::Loaded) return std::nullopt;
+    return made;
 }
 
 std::unique_ptr<QGuiApplication> MakeApplication() {
@@ -29,4 +31,4 @@ std::unique_ptr<QGuiApplication> MakeApplication() {
     return app;
 }
 
-}  // namespace shell
+}  // namespace batch

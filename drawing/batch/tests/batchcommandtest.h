@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "drawing/shell/batch/batch.h"
-#include "drawing/shell/batch/batch_support.h"
+#include "drawing/batch/batch.h"
+#include "drawing/batch/batch_support.h"
 #include "platform/messages.h"
 
-namespace shell {
+namespace batch {
 
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -51,4 +51,4 @@ protected:
     platform::ScopedMessageService scoped_{recorder_};
 };
 
-}  // namespace shell
+}  // namespace batch

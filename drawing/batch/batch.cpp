@@ -4,7 +4,7 @@
 
 #include "batch_commands.h"
 
-namespace shell {
+namespace batch {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::optional<int> runBatchCommand(int argc, char** argv) {
     return std::nullopt;
 }
 
-}  // namespace shell
+}  // namespace batch

@@ -1,15 +1,13 @@
 // --export: the image-file export of a window without its dialog and clipboard, and the
 // vector files.
-#include <cstdio>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "batch.h"
+#include "batch_arguments.h"
 #include "batch_commands.h"
 #include "batch_imageoptions.h"
 #include "batch_support.h"
-#include "drawing/document/kztfile.h"
 #include "drawing/output/exportsettings.h"
 #include "drawing/output/tiffdiamodel.h"
 #include "drawing/output/vectorexport.h"
@@ -18,7 +16,7 @@
 #include "drawing/render/paintgrid.h"
 #include "platform/messages.h"
 
-namespace shell {
+namespace batch {
 
 namespace {
 
@@ -30,18 +28,17 @@ struct ExportArgs {
     ImageOptions image;
 };
 
-bool ParseArgs(int argc, char** argv, ExportArgs& args) {
-    int positional = 0;
-    for (int i = 1; i < argc; ++i) {
-        const OptionTaken taken = TakeImageOption(argc, argv, i, args.image);
-        if (taken == OptionTaken::Bad) return false;
-        if (taken == OptionTaken::Taken) continue;
-        const std::string_view arg = argv[i];
-        if (positional >= 2 || arg.starts_with("--")) return false;
-        (positional++ == 0 ? args.in : args.out) = arg;
-    }
-    return positional == 2;
-}
+constexpr std::string ExportArgs::*kWords[] = {&ExportArgs::in, &ExportArgs::out};
+constexpr Syntax<ExportArgs> kSyntax{
+    .usage =
+        "usage: Trelmo --export IN OUT [--width N] [--height N] [--dpi N] [--colour] [--zoom P] "
+        "[--background RRGGBB]",
+    .usageExit = kExitRefused,
+    .options = kImageOptions<ExportArgs>,
+    .words = kWords,
+    .required = 2,
+    .dashedWords = false,
+};
 
 int ExitCode(output::WriteResult result) {
     switch (result) {
@@ -58,22 +55,18 @@ int ExitCode(output::WriteResult result) {
 }  // namespace
 
 int runExport(int argc, char** argv) {
-    ExportArgs args;
-    if (!ParseArgs(argc, argv, args)) {
-        std::fprintf(stderr,
-                     "usage: Trelmo --export IN OUT [--width N] [--height N] [--dpi N] "
-                     "[--colour] [--zoom P] [--background RRGGBB]\n");
-        return kExitRefused;
-    }
+    const std::optional<ExportArgs> parsed = ParseArguments(kSyntax, argc, argv);
+    if (!parsed) return kSyntax.usageExit;
+    const ExportArgs& args = *parsed;
     const std::optional<OutKind> kind = KindOf(args.out);
     if (!kind) {
         platform::showMessage("The file name must end in .tif, .tiff, .bmp, .pdf or .svg", args.out,
                               platform::Icon::Exclamation);
         return kExitRefused;
     }
-    const render::DrawSettings settings = LoadSettings();
-    render::CrosswordView view = render::NewCrosswordView(settings);
-    if (document::Load(view.doc, args.in) != document::LoadResult::Loaded) return kExitRefused;
+    std::optional<BatchView> loaded = LoadBatchView(args.in);
+    if (!loaded) return kExitRefused;
+    auto& [settings, view] = *loaded;
     if (args.image.zoom) view.zoom = output::ZoomAfterOk(*args.image.zoom, view.zoom);
 
     const auto app = MakeApplication();
@@ -91,4 +84,4 @@ int runExport(int argc, char** argv) {
                                                 args.out, options));
 }
 
-}  // namespace shell
+}  // namespace batch

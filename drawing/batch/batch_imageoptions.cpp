@@ -5,22 +5,17 @@
 
 #include "drawing/output/tiffdiamodel.h"
 
-namespace shell {
+namespace batch {
 
-namespace {
-
-bool ParseColour(std::string_view text, std::optional<render::Rgb>& value) {
-    if (text.size() != 6) return false;
+bool ParseColour(const char* text, std::optional<render::Rgb>& value) {
+    if (std::string_view(text).size() != 6) return false;
     char* end = nullptr;
-    const std::string digits(text);
-    const unsigned long rgb = std::strtoul(digits.c_str(), &end, 16);
+    const unsigned long rgb = std::strtoul(text, &end, 16);
     if (*end != 0) return false;
     value = render::Rgb{static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
                         static_cast<unsigned char>(rgb)};
     return true;
 }
-
-}  // namespace
 
 bool ParseInt(const char* text, int low, int high, std::optional<int>& value) {
     char* end = nullptr;
@@ -28,29 +23,6 @@ bool ParseInt(const char* text, int low, int high, std::optional<int>& value) {
     if (end == text || *end != 0 || number < low || number > high) return false;
     value = static_cast<int>(number);
     return true;
-}
-
-// The ranges are the export dialog's.
-OptionTaken TakeImageOption(int argc, char** argv, int& i, ImageOptions& options) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    bool good = true;
-    if (arg == "--colour") {
-        options.colour = true;
-    } else if (arg == "--width") {
-        good = hasValue && ParseInt(argv[++i], 16, 100000, options.width);
-    } else if (arg == "--height") {
-        good = hasValue && ParseInt(argv[++i], 1, 100000, options.height);
-    } else if (arg == "--dpi") {
-        good = hasValue && ParseInt(argv[++i], 10, 9999, options.dpi);
-    } else if (arg == "--zoom") {
-        good = hasValue && ParseInt(argv[++i], 10, 5000, options.zoom);
-    } else if (arg == "--background") {
-        good = hasValue && ParseColour(argv[++i], options.background);
-    } else {
-        return OptionTaken::NotAnOption;
-    }
-    return good ? OptionTaken::Taken : OptionTaken::Bad;
 }
 
 std::optional<OutKind> KindOf(const std::string& path) {
@@ -82,4 +54,4 @@ output::ExportSettings ImageSettingsFor(const ImageOptions& options,
     return settings;
 }
 
-}  // namespace shell
+}  // namespace batch

@@ -4,30 +4,42 @@
 #include <cstdio>
 
 #include "batch.h"
+#include "batch_arguments.h"
 #include "batch_commands.h"
 #include "batch_support.h"
-#include "drawing/document/kztfile.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/gridoverflow.h"
 #include "drawing/render/qt/qtsurface.h"
 
-namespace shell {
+namespace batch {
 
 namespace {
 
 // 1 means that some lines do not fit, so a refusal of any kind is 2.
 constexpr int kExitSomeOverflow = 1;
 
+struct CheckArgs {
+    std::string in;
+};
+
+constexpr std::string CheckArgs::*kWords[] = {&CheckArgs::in};
+constexpr Syntax<CheckArgs> kSyntax{
+    .usage = "usage: Trelmo --check IN",
+    .usageExit = kExitRefused,
+    .options = {},
+    .words = kWords,
+    .required = 1,
+    .dashedWords = true,
+};
+
 }  // namespace
 
 int runCheck(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: Trelmo --check IN\n");
-        return kExitRefused;
-    }
-    const render::DrawSettings settings = LoadSettings();
-    render::CrosswordView view = render::NewCrosswordView(settings);
-    if (document::Load(view.doc, argv[1]) != document::LoadResult::Loaded) return kExitRefused;
+    const auto args = ParseArguments(kSyntax, argc, argv);
+    if (!args) return kSyntax.usageExit;
+    const std::optional<BatchView> loaded = LoadBatchView(args->in);
+    if (!loaded) return kExitRefused;
+    const auto& [settings, view] = *loaded;
 
     const auto app = MakeApplication();
     // The fonts are measured, nothing is drawn: any device will do.
@@ -42,4 +54,4 @@ int runCheck(int argc, char** argv) {
     return overflows.empty() ? kExitOk : kExitSomeOverflow;
 }
 
-}  // namespace shell
+}  // namespace batch

@@ -5,13 +5,28 @@
 #include <vector>
 
 #include "batch.h"
+#include "batch_arguments.h"
 #include "batch_commands.h"
 #include "drawing/document/kztfile.h"
 #include "platform/cp1252.h"
 
-namespace shell {
+namespace batch {
 
 namespace {
+
+struct WordsArgs {
+    std::string in;
+};
+
+constexpr std::string WordsArgs::*kWords[] = {&WordsArgs::in};
+constexpr Syntax<WordsArgs> kSyntax{
+    .usage = "usage: Trelmo --words IN",
+    .usageExit = kExitUsage,
+    .options = {},
+    .words = kWords,
+    .required = 1,
+    .dashedWords = true,
+};
 
 // "across 0 3,1 HEST": the grid's 1252 letters in UTF-8, the terminal's encoding.
 void printRuns(const char* direction, const std::vector<document::GridWord>& runs) {
@@ -27,12 +42,10 @@ void printRuns(const char* direction, const std::vector<document::GridWord>& run
 }  // namespace
 
 int runWords(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: Trelmo --words IN\n");
-        return kExitUsage;
-    }
+    const auto args = ParseArguments(kSyntax, argc, argv);
+    if (!args) return kSyntax.usageExit;
     document::Crossword doc;
-    if (document::Load(doc, argv[1]) != document::LoadResult::Loaded) return kExitRefused;
+    if (document::Load(doc, args->in) != document::LoadResult::Loaded) return kExitRefused;
     std::vector<document::GridWord> across(doc.grid.CountAcross());
     std::vector<document::GridWord> down(doc.grid.CountDown());
     doc.grid.ListAcross(across.data());
@@ -42,4 +55,4 @@ int runWords(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? kExitOk : kExitRefused;
 }
 
-}  // namespace shell
+}  // namespace batch

@@ -1,7 +1,7 @@
 #pragma once
 // The batch commands. Each gets argv from its own name on (argv[0] is "--save", ...).
 
-namespace shell {
+namespace batch {
 
 // --save IN OUT: load IN as Open does, save it as OUT as Save does.
 int runSave(int argc, char** argv);
@@ -25,4 +25,4 @@ int runSeries(int argc, char** argv);
 // exit 0 when all fit, 1 when some do not, 2 when IN is refused.
 int runCheck(int argc, char** argv);
 
-}  // namespace shell
+}  // namespace batch

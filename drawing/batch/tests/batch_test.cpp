@@ -5,10 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include "drawing/batch/tests/batchcommandtest.h"
 #include "drawing/document/kztfile.h"
-#include "drawing/shell/batch/tests/batchcommandtest.h"
 
-namespace shell {
+namespace batch {
 namespace {
 
 namespace fs = std::filesystem;
@@ -193,4 +193,4 @@ TEST_F(Batch, OtherArgumentsStartTheWindows) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace batch

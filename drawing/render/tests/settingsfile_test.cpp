@@ -1,4 +1,4 @@
-#include "drawing/shell/settingsfile.h"
+#include "drawing/render/settingsfile.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,20 +6,20 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "drawing/shell/recentfiles.h"
+#include "platform/testsupport/tempfolder.h"
 
-namespace shell {
+namespace render {
 namespace {
 
-render::DrawSettings read(const std::string& text, std::string pictureDir = "c:\\reg") {
-    render::DrawSettings settings;
+DrawSettings read(const std::string& text, std::string pictureDir = "c:\\reg") {
+    DrawSettings settings;
     ReadSettings(platform::Profile::fromText(text), settings, pictureDir);
     return settings;
 }
 
 TEST(Settings, MissingFileGivesTheDefaults) {
     std::string pictureDir = "from registry";
-    render::DrawSettings s;
+    DrawSettings s;
     s.defaultWidth = 99;  // every field is read, none kept from before
     ReadSettings(platform::Profile{}, s, pictureDir);
     EXPECT_EQ(s.defaultWidth, 13);
@@ -57,7 +57,7 @@ TEST(Settings, ValuesAreConvertedAsStored) {
 
 TEST(Settings, PixOverridesTheRegistryFolder) {
     std::string pictureDir = "c:\\reg";
-    render::DrawSettings s;
+    DrawSettings s;
     ReadSettings(platform::Profile::fromText("[Opsat]\nPix=/home/pictures\n"), s, pictureDir);
     EXPECT_EQ(pictureDir, "/home/pictures");
 }
@@ -68,7 +68,7 @@ TEST(Settings, SaveSetupWritesBackWhatWasRead) {
         "Losning=5\r\nZoom=1091\r\nMasFont=80\r\nPix=/pix\r\nMidtstil=1\r\nPiltyk=3\r\n"
         "Bogstavtyk=700\r\nStregtyk=2\r\nSqeeze=90\r\n";
     platform::Profile profile = platform::Profile::fromText(text);
-    render::DrawSettings s;
+    DrawSettings s;
     std::string pictureDir;
     ReadSettings(profile, s, pictureDir);
 
@@ -84,42 +84,11 @@ TEST(Settings, SaveSetupWritesBackWhatWasRead) {
 
 TEST(Settings, WrittenZoomIsRoundedTenths) {
     platform::Profile profile;
-    render::DrawSettings s;
+    DrawSettings s;
     s.zoomPercent = 109.96;
     WriteSettings(profile, s, "", std::nullopt);
     EXPECT_EQ(profile.readInt("Opsat", "Zoom", 0), 1100);
     EXPECT_EQ(profile.readInt("Opsat", "Losning", -1), 1);
-}
-
-class RecentFilesTest : public ::testing::Test {
-protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("recent-" + std::to_string(::getpid()));
-    std::string ini = (dir / "Trelmo.ini").string();
-    void SetUp() override {
-        std::filesystem::create_directories(dir);
-        platform::Profile settings = platform::Profile::fromText("[Opsat]\r\nZoom=1000\r\n");
-        ASSERT_TRUE(settings.save(ini));
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-};
-
-TEST_F(RecentFilesTest, KeepsFourNewestFirstAndWritesAtOnce) {
-    RecentFiles list;
-    list.open(ini);
-    for (const char* path : {"/a.kzt", "/b.kzt", "/c.kzt", "/d.kzt", "/e.kzt", "/c.kzt"}) {
-        list.add(path);
-    }
-    const std::vector<std::string> expected = {"/c.kzt", "/e.kzt", "/d.kzt", "/b.kzt"};
-    EXPECT_EQ(list.entries(), expected);
-
-    // A fresh reader (the next start, or after a crash) sees the same list.
-    RecentFiles again;
-    again.open(ini);
-    EXPECT_EQ(again.entries(), expected);
-    platform::Profile profile;
-    ASSERT_TRUE(profile.load(ini));
-    EXPECT_EQ(profile.readInt("Opsat", "Zoom", 0), 1000);  // the settings are left alone
 }
 
 TEST(SettingsPath, FindsTheFileInAnyLetterCase) {
@@ -133,5 +102,28 @@ TEST(SettingsPath, FindsTheFileInAnyLetterCase) {
     std::filesystem::remove_all(dir);
 }
 
+// The command line's reading: the file in any letter case, the defaults without one or when it
+// cannot be read.
+TEST(SettingsFile, DrawingSettingsOfAFolder) {
+    struct Case {
+        const char* name;
+        const char* fileName;  // nullptr for no file
+        const char* text;
+        int width;
+    };
+    const Case cases[] = {
+        {"none", nullptr, "", 13},
+        {"as spelt", "Trelmo.ini", "[Opsat]\nBredde=15\n", 15},
+        {"other letter case", "TRELMO.INI", "[Opsat]\nBredde=17\n", 17},
+        {"a folder of that name", "trelmo.ini/", "", 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::TempFolder dir("settingsfile");
+        if (c.fileName) platform::testing::writeFile(dir / c.fileName, c.text);
+        EXPECT_EQ(ReadSettingsFile(dir.dir()).defaultWidth, c.width);
+    }
+}
+
 }  // namespace
-}  // namespace shell
+}  // namespace render

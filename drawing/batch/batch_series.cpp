@@ -1,11 +1,12 @@
 // --series: a series of crossword files to numbered image files, as "Serie(s) of images" writes
 // them, without the dialogs; a progress line per file on standard error.
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "batch.h"
+#include "batch_arguments.h"
 #include "batch_commands.h"
 #include "batch_imageoptions.h"
 #include "batch_support.h"
@@ -16,57 +17,58 @@
 #include "drawing/render/crosswordview.h"
 #include "platform/messages.h"
 
-namespace shell {
+namespace batch {
 
 namespace {
 
 constexpr int kExitSomeFailed = 1;  // some files could not be loaded or written
 
-struct SeriesArgs {
-    output::SeriesRequest request;
+// The request the dialog would fill, and the image options.
+struct SeriesArgs : output::SeriesRequest {
     ImageOptions image;
 };
 
-bool ParseArgs(int argc, char** argv, SeriesArgs& args) {
-    int positional = 0;
-    for (int i = 1; i < argc; ++i) {
-        const OptionTaken taken = TakeImageOption(argc, argv, i, args.image);
-        if (taken == OptionTaken::Bad) return false;
-        if (taken == OptionTaken::Taken) continue;
-        const std::string_view arg = argv[i];
-        std::optional<int> number;
-        if (arg == "--from" || arg == "--to") {
-            // The dialog's fields take up to 3 digits.
-            if (i + 1 >= argc || !ParseInt(argv[++i], 0, 999, number)) return false;
-            (arg == "--from" ? args.request.from : args.request.to) = *number;
-        } else if (positional < 2 && !arg.starts_with("--")) {
-            (positional++ == 0 ? args.request.inputPattern : args.request.outputPattern) = arg;
-        } else {
-            return false;
-        }
-    }
-    return positional == 2;
+// The dialog's fields take up to 3 digits.
+bool SetBound(int& bound, const char* text) {
+    std::optional<int> number;
+    if (!ParseInt(text, 0, 999, number)) return false;
+    bound = *number;
+    return true;
 }
+
+constexpr auto kOptions = Join(
+    kImageOptions<SeriesArgs>,
+    std::array<Option<SeriesArgs>, 2>{{
+        {"--from", Value::Follows,
+         [](SeriesArgs& a, const char* t) { return SetBound(a.from, t); }},
+        {"--to", Value::Follows, [](SeriesArgs& a, const char* t) { return SetBound(a.to, t); }},
+    }});
+constexpr std::string SeriesArgs::*kWords[] = {&SeriesArgs::inputPattern,
+                                               &SeriesArgs::outputPattern};
+constexpr Syntax<SeriesArgs> kSyntax{
+    .usage =
+        "usage: Trelmo --series INPATTERN OUTPATTERN [--from N] [--to N] [--width N] "
+        "[--height N] [--dpi N] [--colour] [--zoom P] [--background RRGGBB]",
+    .usageExit = kExitRefused,
+    .options = kOptions,
+    .words = kWords,
+    .required = 2,
+    .dashedWords = false,
+};
 
 }  // namespace
 
 int runSeries(int argc, char** argv) {
-    SeriesArgs args;
-    if (!ParseArgs(argc, argv, args)) {
-        std::fprintf(stderr,
-                     "usage: Trelmo --series INPATTERN OUTPATTERN [--from N] [--to N] "
-                     "[--width N] [--height N] [--dpi N] [--colour] [--zoom P] "
-                     "[--background RRGGBB]\n");
+    const std::optional<SeriesArgs> parsed = ParseArguments(kSyntax, argc, argv);
+    if (!parsed) return kSyntax.usageExit;
+    const SeriesArgs& args = *parsed;
+    const std::optional<OutKind> kind = KindOf(args.outputPattern);
+    if (args.outputPattern.size() >= 3 && kind != OutKind::Tiff && kind != OutKind::Bmp) {
+        platform::showMessage("The file name must end in .tif, .tiff or .bmp", args.outputPattern,
+                              platform::Icon::Exclamation);
         return kExitRefused;
     }
-    const std::optional<OutKind> kind = KindOf(args.request.outputPattern);
-    if (args.request.outputPattern.size() >= 3 && kind != OutKind::Tiff && kind != OutKind::Bmp) {
-        platform::showMessage("The file name must end in .tif, .tiff or .bmp",
-                              args.request.outputPattern, platform::Icon::Exclamation);
-        return kExitRefused;
-    }
-    const render::DrawSettings settings = LoadSettings();
-    render::CrosswordView view = render::NewCrosswordView(settings);
+    auto [settings, view] = NewBatchView();
     if (args.image.zoom) view.zoom = output::ZoomAfterOk(*args.image.zoom, view.zoom);
     const auto app = MakeApplication();
 
@@ -90,11 +92,11 @@ int runSeries(int argc, char** argv) {
         return output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings, name,
                                            options) == output::WriteResult::Written;
     };
-    const output::SeriesResult result = output::RunSeries(args.request, steps);
+    const output::SeriesResult result = output::RunSeries(args, steps);
     if (result.outcome != output::SeriesOutcome::Finished) return kExitRefused;
     if (result.matching == 0)
-        std::fprintf(stderr, "no file matches %s\n", args.request.inputPattern.c_str());
+        std::fprintf(stderr, "no file matches %s\n", args.inputPattern.c_str());
     return result.failed > 0 ? kExitSomeFailed : kExitOk;
 }
 
-}  // namespace shell
+}  // namespace batch

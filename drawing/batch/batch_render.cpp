@@ -1,27 +1,19 @@
 // --render: paints a crossword as a new window would show it and writes the picture as PNG.
-#include <QGuiApplication>
 #include <QImage>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "batch.h"
+#include "batch_arguments.h"
 #include "batch_commands.h"
 #include "batch_support.h"
-#include "drawing/document/kztfile.h"
 #include "drawing/output/paintimage.h"
 #include "drawing/render/crosswordview.h"
-#include "drawing/render/drawsettings_ini.h"
-#include "drawing/render/qt/fontsubstitutes.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
-#include "platform/paths.h"
-#include "platform/profile.h"
 
-namespace shell {
+namespace batch {
 
 namespace {
 
@@ -42,51 +34,56 @@ bool ParseNumber(const char* text, double& value) {
     return end != text && *end == 0;
 }
 
-bool ParseArgs(int argc, char** argv, RenderArgs& args) {
-    int positional = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        double number = 0;
-        if (arg == "--no-solution") {
-            args.noSolution = true;
-        } else if (arg == "--client-height" || arg == "--zoom" || arg == "--squeeze") {
-            if (i + 1 >= argc || !ParseNumber(argv[i + 1], number)) return false;
-            ++i;
-            if (arg == "--client-height") {
-                if (number < 1 || number > 100000) return false;
-                args.clientHeight = static_cast<int>(number);
-            } else if (arg == "--zoom") {
-                args.zoom = number;
-            } else {
-                args.squeeze = number;
-            }
-        } else if (positional == 0) {
-            args.in = arg;
-            ++positional;
-        } else if (positional == 1) {
-            args.out = arg;
-            ++positional;
-        } else {
-            return false;
-        }
-    }
-    return positional == 2;
+// A number for --zoom and --squeeze (any the C library reads), a whole number of pixels in
+// 1..100000 for --client-height.
+bool SetNumber(std::optional<double>& value, const char* text) {
+    double number = 0;
+    if (!ParseNumber(text, number)) return false;
+    value = number;
+    return true;
 }
+
+bool SetClientHeight(RenderArgs& args, const char* text) {
+    double number = 0;
+    if (!ParseNumber(text, number) || number < 1 || number > 100000) return false;
+    args.clientHeight = static_cast<int>(number);
+    return true;
+}
+
+constexpr Option<RenderArgs> kOptions[] = {
+    {"--no-solution", Value::None,
+     [](RenderArgs& a, const char*) {
+         a.noSolution = true;
+         return true;
+     }},
+    {"--client-height", Value::Follows, SetClientHeight},
+    {"--zoom", Value::Follows, [](RenderArgs& a, const char* t) { return SetNumber(a.zoom, t); }},
+    {"--squeeze", Value::Follows,
+     [](RenderArgs& a, const char* t) { return SetNumber(a.squeeze, t); }},
+};
+constexpr std::string RenderArgs::*kWords[] = {&RenderArgs::in, &RenderArgs::out};
+// Any other word, "--" or not, is IN or OUT.
+constexpr Syntax<RenderArgs> kSyntax{
+    .usage =
+        "usage: Trelmo --render IN OUT.png [--client-height H] [--zoom Z] [--squeeze S] "
+        "[--no-solution]",
+    .usageExit = kExitUsage,
+    .options = kOptions,
+    .words = kWords,
+    .required = 2,
+    .dashedWords = true,
+};
 
 }  // namespace
 
 int runRender(int argc, char** argv) {
-    RenderArgs args;
-    if (!ParseArgs(argc, argv, args)) {
-        std::fprintf(stderr,
-                     "usage: Trelmo --render IN OUT.png [--client-height H] [--zoom Z] "
-                     "[--squeeze S] [--no-solution]\n");
-        return kExitUsage;
-    }
-    const render::DrawSettings settings = LoadSettings();
+    const std::optional<RenderArgs> parsed = ParseArguments(kSyntax, argc, argv);
+    if (!parsed) return kSyntax.usageExit;
+    const RenderArgs& args = *parsed;
+    std::optional<BatchView> loaded = LoadBatchView(args.in);
+    if (!loaded) return kExitRefused;
+    auto& [settings, view] = *loaded;
 
-    render::CrosswordView view = render::NewCrosswordView(settings);
-    if (document::Load(view.doc, args.in) != document::LoadResult::Loaded) return kExitRefused;
     if (args.zoom) view.zoom = *args.zoom;
     if (args.squeeze) view.squeeze = *args.squeeze;
     if (args.noSolution) view.showSolution = 0;
@@ -116,4 +113,4 @@ int runRender(int argc, char** argv) {
     return kExitOk;
 }
 
-}  // namespace shell
+}  // namespace batch

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "drawing/shell/batch/tests/batchcommandtest.h"
+#include "drawing/batch/tests/batchcommandtest.h"
 
-namespace shell {
+namespace batch {
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,4 +143,4 @@ TEST_F(Export, VectorFilesHoldRealTextAndParse) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace batch

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "drawing/batch/tests/batchcommandtest.h"
 #include "drawing/output/seriestexts.h"
-#include "drawing/shell/batch/tests/batchcommandtest.h"
 
-namespace shell {
+namespace batch {
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,4 +68,4 @@ TEST_F(Series, RefusedRangesPatternsAndOptions) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace batch

@@ -3,7 +3,7 @@
 // for batch work and for checking. Messages go to standard error.
 #include <optional>
 
-namespace shell {
+namespace batch {
 
 // Exit codes of every batch command.
 constexpr int kExitOk = 0;
@@ -17,4 +17,4 @@ constexpr int kBatchClientHeight = 600;
 // Returns nothing when argv names no batch command, so the windows start instead.
 std::optional<int> runBatchCommand(int argc, char** argv);
 
-}  // namespace shell
+}  // namespace batch

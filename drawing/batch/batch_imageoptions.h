@@ -1,0 +1,58 @@
+#pragma once
+// The image options --export and --series share, and the export settings they make for a
+// crossword as the export dialog would at opening and OK.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "batch_arguments.h"
+#include "drawing/output/exportsettings.h"
+#include "drawing/render/crosswordview.h"
+#include "drawing/render/drawsettings.h"
+
+namespace batch {
+
+enum class OutKind { Tiff, Bmp, Pdf, Svg };
+
+struct ImageOptions {
+    std::optional<int> width, height, dpi, zoom;
+    bool colour = false;
+    std::optional<render::Rgb> background;
+};
+
+// Takes a whole number in low..high.
+bool ParseInt(const char* text, int low, int high, std::optional<int>& value);
+
+// Takes six hexadecimal digits RRGGBB.
+bool ParseColour(const char* text, std::optional<render::Rgb>& value);
+
+// The image options, for a command whose arguments hold them as `image`, with the export
+// dialog's ranges.
+template <class Args>
+constexpr std::array<Option<Args>, 6> kImageOptions{{
+    {"--colour", Value::None,
+     [](Args& a, const char*) {
+         a.image.colour = true;
+         return true;
+     }},
+    {"--width", Value::Follows,
+     [](Args& a, const char* text) { return ParseInt(text, 16, 100000, a.image.width); }},
+    {"--height", Value::Follows,
+     [](Args& a, const char* text) { return ParseInt(text, 1, 100000, a.image.height); }},
+    {"--dpi", Value::Follows,
+     [](Args& a, const char* text) { return ParseInt(text, 10, 9999, a.image.dpi); }},
+    {"--zoom", Value::Follows,
+     [](Args& a, const char* text) { return ParseInt(text, 10, 5000, a.image.zoom); }},
+    {"--background", Value::Follows,
+     [](Args& a, const char* text) { return ParseColour(text, a.image.background); }},
+}};
+
+// The kind an output file name asks for by its extension, in any letter case.
+std::optional<OutKind> KindOf(const std::string& path);
+
+// The settings of an image file of `kind` (TIFF or BMP) for `view`: the options given, the
+// export's defaults otherwise, the height keeping the crossword's proportions.
+output::ExportSettings ImageSettingsFor(const ImageOptions& options,
+                                        const render::CrosswordView& view, OutKind kind);
+
+}  // namespace batch
