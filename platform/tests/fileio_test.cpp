@@ -11,19 +11,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/testsupport/tempfolder.h"
+
 namespace platform {
 namespace {
 
-class FileIo : public testing::Test {
+class FileIo : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/fileio-test-XXXXXX";
-        dir_ = mkdtemp(pattern);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string at(const char* name) const { return dir_ + "/" + name; }
 
-    std::string dir_;
+    platform::testing::TempFolder temp_{"fileio-test"};
+    const std::string dir_ = temp_.dir();
 };
 
 TEST_F(FileIo, ReadsRegularFilesWhole) {

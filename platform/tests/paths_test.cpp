@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/testsupport/tempfolder.h"
+
 namespace platform {
 namespace {
 
@@ -92,11 +94,9 @@ TEST(Paths, NativePathsAreUtf8ComponentByComponent) {
     for (const auto& c : cases) EXPECT_EQ(nativePath(c.suite), c.native) << c.name;
 }
 
-class PathsOnDisk : public testing::Test {
+class PathsOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/paths-test-XXXXXX";
-        dir_ = mkdtemp(pattern);
         std::filesystem::create_directory(dir_ + "/Help");
         touch(dir_ + "/TRELMO.INI");
         touch(dir_ + "/trelmo.ini.bak");
@@ -104,9 +104,9 @@ protected:
         touch(dir_ + "/synkilde.hac");
         touch(dir_ + "/SYNKILDE.HAC");
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     static void touch(const std::string& path) { std::ofstream(path) << "x"; }
-    std::string dir_;
+    platform::testing::TempFolder temp_{"paths-test"};
+    const std::string dir_ = temp_.dir();
 };
 
 TEST_F(PathsOnDisk, FindsFilesInAnyLetterCase) {

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <thread>
 
+#include "platform/testsupport/tempfolder.h"
+
 namespace platform {
 namespace {
 
@@ -25,8 +27,8 @@ TEST(SystemProcessRunner, RunWaitsAndReportsTheExitStatus) {
 }
 
 TEST(SystemProcessRunner, StartReturnsAtOnceAndTheProgramRunsOn) {
-    char pattern[] = "/tmp/process-test-XXXXXX";
-    const std::string dir = ::mkdtemp(pattern);
+    const testing::TempFolder temp("process-test");
+    const std::string& dir = temp.dir();
     const std::string script = dir + "/installer";
     std::ofstream(script) << "#!/bin/sh\nsleep 0.2\necho \"$1\" > \"$(dirname \"$0\")/ran\"\n";
     ::chmod(script.c_str(), 0755);
@@ -46,7 +48,6 @@ TEST(SystemProcessRunner, StartReturnsAtOnceAndTheProgramRunsOn) {
     std::ofstream(dir + "/text") << "PLACEHOLDER DATA\n";  // not executable
     EXPECT_FALSE(runner.start({dir + "/text", {}}));
     EXPECT_FALSE(runner.start({dir + "/missing", {}}));
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ProcessRecorder, StandsInForTheSystemWhileInstalled) {

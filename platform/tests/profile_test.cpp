@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/fileio.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace platform {
 namespace {
@@ -151,15 +152,11 @@ TEST(Profile, ReadsLfAndUnterminatedLastLine) {
     EXPECT_EQ(Profile::fromText("").toText(), "");
 }
 
-class ProfileFile : public testing::Test {
+class ProfileFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/profile-test-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        path_ = dir_ + "/Trelmo.ini";
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string dir_;
+    void SetUp() override { path_ = dir_ + "/Trelmo.ini"; }
+    platform::testing::TempFolder temp_{"profile-test"};
+    const std::string dir_ = temp_.dir();
     std::string path_;
 };
 

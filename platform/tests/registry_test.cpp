@@ -10,18 +10,14 @@
 
 #include "platform/fileio.h"
 #include "platform/registryfile.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace platform {
 namespace {
 
-class Registry : public testing::Test {
+class Registry : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/registry-test-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        store_ = dir_ + "/registry.reg";
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void SetUp() override { store_ = dir_ + "/registry.reg"; }
 
     RegistryKey root(Hive hive) const { return RegistryKey(hive, store_); }
     void writeStore(const std::string& text) const {
@@ -29,7 +25,8 @@ protected:
     }
     std::string storeText() const { return readWholeFile(store_).value_or("<missing>"); }
 
-    std::string dir_;
+    platform::testing::TempFolder temp_{"registry-test"};
+    const std::string dir_ = temp_.dir();
     std::string store_;
 };
 

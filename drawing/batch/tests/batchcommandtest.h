@@ -14,6 +14,7 @@
 #include "drawing/batch/batch.h"
 #include "drawing/batch/batch_support.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace batch {
 
@@ -30,13 +31,6 @@ protected:
         MakeApplication().release();  // lives until exit
     }
 
-    void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("batch_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     // The program run with `words` after its name; nullopt when they name no batch command.
     static std::optional<int> runProgram(std::vector<std::string> words) {
         words.insert(words.begin(), "Trelmo");
@@ -46,7 +40,8 @@ protected:
     }
     std::string path(const char* name) const { return (dir_ / name).string(); }
 
-    std::filesystem::path dir_;
+    platform::testing::TempFolder temp_{"batch-test"};
+    const std::filesystem::path dir_ = temp_.fsPath();
     platform::MessageRecorder recorder_;
     platform::ScopedMessageService scoped_{recorder_};
 };

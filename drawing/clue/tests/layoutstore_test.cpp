@@ -12,6 +12,7 @@
 #include "drawing/clue/layoutfile.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace clue {
 namespace {
@@ -58,14 +59,6 @@ testing::AssertionResult Same(const KPoint& a, const KPoint& b) {
 
 class LayoutStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/layoutstore-test-XXXXXX";
-        dir_ = mkdtemp(pattern);
-    }
-    void TearDown() override {
-        ::chmod(at("Gempoint.cnf").c_str(), 0644);
-        std::filesystem::remove_all(dir_);
-    }
     std::string at(const std::string& name) const { return dir_ + "/" + name; }
     std::string bytesOf(const std::string& name) const {
         return platform::readWholeFile(at(name)).value_or("<missing>");
@@ -74,7 +67,8 @@ protected:
         std::ofstream(at(name), std::ios::binary) << bytes;
     }
 
-    std::string dir_;
+    platform::testing::TempFolder temp_{"layoutstore-test"};
+    const std::string dir_ = temp_.dir();
     platform::MessageRecorder recorder_;
     platform::ScopedMessageService scoped_{recorder_};
 };

@@ -25,6 +25,7 @@
 #include "drawing/words/symbase.h"
 #include "drawing/words/tests/wordbasefixture.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace clue {
 namespace {
@@ -34,15 +35,11 @@ namespace fs = std::filesystem;
 class EditorWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/clue-editor-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
         services.settings = &settings;
         services.clueFont = &clueFont;
         services.layouts = &store;
         services.startDir = dir;
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     template <typename T>
     static T* control(QDialog& d, int id) {
@@ -64,7 +61,8 @@ protected:
         QApplication::sendEvent(w, &press);
     }
 
-    std::string dir;
+    platform::testing::TempFolder temp_{"clue-editor"};
+    const std::string dir = temp_.dir();
     render::DrawSettings settings;
     render::FontDescription clueFont = settings.clueFont;
     LayoutStore store;

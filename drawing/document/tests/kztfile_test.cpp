@@ -14,6 +14,7 @@
 
 #include "drawing/document/squarerecord.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace document {
 namespace {
@@ -34,21 +35,14 @@ void writeFile(const fs::path& path, std::string_view bytes) {
 
 class KztFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kztfile_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     LoadResult loadBytes(Crossword& doc, std::string_view bytes) {
         LoadOptions options;
         options.readBitmaps = false;
         return LoadBytes(doc, bytes, options);
     }
 
-    fs::path dir_;
+    platform::testing::TempFolder temp_{"kztfile-test"};
+    const fs::path dir_ = temp_.fsPath();
     platform::MessageRecorder recorder_;
     platform::ScopedMessageService scoped_{recorder_};
 };

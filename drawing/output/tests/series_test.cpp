@@ -9,6 +9,7 @@
 #include "drawing/output/seriesrun.h"
 #include "drawing/output/seriestexts.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace output {
 namespace {
@@ -81,7 +82,8 @@ TEST(SeriesNumbering, RangeRules) {
 }
 
 TEST(SeriesFiles, MatchesNamesInAnyCaseAndOnlyPlainFiles) {
-    const fs::path dir = fs::temp_directory_path() / ("series_files_" + std::to_string(getpid()));
+    const platform::testing::TempFolder temp("series-files");
+    const fs::path dir = temp.fsPath();
     fs::create_directories(dir / "KR003.KZT");  // a folder never matches
     for (const char* name : {"kr002.kzt", "KR001.KZT", "KR01.KZT", "KR0010.KZT", "XR004.KZT"})
         std::ofstream(dir / name) << "x";
@@ -89,15 +91,12 @@ TEST(SeriesFiles, MatchesNamesInAnyCaseAndOnlyPlainFiles) {
     const std::vector<std::string> found = FindSeriesFiles(folder + "KR???.KZT");
     EXPECT_EQ(found, (std::vector<std::string>{folder + "KR001.KZT", folder + "kr002.kzt"}));
     EXPECT_TRUE(FindSeriesFiles(folder + "missing/KR???.KZT").empty());
-    fs::remove_all(dir);
 }
 
 // A folder of crossword files kr000.kzt .. kr007.kzt, "bad" ones refused by the fake load.
 class SeriesRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("series_run_" + std::to_string(getpid()));
-        fs::create_directories(dir_);
         for (int n = 0; n < 8; ++n)
             std::ofstream(dir_ / ("kr00" + std::to_string(n) + ".kzt")) << n;
         steps_.load = [this](const std::string& path) {
@@ -115,8 +114,6 @@ protected:
             return true;
         };
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
     SeriesResult run(int from, int to, const std::string& in = "kr+++.kzt",
                      const std::string& out = "out++.tif") {
         SeriesRequest request;
@@ -127,7 +124,8 @@ protected:
         return RunSeries(request, steps_);
     }
 
-    fs::path dir_;
+    platform::testing::TempFolder temp_{"series-run"};
+    const fs::path dir_ = temp_.fsPath();
     SeriesSteps steps_;
     std::string bad_;
     std::string loaded_;

@@ -8,6 +8,7 @@
 
 #include "drawing/output/tiffbw.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace output {
 namespace {
@@ -47,23 +48,21 @@ class TiffDiaModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         before_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("tiffdia_test_" + std::to_string(::getpid()));
         fs::create_directories(dir_ / "sub");
         fs::current_path(dir_);
         for (const char* name : {"one.tif", "TWO.TIF", "three.bmp", "note.txt"})
             std::ofstream(name) << "x";
     }
-    void TearDown() override {
-        fs::current_path(before_);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::current_path(before_); }
     // A 13 x 10 crossword at zoom 1.09, squares of 50, a window 956 wide.
     ExportWindowFacts window_{13, 10, 1.0, 1.09, 50, 956};
     ExportSettings settings_;
     TiffDiaModel model_{settings_, window_};
     platform::MessageRecorder recorder_;
     platform::ScopedMessageService scoped_{recorder_};
-    fs::path before_, dir_;
+    platform::testing::TempFolder temp_{"tiffdia-test"};
+    const fs::path dir_ = temp_.fsPath();
+    fs::path before_;
 };
 
 TEST_F(TiffDiaModelTest, OpeningFillsTheRecordFromTheSettingsAndTheWindow) {

@@ -10,6 +10,7 @@
 
 #include "drawing/output/webtexts.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace output {
 namespace {
@@ -24,18 +25,16 @@ std::string readFile(const fs::path& path) {
 class WebExport : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("webexport_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         grid_.At(1, 1).MakeClue("OVER|_UNDER");
         grid_.At(2, 2).MakeLetter('W');
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string base() const { return (dir_ / "web").string(); }
     fs::path downList() const { return dir_ / "kryds.tmp"; }
     bool write() { return WriteWebFiles(grid_, base(), downList().string()); }
 
-    fs::path dir_;
+    platform::testing::TempFolder temp_{"webexport-test"};
+    const fs::path dir_ = temp_.fsPath();
     document::Samling grid_{3, 2};
     platform::MessageRecorder recorder_;
     platform::ScopedMessageService scoped_{recorder_};

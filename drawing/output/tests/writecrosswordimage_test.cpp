@@ -11,6 +11,7 @@
 
 #include "drawing/output/tests/testapplication.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace output {
 namespace {
@@ -55,7 +56,8 @@ TEST_F(WriteCrosswordImageTest, TheCrosswordFillsTheImageWithIndependentScales) 
     exportSettings_.format = ImageFormat::Bmp;
     exportSettings_.background = {0, 0, 255};
     exportSettings_.height = 50;
-    const std::string path = ::testing::TempDir() + "/stretch.bmp";
+    const platform::testing::TempFolder temp("stretch");
+    const std::string path = temp / "stretch.bmp";
     ASSERT_EQ(Write(path, false), WriteResult::Written);
     const QImage image(QString::fromStdString(path));
     ASSERT_EQ(image.size(), QSize(130, 50));
@@ -70,13 +72,13 @@ TEST_F(WriteCrosswordImageTest, TheCrosswordFillsTheImageWithIndependentScales) 
         }
     EXPECT_GT(blue, 130 * 50 / 2) << "the background shows inside the empty squares";
     EXPECT_EQ(yellow, 0) << "no cursor square in an exported image";
-    std::remove(path.c_str());
 }
 
 TEST_F(WriteCrosswordImageTest, ABitmapBeyondTheLimitIsRefusedWithTheCreationMessage) {
     exportSettings_.width = 100000;
     exportSettings_.height = 100000;
-    EXPECT_EQ(Write(::testing::TempDir() + "/big.tif"), WriteResult::Refused);
+    const platform::testing::TempFolder temp("big");
+    EXPECT_EQ(Write(temp / "big.tif"), WriteResult::Refused);
     ASSERT_EQ(recorder_.shown.size(), 1u);
     EXPECT_EQ(recorder_.shown[0].caption, "Creation error");
     EXPECT_EQ(recorder_.shown[0].text.rfind(

@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/testsupport/tempfolder.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -50,12 +52,6 @@ protected:
     static void TearDownTestSuite() {
         if (library) ::dlclose(library);
     }
-
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "picmaru-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(folder); }
 
     // Two groups: red and blue arrows in "A"; in "B" a picture whose file differs in letter
     // case from the index and one whose file is missing.
@@ -112,7 +108,8 @@ protected:
     int argc = 1;
     char program[5] = "test";
     char* argv[2] = {program, nullptr};
-    fs::path folder;
+    platform::testing::TempFolder temp_{"picmaru"};
+    fs::path folder = temp_.fsPath();  // a test may point it elsewhere
     char name[512];
     static inline void* library = nullptr;
     static inline ChooseFunction choose = nullptr;

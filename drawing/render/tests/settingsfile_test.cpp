@@ -92,14 +92,12 @@ TEST(Settings, WrittenZoomIsRoundedTenths) {
 }
 
 TEST(SettingsPath, FindsTheFileInAnyLetterCase) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("case-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const platform::testing::TempFolder temp("case");
+    const std::filesystem::path dir = temp.fsPath();
     EXPECT_EQ(SettingsPath(dir.string()), (dir / "Trelmo.ini").string());
     std::FILE* f = std::fopen((dir / "TRELMO.INI").c_str(), "w");
     std::fclose(f);
     EXPECT_EQ(SettingsPath(dir.string()), (dir / "TRELMO.INI").string());
-    std::filesystem::remove_all(dir);
 }
 
 // The command line's reading: the file in any letter case, the defaults without one or when it

@@ -18,6 +18,7 @@
 #include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmowindow.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace shell {
 namespace {
@@ -25,9 +26,6 @@ namespace {
 class ClueEditing : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/clue-editing-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
         WindowServices services{settings, lastClueFont, printDepth, script, {}, nullptr};
         services.clueEditing.settings = &settings;
         services.clueEditing.clueFont = &lastClueFont;
@@ -40,10 +38,7 @@ protected:
         window->repaint();
         ASSERT_GT(window->paintedSquare().height, 0);
     }
-    void TearDown() override {
-        window.reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { window.reset(); }
 
     // Runs `work` on the editor as soon as it shows; counts the openings.
     void whenEditorShown(std::function<void(clue::TLedeDialog&)> work) {
@@ -66,7 +61,8 @@ protected:
         QTest::mouseClick(window->viewport(), Qt::LeftButton, modifiers, at);
     }
 
-    std::string dir;
+    platform::testing::TempFolder temp_{"clue-editing"};
+    const std::string dir = temp_.dir();
     render::DrawSettings settings;
     render::FontDescription lastClueFont;
     output::PrintDepth printDepth;

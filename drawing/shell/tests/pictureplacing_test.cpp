@@ -13,6 +13,7 @@
 #include "drawing/shell/tests/bitmapfile.h"
 #include "drawing/shell/tests/scripteddialogs.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace shell {
 namespace {
@@ -60,9 +61,6 @@ public:
 class PicturePlacingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static int counter = 0;
-        root = fs::temp_directory_path() /
-               ("trelmo-placing-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         fs::create_directories(root / "start");
         fs::create_directories(root / "pictures" / "animals");
         fs::create_directories(root / "mine");
@@ -78,10 +76,7 @@ protected:
         view.doc = document::Crossword(5, 4);
         view.margin = 10;
     }
-    void TearDown() override {
-        fs::current_path(previousDir);
-        fs::remove_all(root);
-    }
+    void TearDown() override { fs::current_path(previousDir); }
     static void write(const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
@@ -93,7 +88,9 @@ protected:
     std::string mine(const char* name) const { return (root / "mine" / name).string(); }
     std::string cat() const { return (root / "pictures" / "animals" / "cat.bmp").string(); }
 
-    fs::path root, previousDir;
+    platform::testing::TempFolder temp_{"trelmo-placing"};
+    const fs::path root = temp_.fsPath();
+    fs::path previousDir;
     std::string startDir, pictureDir;
     PicturePlacing placing{pictureDir, startDir};
     ScriptedChooser chooser;

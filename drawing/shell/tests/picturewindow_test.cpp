@@ -23,6 +23,7 @@
 #include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmowindow.h"
 #include "platform/messages.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace shell {
 namespace {
@@ -44,7 +45,6 @@ public:
 class PictureWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("trelmo-picturewindow-" + std::to_string(::getpid()));
         fs::create_directories(dir / "pictures");
         std::ofstream(dir / "pictures" / "a.bmp", std::ios::binary) << bitmapFile();
         pictureDir = (dir / "pictures").string();
@@ -55,14 +55,14 @@ protected:
         window.viewport()->grab();  // a paint sets the square size
         ASSERT_GT(window.paintedSquare().width, 0);
     }
-    void TearDown() override { fs::remove_all(dir); }
     // The centre of the square (1-based) in the drawing area, the window scrolled to the start.
     QPoint square(int column, int row) const {
         return {window.view.margin + window.paintedSquare().width * (column - 1) + 3,
                 window.view.margin + window.paintedSquare().height * (row - 1) + 3};
     }
 
-    fs::path dir;
+    platform::testing::TempFolder temp_{"trelmo-picturewindow"};
+    const fs::path dir = temp_.fsPath();
     std::string pictureDir, startDir;
     render::DrawSettings settings;
     render::FontDescription lastClueFont;

@@ -6,21 +6,20 @@
 #include <filesystem>
 
 #include "platform/profile.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace shell {
 namespace {
 
 class RecentFilesTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("recent-" + std::to_string(::getpid()));
+    platform::testing::TempFolder temp_{"recent"};
+    std::filesystem::path dir = temp_.fsPath();
     std::string ini = (dir / "Trelmo.ini").string();
     void SetUp() override {
-        std::filesystem::create_directories(dir);
         platform::Profile settings = platform::Profile::fromText("[Opsat]\r\nZoom=1000\r\n");
         ASSERT_TRUE(settings.save(ini));
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 TEST_F(RecentFilesTest, KeepsFourNewestFirstAndWritesAtOnce) {

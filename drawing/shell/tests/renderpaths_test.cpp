@@ -16,6 +16,7 @@
 #include "drawing/shell/trelmowindow.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace shell {
 namespace {
@@ -28,15 +29,10 @@ const std::string kExample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample1
 class RenderPaths : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("renderpaths-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         previous_ = fs::current_path();
         fs::current_path(dir_);
     }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::current_path(previous_); }
 
     // The example in a new crossword window with the program's settings from ./Trelmo.ini.
     QImage windowPicture(int& clientHeight) {
@@ -69,7 +65,8 @@ protected:
         return QImage(QString::fromStdString(out)).convertToFormat(QImage::Format_RGB32);
     }
 
-    fs::path dir_;
+    platform::testing::TempFolder temp_{"renderpaths"};
+    const fs::path dir_ = temp_.fsPath();
     fs::path previous_;
     platform::MessageRecorder recorder_;
     platform::ScopedMessageService scoped_{recorder_};

@@ -51,6 +51,7 @@
 #include "platform/qt/qtmessages.h"
 #include "platform/qt/titleroom.h"
 #include "platform/registry.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace shell {
 namespace {
@@ -67,8 +68,6 @@ protected:
         qtApp();
         static int counter = 0;
         const std::string unique = std::to_string(::getpid()) + "-" + std::to_string(++counter);
-        dir = fs::temp_directory_path() / ("trelmo-windows-" + unique);
-        fs::create_directories(dir);
         // A store of its own: ctest runs the cases of this file in parallel processes.
         ::setenv("CROSSWORD_REGISTRY", (dir / "registry").c_str(), 1);
         platform::Profile settings = platform::Profile::fromText("[Opsat]\r\nPix=/pictures\r\n");
@@ -88,7 +87,6 @@ protected:
         // Close without prompts: nothing is changed any more.
         for (TTrelmoWindow* w : client()->crosswordWindows()) w->view.doc.modified = false;
         app.reset();
-        fs::remove_all(dir);
     }
 
     TTrelmoFrame& frame() { return *app->frame(); }
@@ -104,7 +102,8 @@ protected:
     std::string file(const char* name) { return (dir / name).string(); }
 
     QStringList arguments;
-    fs::path dir;
+    platform::testing::TempFolder temp_{"trelmo-windows"};
+    const fs::path dir = temp_.fsPath();
     platform::MessageRecorder messages;
     platform::ScopedMessageService useRecorder{messages};
     testing::ScriptedDialogs script;
@@ -1014,8 +1013,8 @@ TEST_F(Windows, SeriesToThePrinterShowsThePrintDialogForEveryFile) {
 
 TEST(StartWithoutInstallation, ReportsTheMissingPictureFolder) {
     qtApp();
-    const fs::path dir = fs::temp_directory_path() / ("trelmo-bare-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const platform::testing::TempFolder temp("trelmo-bare");
+    const fs::path dir = temp.fsPath();
     ::setenv("CROSSWORD_REGISTRY", (dir / "registry").c_str(), 1);
     platform::MessageRecorder messages;
     platform::ScopedMessageService useRecorder(messages);
@@ -1029,7 +1028,6 @@ TEST(StartWithoutInstallation, ReportsTheMissingPictureFolder) {
                   "The program is not correctly installed\nRun setup on the CD");
         EXPECT_EQ(messages.shown[1].icon, platform::Icon::Stop);
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

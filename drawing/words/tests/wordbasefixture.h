@@ -11,20 +11,13 @@
 #include <string>
 
 #include "drawing/words/lexnode.h"
+#include "platform/testsupport/tempfolder.h"
 
 namespace words::testing {
 
 class WordBaseFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/wordbase-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        luk_base();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { luk_base(); }
     std::string file(const std::string& name) const { return dir + "/" + name; }
     static std::string read(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -36,7 +29,8 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    std::string dir;
+    platform::testing::TempFolder temp_{"wordbase"};
+    const std::string dir = temp_.dir();
 };
 
 // Makes a folder the working directory for its lifetime: the word base and its name lists are
