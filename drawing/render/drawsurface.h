@@ -4,7 +4,8 @@
 //
 // Coordinates are integer pixels of the surface, y downwards. Texts are code page 1252 bytes.
 // - A line's end point is not drawn; the current position moves to it.
-// - A pen of width 0 draws one pixel wide. Pens are solid.
+// - A pen of width 0 draws one device pixel wide whatever the surface's scale; a pen of width
+//   1 or more is in drawing units and scales with the surface. Pens are solid.
 // - Text is placed with its cell's top-left corner at (x, y) and drawn in the text colour.
 // - Fonts follow FontDescription: positive height = cell height, negative = character height,
 //   width = average character width (0 = natural), escapement 2700 = text running downwards.

@@ -133,7 +133,7 @@ QtSurface::QtSurface(QPainter& painter, const Rect& area)
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter_.setBackgroundMode(Qt::TransparentMode);
-    pens_[0] = Pen{Qt::black, 1};
+    pens_[0] = Pen{Qt::black, 0};  // the stock black pen: one pixel
     fonts_[0] = FontFor(FontDescription{});
 }
 
@@ -193,15 +193,21 @@ void QtSurface::MoveTo(int x, int y) {
 void QtSurface::LineTo(int x, int y) {
     const Pen& pen = pens_[pen_];
     const int dx = x - posX_, dy = y - posY_;
-    if (appliedPen_ != pen_) {
-        if (pen.width <= 1)
+    // Width 0 is one device pixel at any scale; a width of 1 or more is in drawing units and
+    // grows with the painter's scale (printer and image export). Unscaled, width 1 is one
+    // pixel too and takes the same exact path as width 0.
+    const bool onePixel =
+        pen.width <= 0 || (pen.width == 1 && !painter_.combinedTransform().isScaling());
+    if (appliedPen_ != pen_ || appliedOnePixel_ != onePixel) {
+        if (onePixel)
             painter_.setPen(QPen(pen.colour, 0));  // cosmetic: one pixel
         else
             painter_.setPen(
                 QPen(pen.colour, pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         appliedPen_ = pen_;
+        appliedOnePixel_ = onePixel;
     }
-    if (pen.width <= 1) {
+    if (onePixel) {
         // The end point is not drawn: stop one step short along the longer axis.
         const int steps = std::max(std::abs(dx), std::abs(dy));
         if (steps == 1) {

@@ -1,7 +1,8 @@
 #pragma once
 // The drawing surface over a QPainter (an image now; the screen and the printer use it too).
 // Keeps the semantics the painting code relies on (see drawsurface.h): no antialiasing, a
-// line's end point left out, pen width 0 drawn one pixel wide, text placed by its cell's
+// line's end point left out, pen width 0 drawn one device pixel wide at any scale and wider
+// pens in drawing units that grow with the painter's scale, text placed by its cell's
 // top-left, positive font heights as cell heights and negative ones as character heights,
 // font widths as average character widths, escapement turning the text.
 // Text is always drawn without background.
@@ -78,6 +79,7 @@ private:
     static constexpr int kNoPen = -1;
     static constexpr int kTextPen = -2;
     int appliedPen_ = kNoPen;
+    bool appliedOnePixel_ = true;
     std::shared_ptr<Font> appliedFont_;
     int posX_ = 0, posY_ = 0;
     // Devices other than images (PDF, SVG) get texts as characters rather than glyph runs.

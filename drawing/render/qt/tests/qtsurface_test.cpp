@@ -91,6 +91,34 @@ TEST_F(QtSurfaceTest, LinesLeaveTheEndPointAndThinPensDrawOnePixel) {
     EXPECT_EQ(At(10, 6), 0xFFFFFFu);
 }
 
+// Pen width 0 is one device pixel at any scale; wider pens are drawing units and grow with it.
+TEST_F(QtSurfaceTest, PenWidthsFollowTheSurfaceScale) {
+    struct Case {
+        int pen;
+        double scale;
+        double expectedPixels;
+    };
+    const Case cases[] = {{0, 1, 1},    {1, 1, 1},       {3, 1, 3},
+                          {0, 2.5, 1},  {1, 2.5, 2.5},   {3, 2.5, 7.5},
+                          {0, 6.25, 1}, {1, 6.25, 6.25}, {3, 6.25, 18.75}};
+    for (const Case& c : cases) {
+        QImage image(400, 400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(c.scale, c.scale);
+            QtSurface surface(painter, Rect{0, 0, 60, 60});
+            surface.SelectPen(surface.CreatePen(kBlack, c.pen));
+            surface.MoveTo(20, 10);
+            surface.LineTo(20, 50);  // a vertical line: its width is counted across row 30
+        }
+        const int row = static_cast<int>(30 * c.scale);
+        int inked = 0;
+        for (int x = 0; x < image.width(); ++x) inked += (image.pixel(x, row) & 0xFFFFFF) == 0;
+        EXPECT_NEAR(inked, c.expectedPixels, 1.0) << "pen " << c.pen << " at scale " << c.scale;
+    }
+}
+
 TEST_F(QtSurfaceTest, FontsHaveTheCellHeightAndAverageWidthAsked) {
     render::FontDescription description;
     description.setFace("Technical");
