@@ -16,8 +16,21 @@ void FillHeader(DibSource& dib, const QImage& image, int bitCount, int dotsPerIn
     dib.header.biXPelsPerMeter = dib.header.biYPelsPerMeter = PelsPerMeter(dotsPerInch);
 }
 
-bool IsDark(QRgb pixel) {
-    return qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114 < 128 * 1000;
+// Black-and-white: what is darker than kSolidBlack (black text and lines, the red frame, the
+// blue arrows) becomes black and what is lighter than kSolidWhite becomes white; the tones
+// between (pictures, grey squares) are dithered with a 4 x 4 ordered matrix, so that their
+// share of black follows their darkness.
+constexpr int kSolidBlack = 64;
+constexpr int kSolidWhite = 192;
+constexpr int kBayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+bool IsDark(QRgb pixel, int x, int y) {
+    const int luminance1000 = qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114;
+    // The threshold runs through the tones between, one step of the matrix each.
+    const int step = kBayer4[y % 4][x % 4];
+    const int threshold1000 =
+        kSolidBlack * 1000 + (kSolidWhite - kSolidBlack) * 1000 * (2 * step + 1) / 32;
+    return luminance1000 < threshold1000;
 }
 
 }  // namespace
@@ -50,9 +63,10 @@ MonoDibOfImage::MonoDibOfImage(const QImage& image, int dotsPerInch)
 const unsigned char* MonoDibOfImage::Row(int dibRow) {
     const auto* pixels =
         reinterpret_cast<const QRgb*>(image_.constScanLine(image_.height() - 1 - dibRow));
+    const int y = image_.height() - 1 - dibRow;
     std::fill(row_.begin(), row_.end(), 0);
     for (int x = 0; x < image_.width(); ++x)
-        if (!IsDark(pixels[x])) row_[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        if (!IsDark(pixels[x], x, y)) row_[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
     return row_.data();
 }
 

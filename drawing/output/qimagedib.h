@@ -20,8 +20,9 @@ private:
     std::vector<unsigned char> row_;
 };
 
-// The 1-bit DIB of an RGB32 image: each pixel black (index 0) when darker than mid grey,
-// white (index 1) otherwise, so black drawing on a light background stays black on white.
+// The 1-bit DIB of an RGB32 image: dark pixels black (index 0), light ones white (index 1),
+// so black drawing on a light background stays black on white; the tones between are
+// dithered, so pictures and grey areas keep their share of black.
 class MonoDibOfImage : public DibSource {
 public:
     MonoDibOfImage(const QImage& image, int dotsPerInch);

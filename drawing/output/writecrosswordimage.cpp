@@ -67,11 +67,16 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
     const auto tell = [&](const char* stage, int percent) {
         if (options.progress) options.progress(stage, percent);
     };
+    const bool blackAndWhite = export_.colourMode == kBlackAndWhite;
+    // A black-and-white TIFF keeps whole bytes of eight columns: the crossword is painted into
+    // that width, so that the file holds all of it, the right frame line included.
+    int paintWidth = export_.width;
+    if (blackAndWhite && export_.format == ImageFormat::Tiff && paintWidth >= 8)
+        paintWidth = paintWidth / 8 * 8;
     QImage image;
-    if (export_.width > 0 && export_.height > 0 &&
-        ImageSizeAllowed({export_.width, export_.height}) &&
+    if (paintWidth > 0 && export_.height > 0 && ImageSizeAllowed({paintWidth, export_.height}) &&
         render::GridExtent(view, clientHeight).width > 0)
-        image = QImage(export_.width, export_.height, QImage::Format_RGB32);
+        image = QImage(paintWidth, export_.height, QImage::Format_RGB32);
     if (image.isNull()) {
         platform::showMessage(kCannotCreate, "Creation error");
         return WriteResult::Refused;
@@ -83,7 +88,6 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
 
     ColourDibOfImage colourDib(image, export_.resolution);
     MonoDibOfImage monoDib(image, export_.resolution);
-    const bool blackAndWhite = export_.colourMode == kBlackAndWhite;
     if (options.useClipboard && QGuiApplication::clipboard()) {
         // Every export replaces the clipboard's contents, whatever then becomes of the file.
         QGuiApplication::clipboard()->setImage(blackAndWhite ? MonoImage(monoDib) : image);

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "drawing/output/qimagedib.h"
 #include "drawing/output/tests/testapplication.h"
+#include "drawing/output/tiffbw.h"
 #include "platform/messages.h"
 #include "platform/testsupport/tempfolder.h"
 
@@ -45,7 +47,8 @@ TEST_F(WriteCrosswordImageTest, AFileThatCannotBeOpenedIsToldAndTheClipboardHold
         EXPECT_EQ(recorder_.shown[0].text, "Error on save - but the picture is on the clipboard");
         EXPECT_EQ(recorder_.shown[0].caption, "/nonexistent-folder/cross.tif");
         const QImage onClipboard = QGuiApplication::clipboard()->image();
-        EXPECT_EQ(onClipboard.size(), QSize(130, 100)) << mode;
+        // Black and white: the picture painted into the TIFF's width of whole bytes.
+        EXPECT_EQ(onClipboard.size(), QSize(mode == kBlackAndWhite ? 128 : 130, 100)) << mode;
     }
     EXPECT_EQ(view_.margin, 10) << "the window's margin is put back";
 }
@@ -72,6 +75,45 @@ TEST_F(WriteCrosswordImageTest, TheCrosswordFillsTheImageWithIndependentScales) 
         }
     EXPECT_GT(blue, 130 * 50 / 2) << "the background shows inside the empty squares";
     EXPECT_EQ(yellow, 0) << "no cursor square in an exported image";
+}
+
+TEST_F(WriteCrosswordImageTest, BlackAndWhiteTiffHoldsTheWholeDrawingInItsWidth) {
+    exportSettings_.colourMode = kBlackAndWhite;
+    exportSettings_.width = 1063;  // the file keeps 1056 columns, whole bytes
+    exportSettings_.height = 818;
+    const platform::testing::TempFolder temp("bw");
+    const std::string path = temp / "bw.tif";
+    ASSERT_EQ(Write(path, false), WriteResult::Written);
+    const std::string bytes = platform::testing::readFile(path);
+    const std::size_t header = BwTiffHeader(1056, 818).size();
+    ASSERT_EQ(bytes.size(), header + 132u * 818u);
+    EXPECT_EQ(bytes.substr(0, header),
+              std::string(reinterpret_cast<const char*>(BwTiffHeader(1056, 818).data()), header));
+    // The right frame line: black (a 1 bit) in the last columns of a middle row.
+    const auto row = [&](int y) { return bytes.substr(header + 132u * y, 132); };
+    const unsigned char lastByte = static_cast<unsigned char>(row(400).back());
+    EXPECT_NE(lastByte & 0x0F, 0) << "the frame reaches the file's right edge";
+}
+
+TEST(MonoDib, BlackStaysBlackWhiteStaysWhiteAndGreyIsDithered) {
+    QImage image(64, 3, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int x = 0; x < 64; ++x) {
+        image.setPixel(x, 0, qRgb(0, 0, 0));                                   // a black line
+        image.setPixel(x, 1, qRgb(128, 128, 128));                             // mid grey
+        image.setPixel(x, 2, x < 32 ? qRgb(200, 0, 0) : qRgb(255, 255, 255));  // red frame, white
+    }
+    MonoDibOfImage dib(image, 300);
+    const auto blackIn = [&](int y, int from, int to) {
+        const unsigned char* row = dib.Row(2 - y);  // bottom-up
+        int black = 0;
+        for (int x = from; x < to; ++x) black += (row[x / 8] & (0x80 >> (x % 8))) == 0;
+        return black;
+    };
+    EXPECT_EQ(blackIn(0, 0, 64), 64);
+    EXPECT_EQ(blackIn(1, 0, 64), 32) << "half of a mid-grey area is black";
+    EXPECT_EQ(blackIn(2, 0, 32), 32) << "coloured lines stay solid";
+    EXPECT_EQ(blackIn(2, 32, 64), 0);
 }
 
 TEST_F(WriteCrosswordImageTest, ABitmapBeyondTheLimitIsRefusedWithTheCreationMessage) {
