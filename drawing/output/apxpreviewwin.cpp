@@ -109,12 +109,22 @@ TApxPreviewWin::TApxPreviewWin(AppPrinter& printer, const render::CrosswordView&
     column->setSpacing(0);
     column->addWidget(bar);
     column->addWidget(client_, 1);
+    statusLine_ = new QLabel(this);
+    statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusLine_->setContentsMargins(4, 1, 4, 1);
+    if (const std::optional<double> zoom = printout_.fittedZoom())
+        statusLine_->setText(
+            QString("The crossword is printed at zoom %1 % to fit the page's width")
+                .arg(static_cast<int>(*zoom * 100)));
+    column->addWidget(statusLine_);
     // The first page is page 1 of a one-page printout.
     printer_.lastPage = 1;
     UpdateGadgets();
 }
 
 TApxPreviewWin::~TApxPreviewWin() = default;
+
+QString TApxPreviewWin::statusText() const { return statusLine_->text(); }
 
 QAction* TApxPreviewWin::action(int id) const {
     const auto found = actions_.find(id);

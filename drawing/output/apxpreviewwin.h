@@ -39,6 +39,9 @@ public:
     QAction* action(int id) const;
     QString pageText() const;
     QWidget* pageArea() const;
+    // The status line under the pages: says when the crossword is printed at a smaller zoom
+    // to fit the page's width, else empty.
+    QString statusText() const;
     // Carries out a tool-bar command as its button does.
     void Command(int id);
 
@@ -52,6 +55,7 @@ private:
     std::function<void()> print_;
     Client* client_;
     QLabel* pageLabel_;
+    QLabel* statusLine_;
     std::map<int, QAction*> actions_;
 };
 

@@ -27,6 +27,24 @@ int LineHeight() {
 
 }  // namespace
 
+std::optional<double> ZoomToFitWidth(const render::CrosswordView& view, int clientWidth,
+                                     int clientHeight) {
+    const auto fits = [&](const render::CrosswordView& v) {
+        return v.margin + render::GridExtent(v, clientHeight).width <= clientWidth;
+    };
+    if (fits(view) || clientHeight <= 0) return std::nullopt;
+    // The square height follows the zoom in whole pixels: take the largest height whose grid
+    // fits, and the zoom in the middle of that height's range, safe from rounding.
+    const int rows = view.doc.grid.height();
+    render::CrosswordView fitted = view;
+    for (int height = render::SquareHeightFor(clientHeight, view.zoom, rows); height > 0;
+         --height) {
+        fitted.zoom = (height + 0.5) * (rows + 2) / clientHeight;
+        if (fits(fitted)) return fitted.zoom;
+    }
+    return 0.0;  // not even squares of one pixel fit
+}
+
 int MulDivRounded(int a, int b, int c) {
     if (c == 0) return 0;
     const long long product = static_cast<long long>(a) * b;
@@ -65,6 +83,11 @@ QSize TApxPrintout::clientSize() const {
             MulDivRounded(page.height(), screenDpi_.height(), printer.logicalDpiY())};
 }
 
+std::optional<double> TApxPrintout::fittedZoom() const {
+    const QSize client = clientSize();
+    return ZoomToFitWidth(view_, client.width(), client.height());
+}
+
 void TApxPrintout::BeginPrinting() {
     const int linesPerPage = std::max(1, MulDivRounded(clientSize().height(), 1, LineHeight()));
     printer_.firstPage = 1;
@@ -85,7 +108,15 @@ void TApxPrintout::PaintPage(QPainter& painter, const QRect& target) {
     const render::Rect area{0, 0, client.width(), client.height()};
     {
         render::QtSurface surface(painter, area);
-        render::PaintGrid(view_, settings_, surface, client.height(), depth_.cursorMark());
+        // A grid too wide for the page is printed at the zoom at which it fits.
+        const std::optional<double> zoom = ZoomToFitWidth(view_, client.width(), client.height());
+        if (zoom) {
+            render::CrosswordView fitted = view_;
+            fitted.zoom = *zoom;
+            render::PaintGrid(fitted, settings_, surface, client.height(), depth_.cursorMark());
+        } else {
+            render::PaintGrid(view_, settings_, surface, client.height(), depth_.cursorMark());
+        }
     }
     painter.restore();
     if (depth_.printing()) {

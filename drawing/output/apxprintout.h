@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <string>
 
 #include "appprinter.h"
@@ -50,6 +51,9 @@ public:
     // window would need to be laid out like it.
     QSize pageSize() const;
     QSize clientSize() const;
+    // The zoom the page is printed with when the window's zoom would carry the grid past the
+    // page's printable width (ZoomToFitWidth); nothing when the crossword fits as it is.
+    std::optional<double> fittedZoom() const;
 
 private:
     std::string title_;
@@ -59,6 +63,12 @@ private:
     const PrintDepth& depth_;
     QSize screenDpi_;
 };
+
+// The zoom at which the grid of `view` fits a client area `clientWidth` wide (its left margin,
+// its squares and the frame) when laid out for `clientHeight`: nothing when it fits at the
+// view's own zoom, else the largest zoom at which it fits.
+std::optional<double> ZoomToFitWidth(const render::CrosswordView& view, int clientWidth,
+                                     int clientHeight);
 
 // a x b / c rounded to the nearest integer, halves away from zero (0 when c is 0).
 int MulDivRounded(int a, int b, int c);

@@ -10,6 +10,7 @@
 
 #include "drawing/document/kztfile.h"
 #include "drawing/output/appprinter.h"
+#include "drawing/output/apxpreviewwin.h"
 #include "drawing/output/apxprintout.h"
 #include "drawing/output/printingprogress.h"
 #include "drawing/output/printrun.h"
@@ -139,9 +140,11 @@ TEST_F(PrintoutTest, WhilePrintingTheCursorSquareIsNotMarked) {
     EXPECT_EQ(yellowPixels(1), 0);
 }
 
-// Every printout is one page, whatever the grid's size and the pages asked for, and the grid
-// takes the same share of the page's height as of a window of the page's client height.
+// Every printout is one page, whatever the grid's size and the pages asked for, and a grid that
+// fits the page's width takes the same share of the page's height as of a window of the page's
+// client height.
 TEST_F(PrintoutTest, OnePageFilledInHeightAsTheWindowIsFor13x10And50x50) {
+    view_.zoom = 0.6;  // both grids fit an A4 page's width
     struct Case {
         const char* name;
         int columns, rows;
@@ -179,6 +182,75 @@ TEST_F(PrintoutTest, OnePageFilledInHeightAsTheWindowIsFor13x10And50x50) {
         EXPECT_NEAR((last - first) / printable.height(),
                     static_cast<double>(c.rows * square) / clientHeight, 0.01);
     }
+}
+
+TEST(ZoomToFitWidth, OnlyAGridWiderThanThePageGetsTheLargestZoomThatFits) {
+    render::CrosswordView view = render::NewCrosswordView(render::DrawSettings{});
+    view.doc = document::Crossword(13, 10);
+    struct Case {
+        const char* name;
+        double zoom;
+        int clientWidth, clientHeight;
+        bool fitted;
+    };
+    const Case cases[] = {
+        {"portrait, default zoom", 1.09, 746, 1086, true},
+        {"portrait, small zoom", 0.5, 746, 1086, false},
+        {"landscape, default zoom", 1.09, 1086, 746, false},
+        {"landscape, large zoom", 2.0, 1086, 746, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.zoom = c.zoom;
+        const std::optional<double> zoom = ZoomToFitWidth(view, c.clientWidth, c.clientHeight);
+        ASSERT_EQ(zoom.has_value(), c.fitted);
+        if (!zoom) continue;
+        render::CrosswordView fitted = view;
+        fitted.zoom = *zoom;
+        const render::GridSize grid = render::GridExtent(fitted, c.clientHeight);
+        EXPECT_LE(view.margin + grid.width, c.clientWidth);
+        // One pixel more of square height would not fit: the largest zoom that does.
+        EXPECT_GT(view.margin + 13 * (grid.square.height + 1) + 2, c.clientWidth);
+        EXPECT_LT(*zoom, c.zoom);
+    }
+}
+
+// On A4 portrait a 13 x 10 crossword at the default zoom is wider than the page: the printout
+// and the preview draw it at the zoom at which it fits, and the preview says so.
+TEST_F(PrintoutTest, AGridWiderThanThePageIsPrintedWhole) {
+    ASSERT_EQ(document::Load(view_.doc, TRELMO_SOURCE_DIR "/examples/sample13x10.kzt"),
+              document::LoadResult::Loaded);
+    view_.zoom = 1.09;
+    TApxPrintout printout("t", printer_, view_, settings_, depth_, {96, 96});
+    ASSERT_TRUE(printout.fittedZoom().has_value());
+    const QImage page = Rendered(PrintToPdf("wide.pdf"));
+    ASSERT_FALSE(page.isNull());
+    const QRectF printable = printer_.printer().pageLayout().paintRect(QPageLayout::Point);
+    // The frame's right side stands where the fitted grid ends, dark from top to bottom.
+    render::CrosswordView fitted = view_;
+    fitted.zoom = *printout.fittedZoom();
+    const QSize client = printout.clientSize();
+    const int frameUnits = view_.margin + render::GridExtent(fitted, client.height()).width - 2;
+    const int expected = qRound(printable.left() + frameUnits * printable.width() / client.width());
+    EXPECT_LT(expected, printable.right()) << "the right frame is on the page";
+    const auto [top, bottom] = DarkRows(page);
+    int darkest = 0;
+    for (int x = expected - 2; x <= expected + 2; ++x) {
+        int dark = 0;
+        for (int y = top; y <= bottom; ++y) dark += qGray(page.pixel(x, y)) < 160;
+        darkest = std::max(darkest, dark);
+    }
+    EXPECT_GT(darkest, 0.9 * (bottom - top)) << "the frame's right side at x " << expected;
+    EXPECT_GT(expected, printable.right() - 0.1 * printable.width())
+        << "and the grid is as wide as the page allows";
+
+    TApxPreviewWin preview(printer_, view_, settings_, depth_, {});
+    EXPECT_EQ(preview.statusText(),
+              QString("The crossword is printed at zoom %1 % to fit the page's width")
+                  .arg(static_cast<int>(*printout.fittedZoom() * 100)));
+    view_.zoom = 0.5;
+    TApxPreviewWin fitting(printer_, view_, settings_, depth_, {});
+    EXPECT_EQ(fitting.statusText(), QString());
 }
 
 // The "Printing" box names the document, the printer and where it prints to; printing from a
