@@ -123,73 +123,105 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     return replaceFile(path, bytes, error) == WriteError::None;
 }
 
-WriteError replaceFile(const std::string& path, std::string_view bytes, std::string* reason) {
-    const std::string target = resolveTarget(path);
+ReplacingFile::ReplacingFile(const std::string& path) : target_(resolveTarget(path)) {
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode)) {
+    exists_ = ::stat(target_.c_str(), &old) == 0;
+    if (exists_ && !S_ISREG(old.st_mode)) {
         // A device, pipe or folder is never replaced by an ordinary file.
         errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
-        setError(reason, "cannot open", target);
-        return WriteError::CannotOpen;
+        setError(&reason_, "cannot open", target_);
+        opened_ = WriteError::CannotOpen;
+        return;
     }
     // Read-only is read-only for every user: root could write it, and the rename would
     // replace it even for others.
-    if (exists && (old.st_mode & 0222) == 0) {
-        errno = EACCES;
-        setError(reason, "cannot open", target);
-        return WriteError::CannotOpen;
+    if (exists_ && (old.st_mode & 0222) == 0) errno = EACCES;
+    if (exists_ && ((old.st_mode & 0222) == 0 || ::access(target_.c_str(), W_OK) != 0)) {
+        setError(&reason_, "cannot open", target_);
+        opened_ = WriteError::CannotOpen;
+        return;
     }
-    if (exists && ::access(target.c_str(), W_OK) != 0) {
-        setError(reason, "cannot open", target);
-        return WriteError::CannotOpen;
-    }
-    const auto slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const auto slash = target_.rfind('/');
+    dir_ = slash == std::string::npos ? "." : target_.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     const std::string prefix =
-        (slash == std::string::npos ? std::string() : dir) + "." + base + ".tmp";
+        (slash == std::string::npos ? std::string() : dir_) + "." + base + ".tmp";
     // Not mkstemp: its 0600 would become the new file's mode; open() applies the umask itself.
-    int fd = -1;
-    std::string temp;
     static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = prefix + std::to_string(::getpid()) + "." + std::to_string(counter++);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        temp_ = prefix + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) {
-        // No room for a temporary file beside it (a folder we may not write, a name too long
-        // for a longer one): a file we may write is written in place instead.
-        if (exists) return writeInPlace(target, bytes, reason);
-        setError(reason, "cannot create a temporary file in", dir);
-        return WriteError::CannotCreate;
+    if (fd_ < 0) {
+        setError(&reason_, "cannot create a temporary file in", dir_);
+        opened_ = WriteError::CannotCreate;
+        temp_.clear();
+        return;
     }
-    if (exists) keepOwnerAndMode(fd, old);
-    WriteError failure = WriteError::None;
-    if (!(writeAll(fd, bytes) && ::fsync(fd) == 0)) {
-        setError(reason, "cannot write", temp);
-        failure = WriteError::CannotWrite;
+    if (exists_) keepOwnerAndMode(fd_, old);
+}
+
+ReplacingFile::~ReplacingFile() {
+    if (stream_)
+        std::fclose(stream_);
+    else if (fd_ >= 0)
+        ::close(fd_);
+    if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+}
+
+std::FILE* ReplacingFile::stream() {
+    if (!stream_ && fd_ >= 0) stream_ = ::fdopen(fd_, "wb");
+    return stream_;
+}
+
+WriteError ReplacingFile::commit(std::string* reason) {
+    if (opened_ != WriteError::None) {
+        if (reason) *reason = reason_;
+        return opened_;
     }
-    if (::close(fd) != 0 && failure == WriteError::None) {
-        setError(reason, "cannot write", temp);
-        failure = WriteError::CannotWrite;
+    // A stream keeps the error of any earlier write; fflush only reports its own.
+    bool written =
+        (!stream_ || (std::fflush(stream_) == 0 && !std::ferror(stream_))) && ::fsync(fd_) == 0;
+    if (!written) setError(reason, "cannot write", temp_);
+    const int closed = stream_ ? std::fclose(stream_) : ::close(fd_);
+    stream_ = nullptr;
+    fd_ = -1;
+    if (closed != 0 && written) {
+        setError(reason, "cannot write", temp_);
+        written = false;
     }
-    if (failure == WriteError::None && ::rename(temp.c_str(), target.c_str()) != 0) {
-        setError(reason, "cannot replace", target);
-        failure = WriteError::CannotReplace;
+    if (!written) return WriteError::CannotWrite;
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        setError(reason, "cannot replace", target_);
+        return WriteError::CannotReplace;
     }
-    if (failure != WriteError::None) {
-        ::unlink(temp.c_str());
-        return failure;
-    }
+    committed_ = true;
     // Make the rename itself durable, so a crash right after cannot bring the old file back.
-    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         (void)::fsync(folder);
         ::close(folder);
     }
     return WriteError::None;
+}
+
+WriteError replaceFile(const std::string& path, std::string_view bytes, std::string* reason) {
+    ReplacingFile file(path);
+    if (file.opened() == WriteError::CannotCreate && file.targetExists()) {
+        // No room for a temporary file beside it (a folder we may not write, a name too long
+        // for a longer one): a file we may write is written in place instead.
+        return writeInPlace(file.target(), bytes, reason);
+    }
+    if (file.opened() != WriteError::None) {
+        if (reason) *reason = file.reason();
+        return file.opened();
+    }
+    if (!writeAll(file.fd(), bytes)) {
+        setError(reason, "cannot write", file.tempPath());
+        return WriteError::CannotWrite;  // the temporary file goes with `file`
+    }
+    return file.commit(reason);
 }
 
 bool makeDirectories(const std::string& dir) {

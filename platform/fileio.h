@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and atomic replacement. Paths are native (POSIX) paths.
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,42 @@ enum class WriteError {
 // says why in words (step, path and the system's error text).
 WriteError replaceFile(const std::string& path, std::string_view bytes,
                        std::string* reason = nullptr);
+// A file written in full before it replaces `path`, for writers that stream their bytes:
+// the writes go to a temporary file beside it (the same rules as replaceFile, without the
+// in-place fallback), commit() flushes it to disk and renames it over `path`. Destroyed
+// without a successful commit (a failed write), it removes the temporary file: `path` is
+// untouched and no part of a file is left behind.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const std::string& path);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // None when the temporary file is open; else why not (CannotOpen: the target is refused,
+    // CannotCreate: no temporary file could be made), with reason() in words.
+    WriteError opened() const { return opened_; }
+    const std::string& reason() const { return reason_; }
+    // The file the bytes go to until commit(): a descriptor, a stream over it (made on first
+    // use; null when not open) and its path.
+    int fd() const { return fd_; }
+    std::FILE* stream();
+    const std::string& tempPath() const { return temp_; }
+    // The file that will be replaced (a symbolic link's target) and whether it exists now.
+    const std::string& target() const { return target_; }
+    bool targetExists() const { return exists_; }
+    // Flushes everything to disk and renames the temporary file over the target.
+    WriteError commit(std::string* reason = nullptr);
+
+private:
+    std::string target_, dir_, temp_, reason_;
+    bool exists_ = false;
+    int fd_ = -1;
+    std::FILE* stream_ = nullptr;
+    bool committed_ = false;
+    WriteError opened_ = WriteError::None;
+};
+
 // The same for callers that only need to know whether it worked.
 bool writeFileAtomically(const std::string& path, std::string_view bytes,
                          std::string* error = nullptr);

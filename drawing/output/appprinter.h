@@ -13,6 +13,9 @@ public:
     // A printer for the system's default printer `defaultName` (empty: none known).
     explicit AppPrinter(std::string defaultName = {});
     QPrinter& printer() { return *printer_; }
+    // Makes the printer anew with the same settings (printer, file, page, range, copies): a
+    // printer whose output failed may not write again.
+    void renew();
     // The system's default printer when this printer was made.
     const std::string& madeForDefault() const { return madeFor_; }
 

@@ -27,7 +27,7 @@ int LineHeight() {
 
 }  // namespace
 
-std::optional<double> ZoomToFitWidth(const render::CrosswordView& view, int clientWidth,
+std::optional<double> zoomToFitWidth(const render::CrosswordView& view, int clientWidth,
                                      int clientHeight) {
     const auto fits = [&](const render::CrosswordView& v) {
         return v.margin + render::GridExtent(v, clientHeight).width <= clientWidth;
@@ -85,7 +85,7 @@ QSize TApxPrintout::clientSize() const {
 
 std::optional<double> TApxPrintout::fittedZoom() const {
     const QSize client = clientSize();
-    return ZoomToFitWidth(view_, client.width(), client.height());
+    return zoomToFitWidth(view_, client.width(), client.height());
 }
 
 void TApxPrintout::BeginPrinting() {
@@ -109,7 +109,7 @@ void TApxPrintout::PaintPage(QPainter& painter, const QRect& target) {
     {
         render::QtSurface surface(painter, area);
         // A grid too wide for the page is printed at the zoom at which it fits.
-        const std::optional<double> zoom = ZoomToFitWidth(view_, client.width(), client.height());
+        const std::optional<double> zoom = zoomToFitWidth(view_, client.width(), client.height());
         if (zoom) {
             render::CrosswordView fitted = view_;
             fitted.zoom = *zoom;

@@ -52,7 +52,7 @@ public:
     QSize pageSize() const;
     QSize clientSize() const;
     // The zoom the page is printed with when the window's zoom would carry the grid past the
-    // page's printable width (ZoomToFitWidth); nothing when the crossword fits as it is.
+    // page's printable width (zoomToFitWidth); nothing when the crossword fits as it is.
     std::optional<double> fittedZoom() const;
 
 private:
@@ -67,7 +67,7 @@ private:
 // The zoom at which the grid of `view` fits a client area `clientWidth` wide (its left margin,
 // its squares and the frame) when laid out for `clientHeight`: nothing when it fits at the
 // view's own zoom, else the largest zoom at which it fits.
-std::optional<double> ZoomToFitWidth(const render::CrosswordView& view, int clientWidth,
+std::optional<double> zoomToFitWidth(const render::CrosswordView& view, int clientWidth,
                                      int clientHeight);
 
 // a x b / c rounded to the nearest integer, halves away from zero (0 when c is 0).

@@ -1,12 +1,17 @@
 #include "printrun.h"
 
+#include <sys/statvfs.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "platform/fileio.h"
 #include "platform/messages.h"
 #include "printingprogress.h"
 
@@ -17,6 +22,59 @@ namespace {
 void TellNotPrinted(const std::string& title, const char* reason) {
     platform::showMessage("'" + title + "' not printed. " + reason + ".", "Print Error",
                           platform::Icon::Exclamation);
+}
+
+// Whether the file system holding `path` has no room left (less than one block).
+bool outOfDiskSpace(const std::string& path) {
+    struct statvfs fs {};
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    return ::statvfs(dir.c_str(), &fs) == 0 && fs.f_bavail == 0;
+}
+
+// Whether a PDF file was written to its end: the writer ends every complete file with its
+// end-of-file marker, and a write that failed on the way leaves a file without it.
+bool completePdf(const std::string& path) {
+    const std::optional<std::string> bytes = platform::readWholeFile(path);
+    return bytes && bytes->size() > 5 &&
+           bytes->find("%%EOF", bytes->size() - std::min<std::size_t>(bytes->size(), 32)) !=
+               std::string::npos;
+}
+
+}  // namespace
+
+namespace {
+
+enum class PagesOut { Printed, Canceled, Failed };
+
+// Prints the pages `from`..`to` of `printout` on `printer`, with the "Printing" box while they
+// go out when there is a window.
+PagesOut printPages(TApxPrintout& printout, QPrinter& printer, QWidget* parent, int from, int to) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return PagesOut::Failed;
+    // The "Printing" box with its Cancel while the pages go out (windows only).
+    std::unique_ptr<PrintingProgress> progress;
+    if (parent) {
+        progress = std::make_unique<PrintingProgress>(printout.title(), printer, parent);
+        progress->show();
+        QCoreApplication::processEvents();
+    }
+    const QRect band(0, 0, printer.width(), printer.height());
+    bool first = true;
+    // The first page painted narrows the range to 1..1, which ends the loop.
+    for (int page = std::max(from, printout.firstPage()); page <= to && printout.HasPage(page);
+         ++page) {
+        if (!first && !printer.newPage()) break;
+        printout.PrintPage(page, painter, band);
+        first = false;
+        if (progress) QCoreApplication::processEvents();
+        if (printer.printerState() == QPrinter::Aborted) break;
+    }
+    progress.reset();
+    const bool ended = painter.end();
+    if (printer.printerState() == QPrinter::Aborted) return PagesOut::Canceled;
+    if (!ended || printer.printerState() == QPrinter::Error) return PagesOut::Failed;
+    return PagesOut::Printed;
 }
 
 }  // namespace
@@ -40,40 +98,35 @@ bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* pare
         from = std::max(from, printer.fromPage());
         to = std::min(to, printer.toPage());
     }
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        TellNotPrinted(printout.title(), "Error encountered during print");
+    const auto tell = [&](PagesOut out) {
+        TellNotPrinted(printout.title(), out == PagesOut::Canceled
+                                             ? "Printing canceled"
+                                             : "Error encountered during print");
         return false;
+    };
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        const PagesOut out = printPages(printout, printer, parent, from, to);
+        return out == PagesOut::Printed || tell(out);
     }
-    // The "Printing" box with its Cancel while the pages go out (windows only).
-    std::unique_ptr<PrintingProgress> progress;
-    if (parent) {
-        progress = std::make_unique<PrintingProgress>(printout.title(), printer, parent);
-        progress->show();
-        QCoreApplication::processEvents();
-    }
-    const QRect band(0, 0, printer.width(), printer.height());
-    bool first = true;
-    // The first page painted narrows the range to 1..1, which ends the loop.
-    for (int page = std::max(from, printout.firstPage()); page <= to && printout.HasPage(page);
-         ++page) {
-        if (!first && !printer.newPage()) break;
-        printout.PrintPage(page, painter, band);
-        first = false;
-        if (progress) QCoreApplication::processEvents();
-        if (printer.printerState() == QPrinter::Aborted) break;
-    }
-    progress.reset();
-    const bool ended = painter.end();
-    if (printer.printerState() == QPrinter::Aborted) {
-        TellNotPrinted(printout.title(), "Printing canceled");
-        return false;
-    }
-    if (!ended || printer.printerState() == QPrinter::Error) {
-        TellNotPrinted(printout.title(), "Error encountered during print");
-        return false;
-    }
-    return true;
+
+    // Printing to a file: the pages go to a file beside it that replaces it only when it is
+    // complete; the printer keeps the file's name.
+    const QString fileName = printer.outputFileName();
+    platform::ReplacingFile replacing(fileName.toLocal8Bit().toStdString());
+    if (replacing.opened() != platform::WriteError::None) return tell(PagesOut::Failed);
+    printer.setOutputFileName(QString::fromLocal8Bit(replacing.tempPath().c_str()));
+    PagesOut out = printPages(printout, printer, parent, from, to);
+    printer.setOutputFileName(fileName);
+    if (out == PagesOut::Canceled) return tell(out);
+    if (out == PagesOut::Printed && completePdf(replacing.tempPath()) &&
+        replacing.commit() == platform::WriteError::None)
+        return true;
+    // A PDF engine whose writing failed writes nothing more: the next print gets a new one.
+    appPrinter.renew();
+    TellNotPrinted(printout.title(), outOfDiskSpace(replacing.target())
+                                         ? "Out of disk space"
+                                         : "Error encountered during print");
+    return false;
 }
 
 void PrinterSetup(AppPrinter& printer, QWidget* parent) {

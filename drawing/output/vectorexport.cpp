@@ -1,6 +1,6 @@
 #include "vectorexport.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,6 +10,7 @@
 #include "drawing/render/paintgrid.h"
 #include "drawing/render/qt/qtsurface.h"
 #include "paintimage.h"
+#include "platform/fileio.h"
 #include "platform/messages.h"
 
 namespace output {
@@ -46,11 +47,9 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
                               "Export", platform::Icon::Exclamation);
         return WriteResult::Refused;
     }
-    QFile file(QString::fromLocal8Bit(path.c_str()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        platform::showMessage("Error on save", path);
-        return WriteResult::Failed;
-    }
+    // Made in memory and written in one piece that replaces the file only when complete.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     bool painted = false;
     if (format == VectorFormat::Pdf) {
         QPdfWriter writer(&file);
@@ -71,7 +70,10 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         painted = PaintOn(generator, view, clientHeight, settings, background, size);
     }
     file.close();
-    if (!painted || file.error() != QFileDevice::NoError) {
+    const QByteArray& bytes = file.buffer();
+    if (!painted ||
+        platform::replaceFile(path, std::string_view(bytes.constData(), bytes.size())) !=
+            platform::WriteError::None) {
         platform::showMessage("Error on save", path);
         return WriteResult::Failed;
     }

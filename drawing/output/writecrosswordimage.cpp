@@ -10,6 +10,7 @@
 #include "drawing/render/paintgrid.h"
 #include "drawing/render/qt/qtsurface.h"
 #include "paintimage.h"
+#include "platform/fileio.h"
 #include "platform/messages.h"
 #include "qimagedib.h"
 #include "tiffbw.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr const char* kCannotCreate =
     "Could Not Create Bitmap\nProbably insufficient memory \nBye more memory or change the "
     "screen resolution to only 256 color or less and try again";
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // Paints a copy of the window's view with margin 1, without the cursor.
 void PaintStretched(QImage& image, const render::CrosswordView& window, int clientHeight,
@@ -42,19 +39,22 @@ void PaintStretched(QImage& image, const render::CrosswordView& window, int clie
     render::PaintGrid(view, settings, surface, clientHeight, render::CursorMark::Hidden);
 }
 
+// Written in full to a file beside `path` that replaces it only when complete: a failed write
+// leaves the old file (or none) and no part of the new one.
 WriteResult WriteFile(const std::string& path, const ExportSettings& export_, DibSource& dib,
                       const RowProgress& progress) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    platform::ReplacingFile replacing(path);
+    std::FILE* file = replacing.stream();
     if (!file) return WriteResult::Failed;
     WriteResult result;
     if (export_.format == ImageFormat::Bmp)
-        result = WriteBmp(file.get(), dib, progress);
+        result = WriteBmp(file, dib, progress);
     else if (export_.colourMode == kBlackAndWhite)
-        result = WriteBwTiff(file.get(), export_.width, export_.height, dib, progress);
+        result = WriteBwTiff(file, export_.width, export_.height, dib, progress);
     else
-        result = WriteCmykTiff(file.get(), export_.width, export_.height, dib, export_.resolution,
-                               progress);
-    if (std::fclose(file.release()) != 0 && result == WriteResult::Written)
+        result =
+            WriteCmykTiff(file, export_.width, export_.height, dib, export_.resolution, progress);
+    if (result == WriteResult::Written && replacing.commit() != platform::WriteError::None)
         result = WriteResult::Failed;
     return result;
 }
@@ -79,6 +79,16 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
         image = QImage(paintWidth, export_.height, QImage::Format_RGB32);
     if (image.isNull()) {
         platform::showMessage(kCannotCreate, "Creation error");
+        return WriteResult::Refused;
+    }
+    if (export_.format == ImageFormat::Tiff &&
+        (paintWidth > kMaxTiffSide || export_.height > kMaxTiffSide)) {
+        // The file's width and height fields hold 16 bits.
+        platform::showMessage("A TIFF file can be at most " + std::to_string(kMaxTiffSide) +
+                                  " pixels wide and high; this picture would be " +
+                                  std::to_string(paintWidth) + " x " +
+                                  std::to_string(export_.height) + ".",
+                              "Export", platform::Icon::Exclamation);
         return WriteResult::Refused;
     }
     tell("Painting", 0);

@@ -19,12 +19,18 @@ struct ImageExportOptions {
     std::function<void(const char* stage, int percent)> progress;
 };
 
+// The largest width and height a TIFF file states (16-bit fields); larger ones are refused.
+constexpr int kMaxTiffSide = 65535;
+
 // Paints `view` as a window `clientHeight` pixels high shows it, margin 1, no cursor, into a
 // bitmap of export.width x export.height filled with export.background, and writes it to
-// `path` unchanged (no extension added) in export.format and export.colourMode. Problems are
-// told through the message service: Refused when the bitmap cannot be had or a writer refuses
-// it, Failed when the file cannot be written. Holds the bitmap and row buffers, no more (in
-// black-and-white mode with the clipboard also the 1-bit bitmap the clipboard gets).
+// `path` unchanged (no extension added) in export.format and export.colourMode. The file
+// replaces `path` only when it is complete. Problems are told through the message service:
+// Refused when the bitmap cannot be had, a TIFF would be wider or higher than kMaxTiffSide or a
+// writer refuses it, Failed when the file cannot be written. Holds the bitmap and row buffers,
+// no more (in black-and-white mode with the clipboard also the 1-bit bitmap the clipboard
+// gets).
+
 WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHeight,
                                 const render::DrawSettings& settings, const ExportSettings& export_,
                                 const std::string& path, const ImageExportOptions& options = {});

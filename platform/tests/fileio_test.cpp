@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/testsupport/filesizelimit.h"
 #include "platform/testsupport/tempfolder.h"
 
 namespace platform {
@@ -132,15 +133,11 @@ TEST_F(FileIo, ReplaceNamesTheStepThatFailed) {
     EXPECT_TRUE(std::filesystem::is_directory(at("folder")));
 
     std::ofstream(at("old"), std::ios::binary) << "old";
-    struct rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const WriteError tooLong = replaceFile(at("old"), std::string(64, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    WriteError tooLong;
+    {
+        const testing::FileSizeLimit limit(16);
+        tooLong = replaceFile(at("old"), std::string(64, 'x'));
+    }
     EXPECT_EQ(tooLong, WriteError::CannotWrite);
     EXPECT_EQ(readWholeFile(at("old")), "old");
 
@@ -150,6 +147,37 @@ TEST_F(FileIo, ReplaceNamesTheStepThatFailed) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
                             std::filesystem::directory_iterator()),
               2);
+}
+
+// A streamed write: nothing of it is seen at the path until commit, and a failed one leaves
+// the old file whole and no temporary file.
+TEST_F(FileIo, ReplacingFileShowsOnlyACompleteFile) {
+    std::ofstream(at("old"), std::ios::binary) << "old";
+    {
+        ReplacingFile file(at("old"));
+        ASSERT_EQ(file.opened(), WriteError::None);
+        std::fputs("half", file.stream());
+        EXPECT_EQ(readWholeFile(at("old")), "old");
+    }  // not committed: dropped
+    EXPECT_EQ(readWholeFile(at("old")), "old");
+    {
+        ReplacingFile file(at("old"));
+        std::string big(64 * 1024, 'x');
+        const testing::FileSizeLimit limit(4096);
+        std::fwrite(big.data(), 1, big.size(), file.stream());
+        EXPECT_EQ(file.commit(), WriteError::CannotWrite);
+    }
+    EXPECT_EQ(readWholeFile(at("old")), "old");
+    {
+        ReplacingFile file(at("old"));
+        std::fputs("new", file.stream());
+        EXPECT_EQ(file.commit(), WriteError::None);
+    }
+    EXPECT_EQ(readWholeFile(at("old")), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(ReplacingFile(at("missing-folder/x")).opened(), WriteError::CannotCreate);
 }
 
 TEST_F(FileIo, PathExistsForFilesAndFoldersOnly) {

@@ -14,6 +14,7 @@
 
 #include "drawing/document/squarerecord.h"
 #include "platform/messages.h"
+#include "platform/testsupport/filesizelimit.h"
 #include "platform/testsupport/tempfolder.h"
 
 namespace document {
@@ -430,15 +431,11 @@ TEST_F(KztFile, WriteErrorKeepsTheOldFileAndTheModifiedFlag) {
     Crossword doc(20, 20);
     doc.modified = true;
 
-    struct rlimit old;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const SaveResult saved = Save(doc, target.string());
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    SaveResult saved;
+    {
+        const platform::testing::FileSizeLimit limit(4096);
+        saved = Save(doc, target.string());
+    }
 
     EXPECT_EQ(saved, SaveResult::CannotWrite);
     EXPECT_EQ(readFile(target), "old content");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,6 +19,7 @@
 #include "drawing/output/tests/testapplication.h"
 #include "drawing/render/paintgrid.h"
 #include "platform/messages.h"
+#include "platform/testsupport/filesizelimit.h"
 
 namespace output {
 namespace {
@@ -184,7 +187,7 @@ TEST_F(PrintoutTest, OnePageFilledInHeightAsTheWindowIsFor13x10And50x50) {
     }
 }
 
-TEST(ZoomToFitWidth, OnlyAGridWiderThanThePageGetsTheLargestZoomThatFits) {
+TEST(zoomToFitWidth, OnlyAGridWiderThanThePageGetsTheLargestZoomThatFits) {
     render::CrosswordView view = render::NewCrosswordView(render::DrawSettings{});
     view.doc = document::Crossword(13, 10);
     struct Case {
@@ -202,7 +205,7 @@ TEST(ZoomToFitWidth, OnlyAGridWiderThanThePageGetsTheLargestZoomThatFits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         view.zoom = c.zoom;
-        const std::optional<double> zoom = ZoomToFitWidth(view, c.clientWidth, c.clientHeight);
+        const std::optional<double> zoom = zoomToFitWidth(view, c.clientWidth, c.clientHeight);
         ASSERT_EQ(zoom.has_value(), c.fitted);
         if (!zoom) continue;
         render::CrosswordView fitted = view;
@@ -251,6 +254,32 @@ TEST_F(PrintoutTest, AGridWiderThanThePageIsPrintedWhole) {
     view_.zoom = 0.5;
     TApxPreviewWin fitting(printer_, view_, settings_, depth_, {});
     EXPECT_EQ(fitting.statusText(), QString());
+}
+
+// A print to a file that cannot be written whole (here the file-size limit, as a full disk) is
+// told, leaves no part of a file behind, and the next print to a file works.
+TEST_F(PrintoutTest, AFailedPrintToAFileIsToldAndTheNextOneWorks) {
+    const QString path = dir_.filePath("full.pdf");
+    printer_.printer().setOutputFileName(path);
+    bool printed = true;
+    {
+        const platform::testing::FileSizeLimit limit(4096);
+        TApxPrintout printout("Document - 1", printer_, view_, settings_, depth_, {96, 96});
+        printed = PrintPrintout(printout, printer_, nullptr, false);
+    }
+    EXPECT_FALSE(printed);
+    ASSERT_EQ(recorder_.shown.size(), 1u);
+    EXPECT_EQ(recorder_.shown[0].text,
+              "'Document - 1' not printed. Error encountered during print.");
+    EXPECT_EQ(recorder_.shown[0].caption, "Print Error");
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 0)
+        << "no temporary file is left";
+    EXPECT_EQ(printer_.printer().outputFileName(), path) << "the printer keeps the file's name";
+
+    recorder_.shown.clear();
+    EXPECT_EQ(PageCount(PrintToPdf("full.pdf")), 1);
+    EXPECT_TRUE(recorder_.shown.empty());
 }
 
 // The "Printing" box names the document, the printer and where it prints to; printing from a

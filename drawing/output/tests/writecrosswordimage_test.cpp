@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -13,6 +14,7 @@
 #include "drawing/output/tests/testapplication.h"
 #include "drawing/output/tiffbw.h"
 #include "platform/messages.h"
+#include "platform/testsupport/filesizelimit.h"
 #include "platform/testsupport/tempfolder.h"
 
 namespace output {
@@ -93,6 +95,42 @@ TEST_F(WriteCrosswordImageTest, BlackAndWhiteTiffHoldsTheWholeDrawingInItsWidth)
     const auto row = [&](int y) { return bytes.substr(header + 132u * y, 132); };
     const unsigned char lastByte = static_cast<unsigned char>(row(400).back());
     EXPECT_NE(lastByte & 0x0F, 0) << "the frame reaches the file's right edge";
+}
+
+// A write that fails half way (the file-size limit, as a full disk) is told and leaves the old
+// file whole and no part of the new one; a TIFF beyond its 16-bit sizes is refused.
+TEST_F(WriteCrosswordImageTest, FailedAndImpossibleWritesLeaveTheOldFile) {
+    const platform::testing::TempFolder temp("failed");
+    const std::string path = temp / "old.tif";
+    platform::testing::writeFile(path, "old");
+    exportSettings_.width = 1000;
+    exportSettings_.height = 800;
+    for (const int mode : {kBlackAndWhite, kColours}) {
+        SCOPED_TRACE(mode);
+        exportSettings_.colourMode = mode;
+        recorder_.shown.clear();
+        WriteResult result;
+        {
+            const platform::testing::FileSizeLimit limit(4096);
+            result = Write(path, false);
+        }
+        EXPECT_EQ(result, WriteResult::Failed);
+        ASSERT_EQ(recorder_.shown.size(), 1u);
+        EXPECT_EQ(recorder_.shown[0].text, "Error on save");
+        EXPECT_EQ(platform::testing::readFile(path), "old");
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.dir()), {}), 1)
+        << "no temporary file is left";
+
+    recorder_.shown.clear();
+    exportSettings_.width = kMaxTiffSide + 1;
+    exportSettings_.height = 100;
+    EXPECT_EQ(Write(path, false), WriteResult::Refused);
+    ASSERT_EQ(recorder_.shown.size(), 1u);
+    EXPECT_EQ(recorder_.shown[0].text,
+              "A TIFF file can be at most 65535 pixels wide and high; this picture would be "
+              "65536 x 100.");
+    EXPECT_EQ(platform::testing::readFile(path), "old");
 }
 
 TEST(MonoDib, BlackStaysBlackWhiteStaysWhiteAndGreyIsDithered) {
