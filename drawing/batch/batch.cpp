@@ -26,6 +26,7 @@ constexpr BatchCommand kCommands[] = {
     {"--export", runExport},
     {"--series", runSeries},
     {"--check", runCheck},
+    {"--print", runPrint},
 };
 
 }  // namespace
