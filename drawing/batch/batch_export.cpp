@@ -75,7 +75,8 @@ int runExport(int argc, char** argv) {
             args.image.background.value_or(output::ExportSettings{}.background);
         return ExitCode(output::WriteVectorImage(
             view, kBatchClientHeight, settings, background, args.out,
-            *kind == OutKind::Pdf ? output::VectorFormat::Pdf : output::VectorFormat::Svg));
+            *kind == OutKind::Pdf ? output::VectorFormat::Pdf : output::VectorFormat::Svg,
+            args.in));
     }
     const output::ExportSettings exportSettings = ImageSettingsFor(args.image, view, *kind);
     output::ImageExportOptions options;

@@ -1,6 +1,7 @@
 #include "vectorexport.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -39,7 +40,9 @@ bool PaintOn(QPaintDevice& device, const render::CrosswordView& view, int client
 
 WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
-                             const std::string& path, VectorFormat format) {
+                             const std::string& path, VectorFormat format,
+                             const std::string& title) {
+    const QString documentTitle = QFileInfo(QString::fromLocal8Bit(title.c_str())).fileName();
     const ImageSize size = PaintedImageSize(view, clientHeight);
     if (!ImageSizeAllowed(size)) {
         platform::showMessage("The picture would be " + std::to_string(size.width) + " x " +
@@ -54,6 +57,7 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
     if (format == VectorFormat::Pdf) {
         QPdfWriter writer(&file);
         writer.setCreator("Trelmo");
+        writer.setTitle(documentTitle);
         writer.setResolution(kPdfUnitsPerInch);
         const double points = 72.0 / kPdfUnitsPerInch;
         writer.setPageSize(QPageSize(QSizeF(size.width * points, size.height * points),
@@ -66,7 +70,8 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         generator.setSize(QSize(static_cast<int>(size.width), static_cast<int>(size.height)));
         generator.setViewBox(
             QRect(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)));
-        generator.setTitle("Crossword");
+        generator.setTitle(documentTitle.isEmpty() ? QStringLiteral("Crossword") : documentTitle);
+        generator.setResolution(kPdfUnitsPerInch);
         painted = PaintOn(generator, view, clientHeight, settings, background, size);
     }
     file.close();

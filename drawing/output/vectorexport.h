@@ -14,8 +14,11 @@ enum class VectorFormat { Pdf, Svg };
 
 // Refused (with a message) when the grid is beyond the drawable size; Failed (with a message)
 // when the file cannot be written. `background` fills the page first; no cursor is marked.
+// `title` (the crossword's file name, any folder left off) becomes the file's title.
+// PDF and SVG have the same size: a drawing unit is 1/96 inch in both.
 WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
-                             const std::string& path, VectorFormat format);
+                             const std::string& path, VectorFormat format,
+                             const std::string& title = {});
 
 }  // namespace output

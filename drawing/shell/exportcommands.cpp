@@ -42,7 +42,7 @@ void exportVector(const CommandContext& c, output::VectorFormat format) {
     TTrelmoWindow& window = *c.window;
     Workspace& ws = c.workspace;
     output::WriteVectorImage(window.view, window.exportWindow().clientHeight, ws.settings,
-                             ws.exportSettings.background, path, format);
+                             ws.exportSettings.background, path, format, window.title());
 }
 
 }  // namespace

@@ -125,7 +125,9 @@ TEST_F(Export, BackgroundFillsWhereTheCrosswordDoesNotDraw) {
     EXPECT_GT(green, 260 * 200 / 4);
 }
 
-TEST_F(Export, VectorFilesHoldRealTextAndParse) {
+// The PDF keeps the characters with their fonts embedded; the SVG draws them as outlines, so
+// that any viewer shows it as the PDF looks.
+TEST_F(Export, PdfHoldsRealTextSvgHoldsOutlinesAndBothParse) {
     ASSERT_EQ(run({kSample, path("v.pdf")}), 0);
     const std::string text = Output("pdftotext " + path("v.pdf") + " -");
     EXPECT_NE(text.find("Hest"), std::string::npos) << text;
@@ -134,7 +136,8 @@ TEST_F(Export, VectorFilesHoldRealTextAndParse) {
         << "fonts embedded";
     ASSERT_EQ(run({kSample, path("v.svg")}), 0);
     const std::string svg = readFile(path("v.svg"));
-    EXPECT_NE(svg.find(">Hest<"), std::string::npos);
+    EXPECT_EQ(svg.find("<text"), std::string::npos);
+    EXPECT_NE(svg.find("<title>sample13x10.kzt</title>"), std::string::npos);
     EXPECT_EQ(std::system(("python3 -c \"import xml.dom.minidom,sys; "
                            "xml.dom.minidom.parse(sys.argv[1])\" " +
                            path("v.svg"))

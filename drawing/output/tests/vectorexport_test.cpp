@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgRenderer>
 #include <filesystem>
 
+#include "drawing/document/kztfile.h"
 #include "drawing/output/tests/testapplication.h"
 #include "platform/messages.h"
 #include "platform/testsupport/filesizelimit.h"
@@ -44,6 +49,68 @@ TEST(VectorExport, AFileIsReplacedOnlyWhenWrittenWhole) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.dir()), {}), 2)
         << "no temporary file is left";
+}
+
+// The SVG is the PDF's drawing: the same size, text as the glyphs' outlines (no fonts for the
+// viewer to choose), and rendered by another renderer it looks like the PDF rendered.
+TEST(VectorExport, TheSvgLooksLikeThePdf) {
+    MakeTestApplication<QGuiApplication>();
+    const render::DrawSettings settings;
+    render::CrosswordView view = render::NewCrosswordView(settings);
+    ASSERT_EQ(document::Load(view.doc, TRELMO_SOURCE_DIR "/examples/sample13x10.kzt"),
+              document::LoadResult::Loaded);
+    const platform::testing::TempFolder temp("svg-pdf");
+    const std::string svg = temp / "x.svg", pdf = temp / "x.pdf";
+    ASSERT_EQ(WriteVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg,
+                               "/some/folder/x.kzt"),
+              WriteResult::Written);
+    ASSERT_EQ(WriteVectorImage(view, 600, settings, render::kWhite, pdf, VectorFormat::Pdf,
+                               "/some/folder/x.kzt"),
+              WriteResult::Written);
+    const std::string text = platform::testing::readFile(svg);
+    EXPECT_EQ(text.find("<text"), std::string::npos);
+    EXPECT_NE(text.find("<title>x.kzt</title>"), std::string::npos);
+
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "96", "-gray", "-singlefile", QString::fromStdString(pdf),
+                                QString::fromStdString(temp / "pdf")});
+    ASSERT_TRUE(pdftoppm.waitForFinished(60000));
+    const QImage fromPdf(QString::fromStdString(temp / "pdf.pgm"));
+    ASSERT_FALSE(fromPdf.isNull());
+    QSvgRenderer renderer(QString::fromStdString(svg));
+    ASSERT_TRUE(renderer.isValid());
+    QImage fromSvg(fromPdf.size(), QImage::Format_RGB32);
+    fromSvg.fill(Qt::white);
+    {
+        QPainter painter(&fromSvg);
+        renderer.render(&painter);
+    }
+    // Both are as large on paper: the SVG's width in millimetres is the PDF page's.
+    const std::size_t width = text.find("width=\"");
+    ASSERT_NE(width, std::string::npos);
+    const double svgMillimetres = std::stod(text.substr(width + 7));
+    EXPECT_NEAR(svgMillimetres, fromPdf.width() * 25.4 / 96, 0.5);
+    // At 96 dots per inch a drawing unit is a pixel in both; allow a pixel of difference.
+    EXPECT_LE(std::abs(fromSvg.width() - renderer.viewBox().width()), 1);
+    EXPECT_LE(std::abs(fromSvg.height() - renderer.viewBox().height()), 1);
+    // Compared in blocks of 8 x 8 pixels, so that the renderers' edges and smoothing do not
+    // count: a block whose mean grey differs much is a place where the drawings differ.
+    constexpr int kBlock = 8;
+    const auto mean = [](const QImage& image, int bx, int by) {
+        int sum = 0;
+        for (int y = by; y < by + kBlock; ++y)
+            for (int x = bx; x < bx + kBlock; ++x) sum += qGray(image.pixel(x, y));
+        return sum / (kBlock * kBlock);
+    };
+    int inked = 0, differing = 0;
+    for (int by = 0; by + kBlock <= fromPdf.height(); by += kBlock)
+        for (int bx = 0; bx + kBlock <= fromPdf.width(); bx += kBlock) {
+            const int a = mean(fromPdf, bx, by), b = mean(fromSvg, bx, by);
+            inked += a < 240;
+            differing += std::abs(a - b) > 48;
+        }
+    ASSERT_GT(inked, 100);
+    EXPECT_LT(differing, inked / 50) << differing << " of " << inked << " inked blocks differ";
 }
 
 }  // namespace

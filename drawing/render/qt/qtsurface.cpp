@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPen>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -128,7 +130,10 @@ std::shared_ptr<QtSurface::Font> QtSurface::FontFor(const FontDescription& descr
 QtSurface::QtSurface(QPainter& painter, const Rect& area)
     : painter_(painter), area_(ToQRect(area)) {
     const QPaintEngine* engine = painter.paintEngine();
-    textAsText_ = engine && engine->type() != QPaintEngine::Raster;
+    // PDF and printers keep the characters (and embed the fonts); an SVG file gets the glyphs'
+    // outlines, so that any viewer draws it with the faces and widths the screen has.
+    textAsOutlines_ = engine && engine->type() == QPaintEngine::SVG;
+    textAsText_ = engine && engine->type() != QPaintEngine::Raster && !textAsOutlines_;
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -245,6 +250,23 @@ void QtSurface::DrawTextAt(int left, int top, const QString& text) {
         return;
     }
     const QList<QGlyphRun>& runs = selected->Shaped(text);
+    if (textAsOutlines_) {
+        painter_.save();
+        painter_.translate(left, top);
+        painter_.rotate(-font.escapement / 10.0);
+        QPainterPath outlines;
+        for (const QGlyphRun& run : runs) {
+            const QRawFont raw = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+                outlines.addPath(
+                    raw.pathForGlyph(glyphs[i]).translated(positions[i] + QPointF(0, font.ascent)));
+        }
+        painter_.fillPath(outlines, textColour_);
+        painter_.restore();
+        return;
+    }
     if (font.escapement == 0) {
         for (const QGlyphRun& run : runs)
             painter_.drawGlyphRun(QPointF(left, top + font.ascent), run);

@@ -84,6 +84,7 @@ private:
     int posX_ = 0, posY_ = 0;
     // Devices other than images (PDF, SVG) get texts as characters rather than glyph runs.
     bool textAsText_ = false;
+    bool textAsOutlines_ = false;
 };
 
 }  // namespace render
