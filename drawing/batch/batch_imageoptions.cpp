@@ -1,5 +1,7 @@
 #include "batch_imageoptions.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -17,10 +19,19 @@ bool ParseColour(const char* text, std::optional<render::Rgb>& value) {
     return true;
 }
 
-bool ParseInt(const char* text, int low, int high, std::optional<int>& value) {
+bool ParseInt(const char* option, const char* text, int low, int high, std::optional<int>& value) {
     char* end = nullptr;
+    errno = 0;
     const long number = std::strtol(text, &end, 10);
-    if (end == text || *end != 0 || number < low || number > high) return false;
+    if (end == text || *end != 0) {
+        std::fprintf(stderr, "%s: '%s' is not a whole number\n", option, text);
+        return false;
+    }
+    if (errno == ERANGE || number < low || number > high) {
+        std::fprintf(stderr, "%s: the value has to be in between %d and %d, not %s\n", option, low,
+                     high, text);
+        return false;
+    }
     value = static_cast<int>(number);
     return true;
 }

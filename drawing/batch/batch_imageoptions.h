@@ -20,8 +20,9 @@ struct ImageOptions {
     std::optional<render::Rgb> background;
 };
 
-// Takes a whole number in low..high.
-bool ParseInt(const char* text, int low, int high, std::optional<int>& value);
+// Takes a whole number in low..high for `option`; says on standard error what is wrong with
+// any other value (not a number, or the range it must lie in), as the dialog does.
+bool ParseInt(const char* option, const char* text, int low, int high, std::optional<int>& value);
 
 // Takes six hexadecimal digits RRGGBB.
 bool ParseColour(const char* text, std::optional<render::Rgb>& value);
@@ -36,13 +37,17 @@ constexpr std::array<Option<Args>, 6> kImageOptions{{
          return true;
      }},
     {"--width", Value::Follows,
-     [](Args& a, const char* text) { return ParseInt(text, 16, 100000, a.image.width); }},
+     [](Args& a, const char* text) {
+         return ParseInt("--width", text, 16, 100000, a.image.width);
+     }},
     {"--height", Value::Follows,
-     [](Args& a, const char* text) { return ParseInt(text, 1, 100000, a.image.height); }},
+     [](Args& a, const char* text) {
+         return ParseInt("--height", text, 1, 100000, a.image.height);
+     }},
     {"--dpi", Value::Follows,
-     [](Args& a, const char* text) { return ParseInt(text, 10, 9999, a.image.dpi); }},
+     [](Args& a, const char* text) { return ParseInt("--dpi", text, 10, 9999, a.image.dpi); }},
     {"--zoom", Value::Follows,
-     [](Args& a, const char* text) { return ParseInt(text, 10, 5000, a.image.zoom); }},
+     [](Args& a, const char* text) { return ParseInt("--zoom", text, 10, 5000, a.image.zoom); }},
     {"--background", Value::Follows,
      [](Args& a, const char* text) { return ParseColour(text, a.image.background); }},
 }};

@@ -29,20 +29,21 @@ struct SeriesArgs : output::SeriesRequest {
 };
 
 // The dialog's fields take up to 3 digits.
-bool SetBound(int& bound, const char* text) {
+bool SetBound(const char* option, int& bound, const char* text) {
     std::optional<int> number;
-    if (!ParseInt(text, 0, 999, number)) return false;
+    if (!ParseInt(option, text, 0, 999, number)) return false;
     bound = *number;
     return true;
 }
 
-constexpr auto kOptions = Join(
-    kImageOptions<SeriesArgs>,
-    std::array<Option<SeriesArgs>, 2>{{
-        {"--from", Value::Follows,
-         [](SeriesArgs& a, const char* t) { return SetBound(a.from, t); }},
-        {"--to", Value::Follows, [](SeriesArgs& a, const char* t) { return SetBound(a.to, t); }},
-    }});
+constexpr auto kOptions =
+    Join(kImageOptions<SeriesArgs>,
+         std::array<Option<SeriesArgs>, 2>{{
+             {"--from", Value::Follows,
+              [](SeriesArgs& a, const char* t) { return SetBound("--from", a.from, t); }},
+             {"--to", Value::Follows,
+              [](SeriesArgs& a, const char* t) { return SetBound("--to", a.to, t); }},
+         }});
 constexpr std::string SeriesArgs::*kWords[] = {&SeriesArgs::inputPattern,
                                                &SeriesArgs::outputPattern};
 constexpr Syntax<SeriesArgs> kSyntax{
@@ -94,8 +95,11 @@ int runSeries(int argc, char** argv) {
     };
     const output::SeriesResult result = output::RunSeries(args, steps);
     if (result.outcome != output::SeriesOutcome::Finished) return kExitRefused;
-    if (result.matching == 0)
+    if (result.found == 0)
         std::fprintf(stderr, "no file matches %s\n", args.inputPattern.c_str());
+    else if (result.matching == 0)
+        std::fprintf(stderr, "%d file(s) match %s, none numbered %d to %d\n", result.found,
+                     args.inputPattern.c_str(), args.from, args.to);
     return result.failed > 0 ? kExitSomeFailed : kExitOk;
 }
 

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace output {
@@ -30,7 +32,12 @@ BunkeDialog::BunkeDialog(BunkTrans& transfer, QWidget* parent)
     input_->setMinimumWidth(360);
     from_ = Edit(3, transfer.from, "from");
     to_ = Edit(3, transfer.to, "to");
-    for (QLineEdit* number : {from_, to_}) number->setFixedWidth(50);
+    for (QLineEdit* number : {from_, to_}) {
+        number->setFixedWidth(50);
+        // Up to 3 digits: a number place never holds more.
+        number->setValidator(
+            new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), number));
+    }
     printer_ = new QRadioButton("Output to Printer");
     imageFiles_ = new QRadioButton("Output to IMG-fil");
     printer_->setObjectName("printer");

@@ -18,10 +18,14 @@ struct SeriesFile {
 };
 
 // The files the search finds that the range lets through, with their numbers.
+// The files the pattern finds whose number the range lets through; `found` counts all it finds.
 std::vector<SeriesFile> MatchingFiles(const std::string& pattern,
-                                      const std::optional<NumberPlace>& place, int from, int to) {
+                                      const std::optional<NumberPlace>& place, int from, int to,
+                                      int& found) {
     std::vector<SeriesFile> files;
-    for (std::string& path : FindSeriesFiles(SearchPattern(pattern, place))) {
+    std::vector<std::string> paths = FindSeriesFiles(SearchPattern(pattern, place));
+    found = static_cast<int>(paths.size());
+    for (std::string& path : paths) {
         const int number =
             FileNumber(platform::fileNamePart(path, platform::kNativeSeparator), place);
         if (PassesRange(number, from, to)) files.push_back({std::move(path), number});
@@ -51,7 +55,8 @@ SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps) {
         case RangeCheck::Accepted:
             break;
     }
-    const std::vector<SeriesFile> files = MatchingFiles(request.inputPattern, inputPlace, from, to);
+    const std::vector<SeriesFile> files =
+        MatchingFiles(request.inputPattern, inputPlace, from, to, result.found);
     result.matching = static_cast<int>(files.size());
     result.outcome = SeriesOutcome::Cancelled;
     if (files.empty()) {

@@ -39,6 +39,7 @@ enum class SeriesOutcome {
 
 struct SeriesResult {
     SeriesOutcome outcome = SeriesOutcome::Refused;
+    int found = 0;     // files the input pattern finds
     int matching = 0;  // files found that the range lets through
     int done = 0;      // written or printed
     int failed = 0;    // not loaded, not written or not printed

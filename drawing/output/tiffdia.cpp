@@ -141,12 +141,16 @@ TiffDia::TiffDia(TiffDiaModel& model, QWidget* parent) : QDialog(parent), model_
         Show();
     });
     connect(newDir, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const QString name = QInputDialog::getText(
-            this, "New dir", "Write name of the new directory", QLineEdit::Normal, QString(), &ok);
-        if (!ok) return;
+        QInputDialog ask(this);
+        ask.setInputMode(QInputDialog::TextInput);
+        ask.setWindowTitle("New dir");
+        ask.setLabelText("Write name of the new directory");
+        ask.setTextValue(QString());
+        // A name of at most 11 characters: the box takes no more than are used.
+        if (auto* edit = ask.findChild<QLineEdit*>()) edit->setMaxLength(11);
+        if (ask.exec() != QDialog::Accepted) return;
         Collect();
-        model_.NewDirectory(S(name.left(11)));
+        model_.NewDirectory(S(ask.textValue().left(11)));
         Show();
     });
     connect(deleteFile, &QPushButton::clicked, this, [this] {

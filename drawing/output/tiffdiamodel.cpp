@@ -183,6 +183,7 @@ void TiffDiaModel::ChooseDirectory(const std::string& entry) {
 void TiffDiaModel::NewDirectory(const std::string& name) {
     std::error_code error;
     if (!name.empty()) fs::create_directory(Cut(name, 11), error);  // a failure is not reported
+    trans.fileName.clear();  // the file box is emptied and refilled
     SelectFilter(FileFilter::Tiff);
 }
 
@@ -196,6 +197,7 @@ void TiffDiaModel::DeleteFile() {
             platform::showMessage(text, "Error in delete", platform::Icon::Stop);
         }
     }
+    trans.fileName.clear();  // the file box is emptied and refilled: OK would make it again
     Refill();
 }
 

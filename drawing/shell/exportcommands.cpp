@@ -1,8 +1,12 @@
 #include "drawing/shell/exportcommands.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QStatusBar>
 #include <optional>
 
+#include "drawing/output/appprinter.h"
 #include "drawing/output/imageexportcommands.h"
 #include "drawing/output/seriescommand.h"
 #include "drawing/output/vectorexport.h"
@@ -77,8 +81,19 @@ void ImageSeries(const CommandContext& c) {
         return true;
     };
     seriesWindow.mayReplace = [window] { return window->CanClose(); };
-    // As Print does, with the print dialog shown for every file.
-    seriesWindow.print = [&c, window] { return PrintWindow(c, *window); };
+    // As Print does, with the print dialog shown for every file. Printing to files, each
+    // crossword is proposed a file of its own name beside the last one, so that none is
+    // printed over the one before.
+    seriesWindow.print = [&c, window] {
+        QPrinter& printer = c.printer.get().printer();
+        if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+            const QString crossword =
+                QFileInfo(QString::fromLocal8Bit(window->title().c_str())).completeBaseName();
+            printer.setOutputFileName(
+                QFileInfo(printer.outputFileName()).dir().filePath(crossword + ".pdf"));
+        }
+        return PrintWindow(c, *window);
+    };
     output::SeriesCommand(exportWindow(c), exportRun(c), c.workspace.bunkTrans, seriesWindow);
 }
 

@@ -67,5 +67,31 @@ TEST_F(Series, RefusedRangesPatternsAndOptions) {
     EXPECT_FALSE(fs::exists(dir_ / "i01.tif"));
 }
 
+// What the command says on standard error: a range that keeps no file is not "no file", and a
+// refused number names its option and range.
+TEST_F(Series, SaysWhyNothingWasWritten) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run({path("kr+++.kzt"), path("n++.tif"), "--from", "3"}), 0);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("3 file(s) match " + path("kr+++.kzt") + ", none numbered 3 to 0"),
+              std::string::npos)
+        << said;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run({path("xx+++.kzt"), path("n++.tif"), "--from", "1", "--to", "3"}), 0);
+    said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no file matches"), std::string::npos) << said;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run({path("kr+++.kzt"), path("n++.tif"), "--to", "1000"}), 2);
+    EXPECT_EQ(run({path("kr+++.kzt"), path("n++.tif"), "--dpi", "10000"}), 2);
+    EXPECT_EQ(run({path("kr+++.kzt"), path("n++.tif"), "--width", "wide"}), 2);
+    said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("--to: the value has to be in between 0 and 999, not 1000"),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("--dpi: the value has to be in between 10 and 9999, not 10000"),
+              std::string::npos);
+    EXPECT_NE(said.find("--width: 'wide' is not a whole number"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace batch

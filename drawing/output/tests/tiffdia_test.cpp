@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QValidator>
 
+#include "drawing/output/bunkedialog.h"
 #include "drawing/output/tests/testapplication.h"
 #include "platform/messages.h"
 
@@ -53,6 +57,39 @@ TEST_F(TiffDiaTest, UpdateShowsTheNewFiguresAndOkRefusesABadResolution) {
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings_.resolution, 600);
+}
+
+// "New Dir." asks for a name of at most 11 characters, the length the model makes; the series
+// dialog's numbers take up to 3 digits and nothing else.
+TEST_F(TiffDiaTest, NameAndNumberFieldsTakeOnlyWhatIsUsed) {
+    model_.Open();
+    TiffDia dialog(model_);
+    int maxLength = 0;
+    QTimer::singleShot(0, [&] {
+        auto* ask = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(ask, nullptr);
+        EXPECT_EQ(ask->windowTitle(), "New dir");
+        if (auto* edit = ask->findChild<QLineEdit*>()) maxLength = edit->maxLength();
+        ask->reject();
+    });
+    Button(dialog, "New Dir.")->click();
+    EXPECT_EQ(maxLength, 11);
+
+    BunkTrans series;
+    BunkeDialog bunke(series);
+    for (const char* name : {"from", "to"}) {
+        SCOPED_TRACE(name);
+        auto* field = bunke.findChild<QLineEdit*>(name);
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->validator(), nullptr);
+        for (const auto& [text, ok] : {std::pair{"12", true}, std::pair{"999", true},
+                                       std::pair{"1a", false}, std::pair{"1000", false}}) {
+            QString value = text;
+            int at = 0;
+            EXPECT_EQ(field->validator()->validate(value, at) == QValidator::Acceptable, ok)
+                << text;
+        }
+    }
 }
 
 }  // namespace

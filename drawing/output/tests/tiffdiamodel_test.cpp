@@ -168,6 +168,7 @@ TEST_F(TiffDiaModelTest, DeleteAsksThenRefillsWithEachRemainingFileOnce) {
     EXPECT_EQ(recorder_.shown[0].caption, "Do you want to delete ?");
     EXPECT_FALSE(fs::exists("one.tif"));
     EXPECT_EQ(model_.trans.fileNames, (std::vector<std::string>{"TWO.TIF"}));
+    EXPECT_EQ(model_.trans.fileName, "") << "the file box is emptied: OK would make it again";
     recorder_.shown.clear();
     model_.trans.fileName = "gone.tif";
     recorder_.answers = {platform::Answer::Yes};
@@ -183,7 +184,9 @@ TEST_F(TiffDiaModelTest, DirectoriesAreEnteredAndMade) {
     EXPECT_EQ(fs::current_path(), dir_ / "sub");
     EXPECT_TRUE(model_.trans.fileNames.empty());
     model_.SelectFilter(FileFilter::Bmp);
+    model_.trans.fileName = "cross.bmp";
     model_.NewDirectory("brandnewdirectory");
+    EXPECT_EQ(model_.trans.fileName, "");
     EXPECT_TRUE(fs::is_directory("brandnewdir")) << "cut to 11 characters";
     EXPECT_TRUE(model_.trans.tiff) << "the TIFF listing follows";
 }

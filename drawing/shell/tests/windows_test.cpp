@@ -1007,7 +1007,9 @@ TEST_F(Windows, SeriesToThePrinterShowsThePrintDialogForEveryFile) {
     frame().dispatch(cmd::ImageSeries);
     delete poll;
     EXPECT_EQ(printDialogs, 2);
-    EXPECT_TRUE(fs::exists(dir / "series.pdf"));
+    // Each crossword printed to a file of its own name, beside the file first chosen.
+    EXPECT_TRUE(fs::exists(dir / "p001.pdf"));
+    EXPECT_TRUE(fs::exists(dir / "p003.pdf"));
     EXPECT_TRUE(workspace().bunkTrans.printer);
 }
 
