@@ -1,5 +1,6 @@
 // --export: the image-file export of a window without its dialog and clipboard, and the
 // vector files.
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -28,13 +29,14 @@ struct ExportArgs {
     ImageOptions image;
 };
 
+constexpr auto kOptions = Join(kImageOptions<ExportArgs>, kPaperSizeOptions<ExportArgs>);
 constexpr std::string ExportArgs::*kWords[] = {&ExportArgs::in, &ExportArgs::out};
 constexpr Syntax<ExportArgs> kSyntax{
     .usage =
         "usage: Trelmo --export IN OUT [--width N] [--height N] [--dpi N] [--colour] [--zoom P] "
-        "[--background RRGGBB]",
+        "[--background RRGGBB] [--width-mm MM] [--height-mm MM]",
     .usageExit = kExitRefused,
-    .options = kImageOptions<ExportArgs>,
+    .options = kOptions,
     .words = kWords,
     .required = 2,
     .dashedWords = false,
@@ -64,6 +66,12 @@ int runExport(int argc, char** argv) {
                               platform::Icon::Exclamation);
         return kExitRefused;
     }
+    const bool vector = *kind == OutKind::Pdf || *kind == OutKind::Svg;
+    if (!vector && (args.image.widthMm || args.image.heightMm)) {
+        std::fprintf(stderr, "--width-mm and --height-mm size .pdf and .svg files\n%s\n",
+                     kSyntax.usage);
+        return kSyntax.usageExit;
+    }
     std::optional<BatchView> loaded = LoadBatchView(args.in);
     if (!loaded) return kExitRefused;
     auto& [settings, view] = *loaded;
@@ -76,7 +84,7 @@ int runExport(int argc, char** argv) {
         return ExitCode(output::WriteVectorImage(
             view, kBatchClientHeight, settings, background, args.out,
             *kind == OutKind::Pdf ? output::VectorFormat::Pdf : output::VectorFormat::Svg,
-            args.in));
+            {args.in, args.image.widthMm.value_or(0), args.image.heightMm.value_or(0)}));
     }
     const output::ExportSettings exportSettings = ImageSettingsFor(args.image, view, *kind);
     output::ImageExportOptions options;

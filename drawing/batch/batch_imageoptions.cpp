@@ -36,6 +36,19 @@ bool ParseInt(const char* option, const char* text, int low, int high, std::opti
     return true;
 }
 
+bool ParseMillimetres(const char* option, const char* text, double low, double high,
+                      std::optional<double>& value) {
+    char* end = nullptr;
+    const double number = std::strtod(text, &end);
+    if (end == text || *end != 0 || !(number >= low && number <= high)) {
+        std::fprintf(stderr, "%s: the value has to be in between %g and %g millimetres, not %s\n",
+                     option, low, high, text);
+        return false;
+    }
+    value = number;
+    return true;
+}
+
 std::optional<OutKind> KindOf(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;

@@ -16,6 +16,7 @@ enum class OutKind { Tiff, Bmp, Pdf, Svg };
 
 struct ImageOptions {
     std::optional<int> width, height, dpi, zoom;
+    std::optional<double> widthMm, heightMm;  // PDF and SVG: the size on paper
     bool colour = false;
     std::optional<render::Rgb> background;
 };
@@ -23,6 +24,10 @@ struct ImageOptions {
 // Takes a whole number in low..high for `option`; says on standard error what is wrong with
 // any other value (not a number, or the range it must lie in), as the dialog does.
 bool ParseInt(const char* option, const char* text, int low, int high, std::optional<int>& value);
+
+// Takes a number of millimetres in low..high for `option`, saying what is wrong otherwise.
+bool ParseMillimetres(const char* option, const char* text, double low, double high,
+                      std::optional<double>& value);
 
 // Takes six hexadecimal digits RRGGBB.
 bool ParseColour(const char* text, std::optional<render::Rgb>& value);
@@ -50,6 +55,19 @@ constexpr std::array<Option<Args>, 6> kImageOptions{{
      [](Args& a, const char* text) { return ParseInt("--zoom", text, 10, 5000, a.image.zoom); }},
     {"--background", Value::Follows,
      [](Args& a, const char* text) { return ParseColour(text, a.image.background); }},
+}};
+
+// The size on paper of a PDF or SVG file, in millimetres.
+template <class Args>
+constexpr std::array<Option<Args>, 2> kPaperSizeOptions{{
+    {"--width-mm", Value::Follows,
+     [](Args& a, const char* text) {
+         return ParseMillimetres("--width-mm", text, 10, 5000, a.image.widthMm);
+     }},
+    {"--height-mm", Value::Follows,
+     [](Args& a, const char* text) {
+         return ParseMillimetres("--height-mm", text, 10, 5000, a.image.heightMm);
+     }},
 }};
 
 // The kind an output file name asks for by its extension, in any letter case.

@@ -21,11 +21,16 @@ namespace {
 // Drawing units are screen pixels; a PDF page measures them at 96 to the inch.
 constexpr int kPdfUnitsPerInch = 96;
 
-// False when the device cannot be painted on or its output fails at the end.
+constexpr double kMmPerInch = 25.4;
+
+// False when the device cannot be painted on or its output fails at the end. The drawing's
+// units are scaled by `scale` (x and y) onto the device.
 bool PaintOn(QPaintDevice& device, const render::CrosswordView& view, int clientHeight,
-             const render::DrawSettings& settings, render::Rgb background, const ImageSize& size) {
+             const render::DrawSettings& settings, render::Rgb background, const ImageSize& size,
+             QPointF scale) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
+    painter.scale(scale.x(), scale.y());
     const render::Rect area{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
     painter.fillRect(QRect(0, 0, area.right, area.bottom),
                      QColor(background.red, background.green, background.blue));
@@ -38,11 +43,16 @@ bool PaintOn(QPaintDevice& device, const render::CrosswordView& view, int client
 
 }  // namespace
 
+double NaturalWidthMm(const render::CrosswordView& view, int clientHeight) {
+    return PaintedImageSize(view, clientHeight).width * kMmPerInch / kPdfUnitsPerInch;
+}
+
 WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
                              const std::string& path, VectorFormat format,
-                             const std::string& title) {
-    const QString documentTitle = QFileInfo(QString::fromLocal8Bit(title.c_str())).fileName();
+                             const VectorOptions& options) {
+    const QString documentTitle =
+        QFileInfo(QString::fromLocal8Bit(options.title.c_str())).fileName();
     const ImageSize size = PaintedImageSize(view, clientHeight);
     if (!ImageSizeAllowed(size)) {
         platform::showMessage("The picture would be " + std::to_string(size.width) + " x " +
@@ -50,6 +60,14 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
                               "Export", platform::Icon::Exclamation);
         return WriteResult::Refused;
     }
+    // The size asked on paper scales the drawing; a side not asked keeps the proportions.
+    const double naturalWidthMm = size.width * kMmPerInch / kPdfUnitsPerInch;
+    const double naturalHeightMm = size.height * kMmPerInch / kPdfUnitsPerInch;
+    double sx = options.widthMm > 0 ? options.widthMm / naturalWidthMm : 0;
+    double sy = options.heightMm > 0 ? options.heightMm / naturalHeightMm : 0;
+    if (sx <= 0) sx = sy > 0 ? sy : 1.0;
+    if (sy <= 0) sy = sx;
+    const QSizeF device(size.width * sx, size.height * sy);  // units of 1/96 inch
     // Made in memory and written in one piece that replaces the file only when complete.
     QBuffer file;
     file.open(QIODevice::WriteOnly);
@@ -60,19 +78,18 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         writer.setTitle(documentTitle);
         writer.setResolution(kPdfUnitsPerInch);
         const double points = 72.0 / kPdfUnitsPerInch;
-        writer.setPageSize(QPageSize(QSizeF(size.width * points, size.height * points),
-                                     QPageSize::Point, QString(), QPageSize::ExactMatch));
+        writer.setPageSize(
+            QPageSize(device * points, QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        painted = PaintOn(writer, view, clientHeight, settings, background, size);
+        painted = PaintOn(writer, view, clientHeight, settings, background, size, {sx, sy});
     } else {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
-        generator.setSize(QSize(static_cast<int>(size.width), static_cast<int>(size.height)));
-        generator.setViewBox(
-            QRect(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)));
+        generator.setSize(device.toSize());
+        generator.setViewBox(QRectF(QPointF(0, 0), device));
         generator.setTitle(documentTitle.isEmpty() ? QStringLiteral("Crossword") : documentTitle);
         generator.setResolution(kPdfUnitsPerInch);
-        painted = PaintOn(generator, view, clientHeight, settings, background, size);
+        painted = PaintOn(generator, view, clientHeight, settings, background, size, {sx, sy});
     }
     file.close();
     const QByteArray& bytes = file.buffer();

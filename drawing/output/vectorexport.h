@@ -14,11 +14,22 @@ enum class VectorFormat { Pdf, Svg };
 
 // Refused (with a message) when the grid is beyond the drawable size; Failed (with a message)
 // when the file cannot be written. `background` fills the page first; no cursor is marked.
-// `title` (the crossword's file name, any folder left off) becomes the file's title.
-// PDF and SVG have the same size: a drawing unit is 1/96 inch in both.
+struct VectorOptions {
+    // The crossword's file name (any folder is left off): the file's title.
+    std::string title;
+    // The size on paper in millimetres; 0: a drawing unit is 1/96 inch. A width alone keeps
+    // the proportions, a height alone too.
+    double widthMm = 0;
+    double heightMm = 0;
+};
+
+// The size of a vector file of `view` at its natural scale (a unit 1/96 inch), in millimetres.
+double NaturalWidthMm(const render::CrosswordView& view, int clientHeight);
+
+// PDF and SVG have the same size on paper.
 WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
                              const std::string& path, VectorFormat format,
-                             const std::string& title = {});
+                             const VectorOptions& options = {});
 
 }  // namespace output

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QStatusBar>
+#include <cstdio>
 #include <optional>
 
 #include "drawing/output/appprinter.h"
@@ -11,10 +12,12 @@
 #include "drawing/output/seriescommand.h"
 #include "drawing/output/vectorexport.h"
 #include "drawing/shell/dialogs.h"
+#include "drawing/shell/numbertext.h"
 #include "drawing/shell/printcommands.h"
 #include "drawing/shell/trelmoframe.h"
 #include "drawing/shell/trelmowindow.h"
 #include "drawing/shell/workspace.h"
+#include "platform/messages.h"
 #include "platform/text.h"
 
 namespace shell {
@@ -33,6 +36,9 @@ output::ExportRun exportRun(const CommandContext& c) {
     return {c.workspace.settings, c.workspace.exportSettings};
 }
 
+constexpr double kMinVectorWidthMm = 10;
+constexpr double kMaxVectorWidthMm = 5000;
+
 void exportVector(const CommandContext& c, output::VectorFormat format) {
     if (!c.window) return;
     const bool pdf = format == output::VectorFormat::Pdf;
@@ -45,8 +51,22 @@ void exportVector(const CommandContext& c, output::VectorFormat format) {
     if (!platform::endsWithNoCase(path, extension)) path += extension;
     TTrelmoWindow& window = *c.window;
     Workspace& ws = c.workspace;
-    output::WriteVectorImage(window.view, window.exportWindow().clientHeight, ws.settings,
-                             ws.exportSettings.background, path, format, window.title());
+    const int clientHeight = window.exportWindow().clientHeight;
+    // The width on paper, proposed at a drawing unit to the screen pixel; the height follows.
+    char natural[32];
+    std::snprintf(natural, sizeof natural, "%.1f",
+                  output::NaturalWidthMm(window.view, clientHeight));
+    const std::optional<std::string> width = c.dialogs.prompt(
+        pdf ? "Export as PDF" : "Export as SVG", "Width in millimetres", natural, 7);
+    if (!width) return;
+    const double widthMm = ReadReal(*width);
+    if (widthMm < kMinVectorWidthMm || widthMm > kMaxVectorWidthMm) {
+        platform::showMessage("The width has to be in between 10 and 5000 millimetres",
+                              "Wrong input", platform::Icon::Stop);
+        return;
+    }
+    output::WriteVectorImage(window.view, clientHeight, ws.settings, ws.exportSettings.background,
+                             path, format, {window.title(), widthMm, 0});
 }
 
 }  // namespace

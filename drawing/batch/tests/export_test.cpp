@@ -65,6 +65,11 @@ TEST_F(Export, ExitCodesFollowWhatBecameOfTheFile) {
          2},
         {"folder missing", {kSample, path("x/f.tif")}, 1},
         {"pdf folder missing", {kSample, path("x/f.pdf")}, 1},
+        {"pdf on paper", {kSample, path("g.pdf"), "--width-mm", "90"}, 0},
+        {"svg on paper", {kSample, path("g.svg"), "--width-mm", "90", "--height-mm", "60"}, 0},
+        {"paper too narrow", {kSample, path("g.pdf"), "--width-mm", "5"}, 2},
+        {"image file on paper", {kSample, path("f.tif"), "--width-mm", "90"}, 2},
+        {"tiff beyond 65535", {kSample, path("f.tif"), "--width", "70000", "--height", "100"}, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.args), c.exitCode) << c.name;
     EXPECT_FALSE(fs::exists(path("f.tif")));

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSvgRenderer>
+#include <cstring>
 #include <filesystem>
 
 #include "drawing/document/kztfile.h"
@@ -62,10 +63,10 @@ TEST(VectorExport, TheSvgLooksLikeThePdf) {
     const platform::testing::TempFolder temp("svg-pdf");
     const std::string svg = temp / "x.svg", pdf = temp / "x.pdf";
     ASSERT_EQ(WriteVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg,
-                               "/some/folder/x.kzt"),
+                               {"/some/folder/x.kzt"}),
               WriteResult::Written);
     ASSERT_EQ(WriteVectorImage(view, 600, settings, render::kWhite, pdf, VectorFormat::Pdf,
-                               "/some/folder/x.kzt"),
+                               {"/some/folder/x.kzt"}),
               WriteResult::Written);
     const std::string text = platform::testing::readFile(svg);
     EXPECT_EQ(text.find("<text"), std::string::npos);
@@ -111,6 +112,55 @@ TEST(VectorExport, TheSvgLooksLikeThePdf) {
         }
     ASSERT_GT(inked, 100);
     EXPECT_LT(differing, inked / 50) << differing << " of " << inked << " inked blocks differ";
+}
+
+// A size on paper in millimetres: the width given keeps the proportions; both given stretch.
+TEST(VectorExport, TheSizeOnPaperIsTheOneAsked) {
+    MakeTestApplication<QGuiApplication>();
+    const render::DrawSettings settings;
+    const render::CrosswordView view = render::NewCrosswordView(settings);
+    const platform::testing::TempFolder temp("mm");
+    const double natural = NaturalWidthMm(view, 600);
+    ASSERT_GT(natural, 50);
+    const std::string svg = temp / "x.svg";
+    const auto millimetres = [&](const std::string& text, const char* attribute) {
+        const std::size_t at = text.find(std::string(attribute) + "=\"");
+        return at == std::string::npos ? -1.0
+                                       : std::stod(text.substr(at + std::strlen(attribute) + 2));
+    };
+    ASSERT_EQ(WriteVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {}),
+              WriteResult::Written);
+    const double naturalHeight = millimetres(platform::testing::readFile(svg), "height");
+    EXPECT_NEAR(millimetres(platform::testing::readFile(svg), "width"), natural, 0.3);
+
+    ASSERT_EQ(
+        WriteVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {"", 90, 0}),
+        WriteResult::Written);
+    std::string text = platform::testing::readFile(svg);
+    EXPECT_NEAR(millimetres(text, "width"), 90, 0.3);
+    EXPECT_NEAR(millimetres(text, "height"), naturalHeight * 90 / natural, 0.3);
+
+    ASSERT_EQ(
+        WriteVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {"", 90, 40}),
+        WriteResult::Written);
+    text = platform::testing::readFile(svg);
+    EXPECT_NEAR(millimetres(text, "width"), 90, 0.3);
+    EXPECT_NEAR(millimetres(text, "height"), 40, 0.3);
+
+    const std::string pdf = temp / "x.pdf";
+    ASSERT_EQ(
+        WriteVectorImage(view, 600, settings, render::kWhite, pdf, VectorFormat::Pdf, {"", 0, 40}),
+        WriteResult::Written);
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(pdf)});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    const int at = said.indexOf("Page size:");
+    ASSERT_GE(at, 0) << said.toStdString();
+    const QStringList words = said.mid(at + 10).simplified().split(' ');
+    ASSERT_GE(words.size(), 3);
+    EXPECT_NEAR(words[2].toDouble() * 25.4 / 72, 40, 0.5);  // points to millimetres
+    EXPECT_NEAR(words[0].toDouble() * 25.4 / 72, natural * 40 / naturalHeight, 0.5);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -123,6 +124,32 @@ TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
     script.fileAnswers = {std::nullopt};
     frame().dispatch(cmd::Save);
     EXPECT_EQ(script.fileDialogs, 1);
+}
+
+// "Export as PDF" asks for the file, then for the width on paper (proposed at a drawing unit to
+// the screen pixel); the page has that width, and Cancel or a width out of range writes nothing.
+TEST_F(Windows, ExportAsPdfAsksTheWidthOnPaper) {
+    frame().dispatch(cmd::New);
+    script.fileAnswers = {file("x.pdf"), file("cancelled.pdf"), file("narrow.pdf")};
+    script.promptAnswers = {"90", std::nullopt, "5"};
+    platform::MessageRecorder messages;
+    platform::ScopedMessageService useRecorder(messages);
+    for (int i = 0; i < 3; ++i) frame().dispatch(cmd::ExportPdf);
+    ASSERT_EQ(script.prompts.size(), 3u);
+    EXPECT_EQ(script.prompts[0].title, "Export as PDF");
+    EXPECT_EQ(script.prompts[0].text, "Width in millimetres");
+    EXPECT_GT(std::stod(script.prompts[0].initial), 50.0);
+    QProcess info;
+    info.start("pdfinfo", {QString::fromStdString(file("x.pdf"))});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    const int at = said.indexOf("Page size:");
+    ASSERT_GE(at, 0) << said.toStdString();
+    EXPECT_NEAR(said.mid(at + 10).simplified().split(' ')[0].toDouble() * 25.4 / 72, 90, 0.5);
+    EXPECT_FALSE(fs::exists(file("cancelled.pdf")));
+    EXPECT_FALSE(fs::exists(file("narrow.pdf")));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "The width has to be in between 10 and 5000 millimetres");
 }
 
 TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
