@@ -40,7 +40,7 @@ constexpr Syntax<ExportArgs> kSyntax{
     .dashedWords = false,
 };
 
-int ExitCode(output::WriteResult result) {
+int exitCode(output::WriteResult result) {
     switch (result) {
         case output::WriteResult::Written:
             return kExitOk;
@@ -55,32 +55,32 @@ int ExitCode(output::WriteResult result) {
 }  // namespace
 
 int runExport(int argc, char** argv) {
-    const std::optional<ExportArgs> parsed = ParseArguments(kSyntax, argc, argv);
+    const std::optional<ExportArgs> parsed = parseArguments(kSyntax, argc, argv);
     if (!parsed) return kSyntax.usageExit;
     const ExportArgs& args = *parsed;
-    const std::optional<OutKind> kind = KindOf(args.out);
+    const std::optional<OutKind> kind = kindOf(args.out);
     if (!kind) {
         platform::showMessage("The file name must end in .tif, .tiff, .bmp, .pdf or .svg", args.out,
                               platform::Icon::Exclamation);
         return kExitRefused;
     }
-    std::optional<BatchView> loaded = LoadBatchView(args.in);
+    std::optional<BatchView> loaded = loadBatchView(args.in);
     if (!loaded) return kExitRefused;
     auto& [settings, view] = *loaded;
-    if (args.image.zoom) view.zoom = output::ZoomAfterOk(*args.image.zoom, view.zoom);
+    if (args.image.zoom) view.zoom = output::zoomAfterOk(*args.image.zoom, view.zoom);
 
-    const auto app = MakeApplication();
+    const auto app = makeApplication();
     if (*kind == OutKind::Pdf || *kind == OutKind::Svg) {
         const render::Rgb background =
             args.image.background.value_or(output::ExportSettings{}.background);
-        return ExitCode(output::WriteVectorImage(
+        return exitCode(output::writeVectorImage(
             view, kBatchClientHeight, settings, background, args.out,
             *kind == OutKind::Pdf ? output::VectorFormat::Pdf : output::VectorFormat::Svg));
     }
-    const output::ExportSettings exportSettings = ImageSettingsFor(args.image, view, *kind);
+    const output::ExportSettings exportSettings = imageSettingsFor(args.image, view, *kind);
     output::ImageExportOptions options;
     options.useClipboard = false;
-    return ExitCode(output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings,
+    return exitCode(output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings,
                                                 args.out, options));
 }
 

@@ -21,10 +21,10 @@ struct ImageOptions {
 };
 
 // Takes a whole number in low..high.
-bool ParseInt(const char* text, int low, int high, std::optional<int>& value);
+bool parseInt(const char* text, int low, int high, std::optional<int>& value);
 
 // Takes six hexadecimal digits RRGGBB.
-bool ParseColour(const char* text, std::optional<render::Rgb>& value);
+bool parseColour(const char* text, std::optional<render::Rgb>& value);
 
 // The image options, for a command whose arguments hold them as `image`, with the export
 // dialog's ranges.
@@ -36,23 +36,23 @@ constexpr std::array<Option<Args>, 6> kImageOptions{{
          return true;
      }},
     {"--width", Value::Follows,
-     [](Args& a, const char* text) { return ParseInt(text, 16, 100000, a.image.width); }},
+     [](Args& a, const char* text) { return parseInt(text, 16, 100000, a.image.width); }},
     {"--height", Value::Follows,
-     [](Args& a, const char* text) { return ParseInt(text, 1, 100000, a.image.height); }},
+     [](Args& a, const char* text) { return parseInt(text, 1, 100000, a.image.height); }},
     {"--dpi", Value::Follows,
-     [](Args& a, const char* text) { return ParseInt(text, 10, 9999, a.image.dpi); }},
+     [](Args& a, const char* text) { return parseInt(text, 10, 9999, a.image.dpi); }},
     {"--zoom", Value::Follows,
-     [](Args& a, const char* text) { return ParseInt(text, 10, 5000, a.image.zoom); }},
+     [](Args& a, const char* text) { return parseInt(text, 10, 5000, a.image.zoom); }},
     {"--background", Value::Follows,
-     [](Args& a, const char* text) { return ParseColour(text, a.image.background); }},
+     [](Args& a, const char* text) { return parseColour(text, a.image.background); }},
 }};
 
 // The kind an output file name asks for by its extension, in any letter case.
-std::optional<OutKind> KindOf(const std::string& path);
+std::optional<OutKind> kindOf(const std::string& path);
 
 // The settings of an image file of `kind` (TIFF or BMP) for `view`: the options given, the
 // export's defaults otherwise, the height keeping the crossword's proportions.
-output::ExportSettings ImageSettingsFor(const ImageOptions& options,
+output::ExportSettings imageSettingsFor(const ImageOptions& options,
                                         const render::CrosswordView& view, OutKind kind);
 
 }  // namespace batch

@@ -8,9 +8,9 @@ AppPrinter::AppPrinter(std::string defaultName)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       madeFor_(std::move(defaultName)) {}
 
-std::string DefaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
+std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
-bool PrinterNeedsRefresh(const std::string& madeForDefault, const std::string& defaultNow,
+bool printerNeedsRefresh(const std::string& madeForDefault, const std::string& defaultNow,
                          bool printerValid) {
     return !printerValid || madeForDefault != defaultNow;
 }

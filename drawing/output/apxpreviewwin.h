@@ -40,10 +40,10 @@ public:
     QString pageText() const;
     QWidget* pageArea() const;
     // Carries out a tool-bar command as its button does.
-    void Command(int id);
+    void command(int id);
 
 private:
-    void UpdateGadgets();
+    void updateGadgets();
 
     class Client;
     AppPrinter& printer_;

@@ -14,14 +14,14 @@ namespace output {
 
 namespace {
 
-void TellNotPrinted(const std::string& title, const char* reason) {
+void tellNotPrinted(const std::string& title, const char* reason) {
     platform::showMessage("'" + title + "' not printed. " + reason + ".", "Print Error",
                           platform::Icon::Exclamation);
 }
 
 }  // namespace
 
-bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* parent, bool prompt) {
+bool printPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* parent, bool prompt) {
     QPrinter& printer = appPrinter.printer();
     // The job's name; the print dialog also proposes a PDF file of that name in the home
     // folder, so a path in the title keeps only its last part.
@@ -42,7 +42,7 @@ bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* pare
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        TellNotPrinted(printout.title(), "Error encountered during print");
+        tellNotPrinted(printout.title(), "Error encountered during print");
         return false;
     }
     // The "Printing" box with its Cancel while the pages go out (windows only).
@@ -55,10 +55,10 @@ bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* pare
     const QRect band(0, 0, printer.width(), printer.height());
     bool first = true;
     // The first page painted narrows the range to 1..1, which ends the loop.
-    for (int page = std::max(from, printout.firstPage()); page <= to && printout.HasPage(page);
+    for (int page = std::max(from, printout.firstPage()); page <= to && printout.hasPage(page);
          ++page) {
         if (!first && !printer.newPage()) break;
-        printout.PrintPage(page, painter, band);
+        printout.printPage(page, painter, band);
         first = false;
         if (progress) QCoreApplication::processEvents();
         if (printer.printerState() == QPrinter::Aborted) break;
@@ -66,17 +66,17 @@ bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* pare
     progress.reset();
     const bool ended = painter.end();
     if (printer.printerState() == QPrinter::Aborted) {
-        TellNotPrinted(printout.title(), "Printing canceled");
+        tellNotPrinted(printout.title(), "Printing canceled");
         return false;
     }
     if (!ended || printer.printerState() == QPrinter::Error) {
-        TellNotPrinted(printout.title(), "Error encountered during print");
+        tellNotPrinted(printout.title(), "Error encountered during print");
         return false;
     }
     return true;
 }
 
-void PrinterSetup(AppPrinter& printer, QWidget* parent) {
+void printerSetup(AppPrinter& printer, QWidget* parent) {
     QPageSetupDialog dialog(&printer.printer(), parent);
     dialog.exec();
 }

@@ -18,26 +18,26 @@ struct SeriesFile {
 };
 
 // The files the search finds that the range lets through, with their numbers.
-std::vector<SeriesFile> MatchingFiles(const std::string& pattern,
+std::vector<SeriesFile> matchingFiles(const std::string& pattern,
                                       const std::optional<NumberPlace>& place, int from, int to) {
     std::vector<SeriesFile> files;
-    for (std::string& path : FindSeriesFiles(SearchPattern(pattern, place))) {
+    for (std::string& path : findSeriesFiles(searchPattern(pattern, place))) {
         const int number =
-            FileNumber(platform::fileNamePart(path, platform::kNativeSeparator), place);
-        if (PassesRange(number, from, to)) files.push_back({std::move(path), number});
+            fileNumber(platform::fileNamePart(path, platform::kNativeSeparator), place);
+        if (passesRange(number, from, to)) files.push_back({std::move(path), number});
     }
     return files;
 }
 
 }  // namespace
 
-SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps) {
+SeriesResult runSeries(const SeriesRequest& request, const SeriesSteps& steps) {
     SeriesResult result;
     if (request.inputPattern.size() <= 2) return result;
     int from = request.from;
     int to = request.to;
-    const std::optional<NumberPlace> inputPlace = FindNumberPlace(request.inputPattern);
-    switch (CheckRange(from, to, inputPlace.has_value())) {
+    const std::optional<NumberPlace> inputPlace = findNumberPlace(request.inputPattern);
+    switch (checkRange(from, to, inputPlace.has_value())) {
         case RangeCheck::Refused:
             platform::showMessage(kSeriesRangeRefused, kSeriesRangeRefusedCaption);
             return result;
@@ -51,7 +51,7 @@ SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps) {
         case RangeCheck::Accepted:
             break;
     }
-    const std::vector<SeriesFile> files = MatchingFiles(request.inputPattern, inputPlace, from, to);
+    const std::vector<SeriesFile> files = matchingFiles(request.inputPattern, inputPlace, from, to);
     result.matching = static_cast<int>(files.size());
     result.outcome = SeriesOutcome::Cancelled;
     if (files.empty()) {
@@ -60,7 +60,7 @@ SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps) {
     }
     if (steps.beforeFirstLoad && !steps.beforeFirstLoad()) return result;
 
-    const std::optional<NumberPlace> outputPlace = FindNumberPlace(request.outputPattern);
+    const std::optional<NumberPlace> outputPlace = findNumberPlace(request.outputPattern);
     bool settingsAsked = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const SeriesFile& file = files[i];
@@ -87,7 +87,7 @@ SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps) {
             if (!steps.askImageSettings()) return result;
             settingsAsked = true;
         }
-        const std::string name = OutputName(request.outputPattern, outputPlace, file.number);
+        const std::string name = outputName(request.outputPattern, outputPlace, file.number);
         ++(steps.writeImage(name) ? result.done : result.failed);
         if (!outputPlace) break;
     }

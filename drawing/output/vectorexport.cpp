@@ -20,7 +20,7 @@ namespace {
 constexpr int kPdfUnitsPerInch = 96;
 
 // False when the device cannot be painted on or its output fails at the end.
-bool PaintOn(QPaintDevice& device, const render::CrosswordView& view, int clientHeight,
+bool paintOn(QPaintDevice& device, const render::CrosswordView& view, int clientHeight,
              const render::DrawSettings& settings, render::Rgb background, const ImageSize& size) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
@@ -36,11 +36,11 @@ bool PaintOn(QPaintDevice& device, const render::CrosswordView& view, int client
 
 }  // namespace
 
-WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
+WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
                              const std::string& path, VectorFormat format) {
-    const ImageSize size = PaintedImageSize(view, clientHeight);
-    if (!ImageSizeAllowed(size)) {
+    const ImageSize size = paintedImageSize(view, clientHeight);
+    if (!imageSizeAllowed(size)) {
         platform::showMessage("The picture would be " + std::to_string(size.width) + " x " +
                                   std::to_string(size.height) + " pixels; that is too large.",
                               "Export", platform::Icon::Exclamation);
@@ -60,7 +60,7 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         writer.setPageSize(QPageSize(QSizeF(size.width * points, size.height * points),
                                      QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        painted = PaintOn(writer, view, clientHeight, settings, background, size);
+        painted = paintOn(writer, view, clientHeight, settings, background, size);
     } else {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
@@ -68,7 +68,7 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         generator.setViewBox(
             QRect(0, 0, static_cast<int>(size.width), static_cast<int>(size.height)));
         generator.setTitle("Crossword");
-        painted = PaintOn(generator, view, clientHeight, settings, background, size);
+        painted = paintOn(generator, view, clientHeight, settings, background, size);
     }
     file.close();
     if (!painted || file.error() != QFileDevice::NoError) {

@@ -14,7 +14,7 @@ enum class VectorFormat { Pdf, Svg };
 
 // Refused (with a message) when the grid is beyond the drawable size; Failed (with a message)
 // when the file cannot be written. `background` fills the page first; no cursor is marked.
-WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
+WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
                              const std::string& path, VectorFormat format);
 

@@ -28,7 +28,7 @@ struct FileCloser {
 };
 
 // Paints a copy of the window's view with margin 1, without the cursor.
-void PaintStretched(QImage& image, const render::CrosswordView& window, int clientHeight,
+void paintStretched(QImage& image, const render::CrosswordView& window, int clientHeight,
                     const render::DrawSettings& settings) {
     render::CrosswordView view = window;
     view.margin = 1;
@@ -42,17 +42,17 @@ void PaintStretched(QImage& image, const render::CrosswordView& window, int clie
     render::PaintGrid(view, settings, surface, clientHeight, render::CursorMark::Hidden);
 }
 
-WriteResult WriteFile(const std::string& path, const ExportSettings& export_, DibSource& dib,
+WriteResult writeFile(const std::string& path, const ExportSettings& export_, DibSource& dib,
                       const RowProgress& progress) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) return WriteResult::Failed;
     WriteResult result;
     if (export_.format == ImageFormat::Bmp)
-        result = WriteBmp(file.get(), dib, progress);
+        result = writeBmp(file.get(), dib, progress);
     else if (export_.colourMode == kBlackAndWhite)
-        result = WriteBwTiff(file.get(), export_.width, export_.height, dib, progress);
+        result = writeBwTiff(file.get(), export_.width, export_.height, dib, progress);
     else
-        result = WriteCmykTiff(file.get(), export_.width, export_.height, dib, export_.resolution,
+        result = writeCmykTiff(file.get(), export_.width, export_.height, dib, export_.resolution,
                                progress);
     if (std::fclose(file.release()) != 0 && result == WriteResult::Written)
         result = WriteResult::Failed;
@@ -69,7 +69,7 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
     };
     QImage image;
     if (export_.width > 0 && export_.height > 0 &&
-        ImageSizeAllowed({export_.width, export_.height}) &&
+        imageSizeAllowed({export_.width, export_.height}) &&
         render::GridExtent(view, clientHeight).width > 0)
         image = QImage(export_.width, export_.height, QImage::Format_RGB32);
     if (image.isNull()) {
@@ -79,14 +79,14 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
     tell("Painting", 0);
     const render::Rgb bg = export_.background;
     image.fill(QColor(bg.red, bg.green, bg.blue));
-    PaintStretched(image, view, clientHeight, settings);
+    paintStretched(image, view, clientHeight, settings);
 
     ColourDibOfImage colourDib(image, export_.resolution);
     MonoDibOfImage monoDib(image, export_.resolution);
     const bool blackAndWhite = export_.colourMode == kBlackAndWhite;
     if (options.useClipboard && QGuiApplication::clipboard()) {
         // Every export replaces the clipboard's contents, whatever then becomes of the file.
-        QGuiApplication::clipboard()->setImage(blackAndWhite ? MonoImage(monoDib) : image);
+        QGuiApplication::clipboard()->setImage(blackAndWhite ? monoImage(monoDib) : image);
     }
     DibSource& dib = blackAndWhite ? static_cast<DibSource&>(monoDib) : colourDib;
     int shown = -1;
@@ -94,7 +94,7 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
         const int percent = static_cast<int>(100LL * done / std::max(1, total));
         if (percent != shown) tell("Writing", shown = percent);
     };
-    const WriteResult result = WriteFile(path, export_, dib, rows);
+    const WriteResult result = writeFile(path, export_, dib, rows);
     if (result == WriteResult::Failed) {
         platform::showMessage(options.useClipboard
                                   ? "Error on save - but the picture is on the clipboard"

@@ -41,17 +41,17 @@ void exportVector(const CommandContext& c, output::VectorFormat format) {
     if (!platform::endsWithNoCase(path, extension)) path += extension;
     TTrelmoWindow& window = *c.window;
     Workspace& ws = c.workspace;
-    output::WriteVectorImage(window.view, window.exportWindow().clientHeight, ws.settings,
+    output::writeVectorImage(window.view, window.exportWindow().clientHeight, ws.settings,
                              ws.exportSettings.background, path, format);
 }
 
 }  // namespace
 
-void ImageFile(const CommandContext& c) {
-    if (c.window) output::ImageFileCommand(exportWindow(c), exportRun(c));
+void imageFile(const CommandContext& c) {
+    if (c.window) output::imageFileCommand(exportWindow(c), exportRun(c));
 }
 
-void BackgroundColor(const CommandContext& c) {
+void backgroundColor(const CommandContext& c) {
     output::ExportSettings& settings = c.workspace.exportSettings;
     if (const auto chosen = c.dialogs.chooseColour("Background color", settings.background,
                                                    settings.customColours)) {
@@ -60,11 +60,11 @@ void BackgroundColor(const CommandContext& c) {
     c.frame.update();
 }
 
-void ExportPdf(const CommandContext& c) { exportVector(c, output::VectorFormat::Pdf); }
+void exportPdf(const CommandContext& c) { exportVector(c, output::VectorFormat::Pdf); }
 
-void ExportSvg(const CommandContext& c) { exportVector(c, output::VectorFormat::Svg); }
+void exportSvg(const CommandContext& c) { exportVector(c, output::VectorFormat::Svg); }
 
-void ImageSeries(const CommandContext& c) {
+void imageSeries(const CommandContext& c) {
     TTrelmoWindow* window = c.window;
     if (!window) return;
     const std::string startDir = c.workspace.startDir;
@@ -78,8 +78,8 @@ void ImageSeries(const CommandContext& c) {
     };
     seriesWindow.mayReplace = [window] { return window->CanClose(); };
     // As Print does, with the print dialog shown for every file.
-    seriesWindow.print = [&c, window] { return PrintWindow(c, *window); };
-    output::SeriesCommand(exportWindow(c), exportRun(c), c.workspace.bunkTrans, seriesWindow);
+    seriesWindow.print = [&c, window] { return printWindow(c, *window); };
+    output::seriesCommand(exportWindow(c), exportRun(c), c.workspace.bunkTrans, seriesWindow);
 }
 
 }  // namespace shell

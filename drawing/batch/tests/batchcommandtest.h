@@ -27,7 +27,7 @@ protected:
     // One toolkit for the rest of the run, made as the painting commands make theirs: the
     // fonts made are cached across paints.
     static void keepToolkitRunning() {
-        MakeApplication().release();  // lives until exit
+        makeApplication().release();  // lives until exit
     }
 
     void SetUp() override {

@@ -17,12 +17,12 @@ namespace {
 
 class WriteCrosswordImageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { MakeTestApplication<QGuiApplication>(); }
-    WriteCrosswordImageTest() : view_(render::NewCrosswordView(settings_)) {
+    static void SetUpTestSuite() { makeTestApplication<QGuiApplication>(); }
+    WriteCrosswordImageTest() : view_(render::newCrosswordView(settings_)) {
         exportSettings_.width = 130;
         exportSettings_.height = 100;
     }
-    WriteResult Write(const std::string& path, bool clipboard = true) {
+    WriteResult write(const std::string& path, bool clipboard = true) {
         ImageExportOptions options;
         options.useClipboard = clipboard;
         return WriteCrosswordImage(view_, 600, settings_, exportSettings_, path, options);
@@ -39,7 +39,7 @@ TEST_F(WriteCrosswordImageTest, AFileThatCannotBeOpenedIsToldAndTheClipboardHold
         recorder_.shown.clear();
         QGuiApplication::clipboard()->clear();
         exportSettings_.colourMode = mode;
-        EXPECT_EQ(Write("/nonexistent-folder/cross.tif"), WriteResult::Failed);
+        EXPECT_EQ(write("/nonexistent-folder/cross.tif"), WriteResult::Failed);
         ASSERT_EQ(recorder_.shown.size(), 1u);
         EXPECT_EQ(recorder_.shown[0].text, "Error on save - but the picture is on the clipboard");
         EXPECT_EQ(recorder_.shown[0].caption, "/nonexistent-folder/cross.tif");
@@ -56,7 +56,7 @@ TEST_F(WriteCrosswordImageTest, TheCrosswordFillsTheImageWithIndependentScales) 
     exportSettings_.background = {0, 0, 255};
     exportSettings_.height = 50;
     const std::string path = ::testing::TempDir() + "/stretch.bmp";
-    ASSERT_EQ(Write(path, false), WriteResult::Written);
+    ASSERT_EQ(write(path, false), WriteResult::Written);
     const QImage image(QString::fromStdString(path));
     ASSERT_EQ(image.size(), QSize(130, 50));
     const auto isBlue = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0x0000FF; };
@@ -76,7 +76,7 @@ TEST_F(WriteCrosswordImageTest, TheCrosswordFillsTheImageWithIndependentScales) 
 TEST_F(WriteCrosswordImageTest, ABitmapBeyondTheLimitIsRefusedWithTheCreationMessage) {
     exportSettings_.width = 100000;
     exportSettings_.height = 100000;
-    EXPECT_EQ(Write(::testing::TempDir() + "/big.tif"), WriteResult::Refused);
+    EXPECT_EQ(write(::testing::TempDir() + "/big.tif"), WriteResult::Refused);
     ASSERT_EQ(recorder_.shown.size(), 1u);
     EXPECT_EQ(recorder_.shown[0].caption, "Creation error");
     EXPECT_EQ(recorder_.shown[0].text.rfind(
