@@ -15,31 +15,31 @@ namespace bench {
 using Clock = std::chrono::steady_clock;
 
 // The seconds from `start` to now.
-inline double SecondsSince(Clock::time_point start) {
+inline double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // Made on the first call and kept to the end; offscreen unless QT_QPA_PLATFORM says otherwise.
-inline QGuiApplication& GuiApplication() {
+inline QGuiApplication& guiApplication() {
     static int argc = 1;
     static char name[] = "trelmo_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* app = [] {
         auto* made = new QGuiApplication(argc, argv);
-        render::InstallFontSubstitutes();
+        render::installFontSubstitutes();
         return made;
     }();
     return *app;
 }
 
 // `squares` x `squares` clue squares, zoom 1, the default fonts.
-inline render::CrosswordView FullCrossword(int squares) {
+inline render::CrosswordView fullCrossword(int squares) {
     render::CrosswordView view;
     view.doc = document::Crossword(squares, squares);
     for (int c = 1; c <= squares; ++c)
         for (int r = 1; r <= squares; ++r)
-            view.doc.grid.At(c, r) = document::KPoint("Frugt|Farve|^|Stor|by|]", 20, 0, 100, 0);
+            view.doc.grid.at(c, r) = document::KPoint("Frugt|Farve|^|Stor|by|]", 20, 0, 100, 0);
     const render::DrawSettings settings;
     view.solutionFont = settings.solutionFont;
     view.clueFont = settings.clueFont;

@@ -17,7 +17,7 @@ document::Crossword largest() {
     text.resize(1999);
     for (int x = 1; x <= 50; ++x)
         for (int y = 1; y <= 50; ++y) {
-            document::KPoint& k = doc.grid.At(x, y);
+            document::KPoint& k = doc.grid.at(x, y);
             k.MakeClue(text);
             k.ResetLines(30 + (x + y) % 20, (x * y) % 3 == 0 ? 12 : 0, 100, (x + y) % 11);
             k.lineRaise[3] = -0.05 * (y % 4);
@@ -35,7 +35,7 @@ void BM_SaveToBytes(benchmark::State& state) {
     const document::Crossword doc = largest();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string file = document::SaveToString(doc);
+        const std::string file = document::saveToString(doc);
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
     }
@@ -55,11 +55,11 @@ void BM_SaveToFile(benchmark::State& state) {
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFromBytes(benchmark::State& state) {
-    const std::string file = document::SaveToString(largest());
+    const std::string file = document::saveToString(largest());
     document::LoadOptions options;
     for (auto _ : state) {
         document::Crossword doc;
-        benchmark::DoNotOptimize(document::LoadBytes(doc, file, options));
+        benchmark::DoNotOptimize(document::loadBytes(doc, file, options));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }

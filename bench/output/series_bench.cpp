@@ -18,12 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using bench::Clock;
-using bench::SecondsSince;
+using bench::secondsSince;
 
 constexpr int kFiles = 100;
 
 // kr000.kzt .. kr099.kzt: 15 x 15 crosswords, a clue square every fourth square.
-const fs::path& Folder() {
+const fs::path& folder() {
     static const fs::path folder = [] {
         const fs::path made =
             fs::temp_directory_path() / ("output_series_bench_" + std::to_string(::getpid()));
@@ -32,7 +32,7 @@ const fs::path& Folder() {
         for (int c = 1; c <= 15; ++c)
             for (int r = 1; r <= 15; ++r)
                 if ((c + r) % 4 == 0)
-                    doc.grid.At(c, r) = document::KPoint("Frugt|Farve|^|Stor|by", 20, 0, 100, 0);
+                    doc.grid.at(c, r) = document::KPoint("Frugt|Farve|^|Stor|by", 20, 0, 100, 0);
         for (int n = 0; n < kFiles; ++n) {
             char name[16];
             std::snprintf(name, sizeof name, "kr%03d.kzt", n);
@@ -43,7 +43,7 @@ const fs::path& Folder() {
     return folder;
 }
 
-output::ExportSettings Settings() {
+output::ExportSettings bwTiffSettings() {
     output::ExportSettings settings;
     settings.width = settings.height = 1912;
     settings.format = output::ImageFormat::Tiff;
@@ -51,17 +51,17 @@ output::ExportSettings Settings() {
     return settings;
 }
 
-double Series() {
+double series() {
     const render::DrawSettings settings;
-    render::CrosswordView view = render::NewCrosswordView(settings);
-    const output::ExportSettings exportSettings = Settings();
+    render::CrosswordView view = render::newCrosswordView(settings);
+    const output::ExportSettings exportSettings = bwTiffSettings();
     output::ImageExportOptions options;
     options.useClipboard = false;
     output::SeriesRequest request;
-    request.inputPattern = (Folder() / "kr+++.kzt").string();
+    request.inputPattern = (folder() / "kr+++.kzt").string();
     request.from = 0;
     request.to = kFiles - 1;
-    request.outputPattern = (Folder() / "out+++.tif").string();
+    request.outputPattern = (folder() / "out+++.tif").string();
     output::SeriesSteps steps;
     steps.load = [&](const std::string& path) {
         return document::Load(view.doc, path) == document::LoadResult::Loaded;
@@ -72,13 +72,13 @@ double Series() {
                output::WriteResult::Written;
     };
     const auto start = Clock::now();
-    const output::SeriesResult result = output::RunSeries(request, steps);
-    const double seconds = SecondsSince(start);
+    const output::SeriesResult result = output::runSeries(request, steps);
+    const double seconds = secondsSince(start);
     if (result.done != kFiles) std::fprintf(stderr, "series wrote %d files\n", result.done);
     return seconds;
 }
 
-double Singles() {
+double singles() {
     const render::DrawSettings settings;
     output::ImageExportOptions options;
     options.useClipboard = false;
@@ -87,28 +87,28 @@ double Singles() {
         char name[16], out[16];
         std::snprintf(name, sizeof name, "kr%03d.kzt", n);
         std::snprintf(out, sizeof out, "one%03d.tif", n);
-        render::CrosswordView view = render::NewCrosswordView(settings);
-        document::Load(view.doc, (Folder() / name).string());
-        output::WriteCrosswordImage(view, 600, settings, Settings(), (Folder() / out).string(),
-                                    options);
+        render::CrosswordView view = render::newCrosswordView(settings);
+        document::Load(view.doc, (folder() / name).string());
+        output::WriteCrosswordImage(view, 600, settings, bwTiffSettings(),
+                                    (folder() / out).string(), options);
     }
-    return SecondsSince(start);
+    return secondsSince(start);
 }
 
 void BM_Series100BlackAndWhiteTiffs(benchmark::State& state) {
-    bench::GuiApplication();
+    bench::guiApplication();
     double seriesSeconds = 0, singleSeconds = 0;
     for (auto _ : state) {
-        seriesSeconds += Series();
+        seriesSeconds += series();
         state.PauseTiming();
-        singleSeconds += Singles();
+        singleSeconds += singles();
         state.ResumeTiming();
     }
     const double files = static_cast<double>(state.iterations()) * kFiles;
     state.counters["files_per_second"] = files / seriesSeconds;
     state.counters["single_files_per_second"] = files / singleSeconds;
     state.counters["series_per_single"] = seriesSeconds / singleSeconds;
-    fs::remove_all(Folder());
+    fs::remove_all(folder());
 }
 BENCHMARK(BM_Series100BlackAndWhiteTiffs)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -16,16 +16,16 @@
 namespace {
 
 using bench::Clock;
-using bench::SecondsSince;
+using bench::secondsSince;
 
 const std::string kPath = "/tmp/output_tiff_bench_" + std::to_string(::getpid()) + ".tif";
 
 // A 1912 x 1912 bitmap of mixed colours, greys, black and white.
-output::MemoryDib& Bitmap() {
+output::MemoryDib& bitmap() {
     static output::MemoryDib dib = [] {
         output::MemoryDib made(1912, 1912, 32);
         for (int y = 0; y < 1912; ++y) {
-            unsigned char* row = made.MutableRow(y);
+            unsigned char* row = made.mutableRow(y);
             for (int x = 0; x < 1912; ++x) {
                 row[4 * x] = static_cast<unsigned char>(x * 7 + y);
                 row[4 * x + 1] = static_cast<unsigned char>(x + y * 3);
@@ -37,18 +37,18 @@ output::MemoryDib& Bitmap() {
     return dib;
 }
 
-double WriteOurs() {
-    output::MemoryDib& dib = Bitmap();
+double writeOurs() {
+    output::MemoryDib& dib = bitmap();
     const auto start = Clock::now();
     std::FILE* file = std::fopen(kPath.c_str(), "wb");
-    output::WriteCmykTiff(file, 1912, 1912, dib, 300);
+    output::writeCmykTiff(file, 1912, 1912, dib, 300);
     std::fclose(file);
-    return SecondsSince(start);
+    return secondsSince(start);
 }
 
 // libtiff gets the same conversion row by row, then writes the scanline.
-double WriteLibtiff() {
-    output::MemoryDib& dib = Bitmap();
+double writeLibtiff() {
+    output::MemoryDib& dib = bitmap();
     const auto start = Clock::now();
     TIFF* tiff = TIFFOpen(kPath.c_str(), "w");
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, 1912);
@@ -63,9 +63,9 @@ double WriteLibtiff() {
     TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 300.0);
     std::vector<unsigned char> row(1912 * 4);
     for (int y = 0; y < 1912; ++y) {
-        const unsigned char* pixel = dib.Row(1911 - y);
+        const unsigned char* pixel = dib.row(1911 - y);
         for (int x = 0; x < 1912; ++x, pixel += 4) {
-            const output::Cmyk c = output::PixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
+            const output::Cmyk c = output::pixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
             row[4 * x] = c.c;
             row[4 * x + 1] = c.m;
             row[4 * x + 2] = c.y;
@@ -74,15 +74,15 @@ double WriteLibtiff() {
         TIFFWriteScanline(tiff, row.data(), static_cast<std::uint32_t>(y), 0);
     }
     TIFFClose(tiff);
-    return SecondsSince(start);
+    return secondsSince(start);
 }
 
 void BM_CmykWriter(benchmark::State& state) {
     double ours = 0, theirs = 0;
     for (auto _ : state) {
-        ours += WriteOurs();
+        ours += writeOurs();
         state.PauseTiming();
-        theirs += WriteLibtiff();
+        theirs += writeLibtiff();
         state.ResumeTiming();
     }
     std::remove(kPath.c_str());
@@ -92,26 +92,26 @@ void BM_CmykWriter(benchmark::State& state) {
 BENCHMARK(BM_CmykWriter)->Unit(benchmark::kMillisecond);
 
 void BM_LibtiffCmyk(benchmark::State& state) {
-    for (auto _ : state) WriteLibtiff();
+    for (auto _ : state) writeLibtiff();
     std::remove(kPath.c_str());
     state.SetBytesProcessed(state.iterations() * 1912LL * 1912 * 4);
 }
 BENCHMARK(BM_LibtiffCmyk)->Unit(benchmark::kMillisecond);
 
 // The same number of bytes written from one row buffer: what the disk alone takes.
-double WriteBytesAlone() {
+double writeBytesAlone() {
     const auto start = Clock::now();
     std::FILE* file = std::fopen(kPath.c_str(), "wb");
     std::vector<unsigned char> row(10000 * 4, 0x55);
     std::fwrite(row.data(), 1, 170, file);
     for (int y = 0; y < 10000; ++y) std::fwrite(row.data(), 1, row.size(), file);
     std::fclose(file);
-    return SecondsSince(start);
+    return secondsSince(start);
 }
 
 void BM_WholeExport10000Cmyk(benchmark::State& state) {
-    bench::GuiApplication();
-    render::CrosswordView view = bench::FullCrossword(50);
+    bench::guiApplication();
+    render::CrosswordView view = bench::fullCrossword(50);
     const render::DrawSettings settings;
     output::ExportSettings exportSettings;
     exportSettings.width = exportSettings.height = 10000;
@@ -122,9 +122,9 @@ void BM_WholeExport10000Cmyk(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = Clock::now();
         output::WriteCrosswordImage(view, 600, settings, exportSettings, kPath, options);
-        exportSeconds += SecondsSince(start);
+        exportSeconds += secondsSince(start);
         state.PauseTiming();
-        writeSeconds += WriteBytesAlone();
+        writeSeconds += writeBytesAlone();
         state.ResumeTiming();
     }
     std::remove(kPath.c_str());

@@ -18,7 +18,7 @@ namespace {
 constexpr int kSide = 10000;
 constexpr int kSquares = 50;
 
-QImage& Image() {
+QImage& sharedImage() {
     static QImage image(kSide, kSide, QImage::Format_RGB32);
     return image;
 }
@@ -27,8 +27,8 @@ QImage& Image() {
 constexpr int kClientHeight = (kSquares + 2) * ((kSide - 40) / kSquares);
 
 void BM_FillImage(benchmark::State& state) {
-    bench::GuiApplication();
-    QImage& image = Image();
+    bench::guiApplication();
+    QImage& image = sharedImage();
     for (auto _ : state) {
         image.fill(Qt::white);
         benchmark::DoNotOptimize(image.constBits());
@@ -38,9 +38,9 @@ void BM_FillImage(benchmark::State& state) {
 BENCHMARK(BM_FillImage)->Unit(benchmark::kMillisecond);
 
 void BM_PaintGrid(benchmark::State& state) {
-    bench::GuiApplication();
-    QImage& image = Image();
-    render::CrosswordView view = bench::FullCrossword(kSquares);
+    bench::guiApplication();
+    QImage& image = sharedImage();
+    render::CrosswordView view = bench::fullCrossword(kSquares);
     const render::DrawSettings settings;
     render::SquareSize used;
     const render::Rect area{0, 0, kSide, kSide};
@@ -48,7 +48,7 @@ void BM_PaintGrid(benchmark::State& state) {
     // One fill timed beside the painting, for the ratio.
     const auto fillStart = Clock::now();
     image.fill(Qt::white);
-    const double fillSeconds = bench::SecondsSince(fillStart);
+    const double fillSeconds = bench::secondsSince(fillStart);
     double paintSeconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -57,7 +57,7 @@ void BM_PaintGrid(benchmark::State& state) {
         used = render::PaintGrid(view, settings, surface, kClientHeight, render::CursorMark::Shown)
                    .square;
         painter.end();
-        paintSeconds += bench::SecondsSince(start);
+        paintSeconds += bench::secondsSince(start);
     }
     state.counters["square"] = used.height;
     state.counters["fill_ms"] = fillSeconds * 1000;
@@ -67,15 +67,15 @@ void BM_PaintGrid(benchmark::State& state) {
 BENCHMARK(BM_PaintGrid)->Unit(benchmark::kMillisecond);
 
 void BM_FindClueOverflow(benchmark::State& state) {
-    bench::GuiApplication();
-    render::CrosswordView view = bench::FullCrossword(kSquares);
+    bench::guiApplication();
+    render::CrosswordView view = bench::fullCrossword(kSquares);
     const render::DrawSettings settings;
     QImage device(1, 1, QImage::Format_RGB32);
     QPainter painter(&device);
     render::QtSurface surface(painter, render::Rect{0, 0, 1, 1});
     std::size_t overflowing = 0;
     for (auto _ : state)
-        overflowing = render::FindGridOverflow(view, settings, surface, kClientHeight).size();
+        overflowing = render::findGridOverflow(view, settings, surface, kClientHeight).size();
     state.counters["overflowing_lines"] = static_cast<double>(overflowing);
 }
 BENCHMARK(BM_FindClueOverflow)->Unit(benchmark::kMillisecond);

@@ -34,9 +34,9 @@ document::Crossword bigCrossword() {
     for (int x = 1; x <= 50; ++x) {
         for (int y = 1; y <= 50; ++y) {
             if ((x + y) % 2) {
-                doc.grid.At(x, y).MakeLetter(static_cast<char>('A' + (x * y) % 26));
+                doc.grid.at(x, y).MakeLetter(static_cast<char>('A' + (x * y) % 26));
             } else {
-                doc.grid.At(x, y) = document::KPoint("FIRST|LINE|^|THIRD", 30, 0, 100, 0);
+                doc.grid.at(x, y) = document::KPoint("FIRST|LINE|^|THIRD", 30, 0, 100, 0);
             }
         }
     }
@@ -70,7 +70,7 @@ void BM_StartUpToFirstPaintedWindow(benchmark::State& state) {
         shell::TTrelmoApp app(f.dir.string(), dialogs);
         const std::string unique = std::to_string(::getpid()) + "-" + std::to_string(round++);
         app.workspace().handOver = {"TrelmoBenchBlock-" + unique, "TrelmoBenchMsg-" + unique};
-        app.InitInstance({});
+        app.initInstance({});
         shell::TTrelmoMDIChild* child = app.frame()->client()->OpenCrossword(f.crossword);
         benchmark::DoNotOptimize(child->crosswordWindow()->viewport()->grab());
     }
@@ -110,7 +110,7 @@ void BM_TypingStepOn100x100(benchmark::State& state) {
         auto step = std::make_unique<shell::SquareEdit>(view);
         step->watch(view, view.cursorColumn, view.cursorRow);
         shell::ScrollRequest scroll;
-        shell::TypeCharacter(view, editing, 'A', port, scroll);
+        shell::typeCharacter(view, editing, 'A', port, scroll);
         step->finish(view);
         benchmark::DoNotOptimize(step);
     }
@@ -124,7 +124,7 @@ void BM_SizeStep100x100To1x1(benchmark::State& state) {
     view.doc = document::Crossword(100, 100);
     for (auto _ : state) {
         shell::ResizeEdit step(view, 1, 1);
-        shell::ResizeGrid(view, 1, 1);
+        shell::resizeGrid(view, 1, 1);
         step.finish(view);
         step.undo(view);
     }

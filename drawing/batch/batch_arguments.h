@@ -1,7 +1,7 @@
 #pragma once
 // The words after a batch command's name, read against the command's own table: its options
 // (each a name, whether a value follows it, and what it sets) and the words that are not
-// options, in order. Every command reads its words through ParseArguments, so a misfit always
+// options, in order. Every command reads its words through parseArguments, so a misfit always
 // ends in the command's usage line on standard error and its usage exit code.
 #include <array>
 #include <cstdio>
@@ -39,7 +39,7 @@ struct Syntax {
 // The options of `first` and then those of `second`, for a command that adds its own to
 // shared ones.
 template <class T, std::size_t N, std::size_t M>
-constexpr std::array<T, N + M> Join(const std::array<T, N>& first, const std::array<T, M>& second) {
+constexpr std::array<T, N + M> join(const std::array<T, N>& first, const std::array<T, M>& second) {
     std::array<T, N + M> joined{};
     for (std::size_t i = 0; i < N; ++i) joined[i] = first[i];
     for (std::size_t i = 0; i < M; ++i) joined[N + i] = second[i];
@@ -50,7 +50,7 @@ constexpr std::array<T, N + M> Join(const std::array<T, N>& first, const std::ar
 // they do not fit: an unknown option where no dashed word is allowed, a missing or refused
 // value, too few or too many words.
 template <class Args>
-std::optional<Args> ParseArguments(const Syntax<Args>& syntax, int argc, char** argv) {
+std::optional<Args> parseArguments(const Syntax<Args>& syntax, int argc, char** argv) {
     Args args;
     std::size_t words = 0;
     const auto fits = [&] {

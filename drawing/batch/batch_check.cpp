@@ -35,18 +35,18 @@ constexpr Syntax<CheckArgs> kSyntax{
 }  // namespace
 
 int runCheck(int argc, char** argv) {
-    const auto args = ParseArguments(kSyntax, argc, argv);
+    const auto args = parseArguments(kSyntax, argc, argv);
     if (!args) return kSyntax.usageExit;
-    const std::optional<BatchView> loaded = LoadBatchView(args->in);
+    const std::optional<BatchView> loaded = loadBatchView(args->in);
     if (!loaded) return kExitRefused;
     const auto& [settings, view] = *loaded;
 
-    const auto app = MakeApplication();
+    const auto app = makeApplication();
     // The fonts are measured, nothing is drawn: any device will do.
     QImage device(1, 1, QImage::Format_RGB32);
     QPainter painter(&device);
     render::QtSurface surface(painter, render::Rect{0, 0, 1, 1});
-    const auto overflows = render::FindGridOverflow(view, settings, surface, kBatchClientHeight);
+    const auto overflows = render::findGridOverflow(view, settings, surface, kBatchClientHeight);
     for (const render::SquareOverflow& found : overflows)
         std::printf("%d,%d: line %d runs past the %s\n", found.column, found.row, found.line.line,
                     found.line.edge == render::LineOverflow::Edge::Right ? "right edge" : "bottom");

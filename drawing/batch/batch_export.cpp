@@ -29,7 +29,7 @@ struct ExportArgs {
     ImageOptions image;
 };
 
-constexpr auto kOptions = Join(kImageOptions<ExportArgs>, kPaperSizeOptions<ExportArgs>);
+constexpr auto kOptions = join(kImageOptions<ExportArgs>, kPaperSizeOptions<ExportArgs>);
 constexpr std::string ExportArgs::*kWords[] = {&ExportArgs::in, &ExportArgs::out};
 constexpr Syntax<ExportArgs> kSyntax{
     .usage =
@@ -42,7 +42,7 @@ constexpr Syntax<ExportArgs> kSyntax{
     .dashedWords = false,
 };
 
-int ExitCode(output::WriteResult result) {
+int exitCode(output::WriteResult result) {
     switch (result) {
         case output::WriteResult::Written:
             return kExitOk;
@@ -57,10 +57,10 @@ int ExitCode(output::WriteResult result) {
 }  // namespace
 
 int runExport(int argc, char** argv) {
-    const std::optional<ExportArgs> parsed = ParseArguments(kSyntax, argc, argv);
+    const std::optional<ExportArgs> parsed = parseArguments(kSyntax, argc, argv);
     if (!parsed) return kSyntax.usageExit;
     const ExportArgs& args = *parsed;
-    const std::optional<OutKind> kind = KindOf(args.out);
+    const std::optional<OutKind> kind = kindOf(args.out);
     if (!kind) {
         platform::showMessage("The file name must end in .tif, .tiff, .bmp, .pdf or .svg", args.out,
                               platform::Icon::Exclamation);
@@ -72,24 +72,24 @@ int runExport(int argc, char** argv) {
                      kSyntax.usage);
         return kSyntax.usageExit;
     }
-    std::optional<BatchView> loaded = LoadBatchView(args.in);
+    std::optional<BatchView> loaded = loadBatchView(args.in);
     if (!loaded) return kExitRefused;
     auto& [settings, view] = *loaded;
-    if (args.image.zoom) view.zoom = output::ZoomAfterOk(*args.image.zoom, view.zoom);
+    if (args.image.zoom) view.zoom = output::zoomAfterOk(*args.image.zoom, view.zoom);
 
-    const auto app = MakeApplication();
+    const auto app = makeApplication();
     if (*kind == OutKind::Pdf || *kind == OutKind::Svg) {
         const render::Rgb background =
             args.image.background.value_or(output::ExportSettings{}.background);
-        return ExitCode(output::WriteVectorImage(
+        return exitCode(output::writeVectorImage(
             view, kBatchClientHeight, settings, background, args.out,
             *kind == OutKind::Pdf ? output::VectorFormat::Pdf : output::VectorFormat::Svg,
             {args.in, args.image.widthMm.value_or(0), args.image.heightMm.value_or(0)}));
     }
-    const output::ExportSettings exportSettings = ImageSettingsFor(args.image, view, *kind);
+    const output::ExportSettings exportSettings = imageSettingsFor(args.image, view, *kind);
     output::ImageExportOptions options;
     options.useClipboard = false;
-    return ExitCode(output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings,
+    return exitCode(output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings,
                                                 args.out, options));
 }
 

@@ -9,7 +9,7 @@
 
 namespace batch {
 
-bool ParseColour(const char* text, std::optional<render::Rgb>& value) {
+bool parseColour(const char* text, std::optional<render::Rgb>& value) {
     if (std::string_view(text).size() != 6) return false;
     char* end = nullptr;
     const unsigned long rgb = std::strtoul(text, &end, 16);
@@ -19,7 +19,7 @@ bool ParseColour(const char* text, std::optional<render::Rgb>& value) {
     return true;
 }
 
-bool ParseInt(const char* option, const char* text, int low, int high, std::optional<int>& value) {
+bool parseInt(const char* option, const char* text, int low, int high, std::optional<int>& value) {
     char* end = nullptr;
     errno = 0;
     const long number = std::strtol(text, &end, 10);
@@ -36,7 +36,7 @@ bool ParseInt(const char* option, const char* text, int low, int high, std::opti
     return true;
 }
 
-bool ParseMillimetres(const char* option, const char* text, double low, double high,
+bool parseMillimetres(const char* option, const char* text, double low, double high,
                       std::optional<double>& value) {
     char* end = nullptr;
     const double number = std::strtod(text, &end);
@@ -49,7 +49,7 @@ bool ParseMillimetres(const char* option, const char* text, double low, double h
     return true;
 }
 
-std::optional<OutKind> KindOf(const std::string& path) {
+std::optional<OutKind> kindOf(const std::string& path) {
     const std::size_t dot = path.rfind('.');
     if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
     std::string extension = path.substr(dot + 1);
@@ -61,7 +61,7 @@ std::optional<OutKind> KindOf(const std::string& path) {
     return std::nullopt;
 }
 
-output::ExportSettings ImageSettingsFor(const ImageOptions& options,
+output::ExportSettings imageSettingsFor(const ImageOptions& options,
                                         const render::CrosswordView& view, OutKind kind) {
     output::ExportSettings settings;
     if (options.background) settings.background = *options.background;
@@ -71,7 +71,7 @@ output::ExportSettings ImageSettingsFor(const ImageOptions& options,
     facts.rows = view.doc.dimensions().height;
     facts.squeeze = view.squeeze;
     settings.width = options.width.value_or(settings.width);
-    settings.height = options.height.value_or(output::ProposedHeight(settings.width, facts));
+    settings.height = options.height.value_or(output::proposedHeight(settings.width, facts));
     settings.resolution = options.dpi.value_or(settings.resolution);
     settings.format = kind == OutKind::Tiff ? output::ImageFormat::Tiff : output::ImageFormat::Bmp;
     settings.colourMode = options.colour ? output::kColours : output::kBlackAndWhite;

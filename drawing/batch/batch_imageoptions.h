@@ -23,14 +23,14 @@ struct ImageOptions {
 
 // Takes a whole number in low..high for `option`; says on standard error what is wrong with
 // any other value (not a number, or the range it must lie in), as the dialog does.
-bool ParseInt(const char* option, const char* text, int low, int high, std::optional<int>& value);
+bool parseInt(const char* option, const char* text, int low, int high, std::optional<int>& value);
 
 // Takes a number of millimetres in low..high for `option`, saying what is wrong otherwise.
-bool ParseMillimetres(const char* option, const char* text, double low, double high,
+bool parseMillimetres(const char* option, const char* text, double low, double high,
                       std::optional<double>& value);
 
 // Takes six hexadecimal digits RRGGBB.
-bool ParseColour(const char* text, std::optional<render::Rgb>& value);
+bool parseColour(const char* text, std::optional<render::Rgb>& value);
 
 // The image options, for a command whose arguments hold them as `image`, with the export
 // dialog's ranges.
@@ -43,18 +43,18 @@ constexpr std::array<Option<Args>, 6> kImageOptions{{
      }},
     {"--width", Value::Follows,
      [](Args& a, const char* text) {
-         return ParseInt("--width", text, 16, 100000, a.image.width);
+         return parseInt("--width", text, 16, 100000, a.image.width);
      }},
     {"--height", Value::Follows,
      [](Args& a, const char* text) {
-         return ParseInt("--height", text, 1, 100000, a.image.height);
+         return parseInt("--height", text, 1, 100000, a.image.height);
      }},
     {"--dpi", Value::Follows,
-     [](Args& a, const char* text) { return ParseInt("--dpi", text, 10, 9999, a.image.dpi); }},
+     [](Args& a, const char* text) { return parseInt("--dpi", text, 10, 9999, a.image.dpi); }},
     {"--zoom", Value::Follows,
-     [](Args& a, const char* text) { return ParseInt("--zoom", text, 10, 5000, a.image.zoom); }},
+     [](Args& a, const char* text) { return parseInt("--zoom", text, 10, 5000, a.image.zoom); }},
     {"--background", Value::Follows,
-     [](Args& a, const char* text) { return ParseColour(text, a.image.background); }},
+     [](Args& a, const char* text) { return parseColour(text, a.image.background); }},
 }};
 
 // The size on paper of a PDF or SVG file, in millimetres.
@@ -62,20 +62,20 @@ template <class Args>
 constexpr std::array<Option<Args>, 2> kPaperSizeOptions{{
     {"--width-mm", Value::Follows,
      [](Args& a, const char* text) {
-         return ParseMillimetres("--width-mm", text, 10, 5000, a.image.widthMm);
+         return parseMillimetres("--width-mm", text, 10, 5000, a.image.widthMm);
      }},
     {"--height-mm", Value::Follows,
      [](Args& a, const char* text) {
-         return ParseMillimetres("--height-mm", text, 10, 5000, a.image.heightMm);
+         return parseMillimetres("--height-mm", text, 10, 5000, a.image.heightMm);
      }},
 }};
 
 // The kind an output file name asks for by its extension, in any letter case.
-std::optional<OutKind> KindOf(const std::string& path);
+std::optional<OutKind> kindOf(const std::string& path);
 
 // The settings of an image file of `kind` (TIFF or BMP) for `view`: the options given, the
 // export's defaults otherwise, the height keeping the crossword's proportions.
-output::ExportSettings ImageSettingsFor(const ImageOptions& options,
+output::ExportSettings imageSettingsFor(const ImageOptions& options,
                                         const render::CrosswordView& view, OutKind kind);
 
 }  // namespace batch

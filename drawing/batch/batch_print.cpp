@@ -63,18 +63,18 @@ constexpr Syntax<PrintArgs> kSyntax{
 }  // namespace
 
 int runPrint(int argc, char** argv) {
-    const std::optional<PrintArgs> parsed = ParseArguments(kSyntax, argc, argv);
+    const std::optional<PrintArgs> parsed = parseArguments(kSyntax, argc, argv);
     if (!parsed) return kSyntax.usageExit;
     const PrintArgs& args = *parsed;
     if (!platform::endsWithNoCase(args.out, ".pdf")) {
         std::fprintf(stderr, "%s\n", kSyntax.usage);
         return kSyntax.usageExit;
     }
-    std::optional<BatchView> loaded = LoadBatchView(args.in);
+    std::optional<BatchView> loaded = loadBatchView(args.in);
     if (!loaded) return kExitRefused;
     const auto& [settings, view] = *loaded;
 
-    const auto app = MakeApplication();
+    const auto app = makeApplication();
     output::AppPrinter printer;
     QPrinter& device = printer.printer();
     device.setOutputFormat(QPrinter::PdfFormat);
@@ -85,7 +85,7 @@ int runPrint(int argc, char** argv) {
     output::PrintDepth depth;
     const output::RaisedPrintDepth printing(depth);
     output::TApxPrintout printout(args.in.substr(0, 259), printer, view, settings, depth);
-    return output::PrintPrintout(printout, printer, nullptr, false) ? kExitOk : kExitNotPrinted;
+    return output::printPrintout(printout, printer, nullptr, false) ? kExitOk : kExitNotPrinted;
 }
 
 }  // namespace batch

@@ -28,7 +28,7 @@ struct RenderArgs {
     bool noSolution = false;
 };
 
-bool ParseNumber(const char* text, double& value) {
+bool parseNumber(const char* text, double& value) {
     char* end = nullptr;
     value = std::strtod(text, &end);
     return end != text && *end == 0;
@@ -36,16 +36,16 @@ bool ParseNumber(const char* text, double& value) {
 
 // A number for --zoom and --squeeze (any the C library reads), a whole number of pixels in
 // 1..100000 for --client-height.
-bool SetNumber(std::optional<double>& value, const char* text) {
+bool setNumber(std::optional<double>& value, const char* text) {
     double number = 0;
-    if (!ParseNumber(text, number)) return false;
+    if (!parseNumber(text, number)) return false;
     value = number;
     return true;
 }
 
-bool SetClientHeight(RenderArgs& args, const char* text) {
+bool setClientHeight(RenderArgs& args, const char* text) {
     double number = 0;
-    if (!ParseNumber(text, number) || number < 1 || number > 100000) return false;
+    if (!parseNumber(text, number) || number < 1 || number > 100000) return false;
     args.clientHeight = static_cast<int>(number);
     return true;
 }
@@ -56,10 +56,10 @@ constexpr Option<RenderArgs> kOptions[] = {
          a.noSolution = true;
          return true;
      }},
-    {"--client-height", Value::Follows, SetClientHeight},
-    {"--zoom", Value::Follows, [](RenderArgs& a, const char* t) { return SetNumber(a.zoom, t); }},
+    {"--client-height", Value::Follows, setClientHeight},
+    {"--zoom", Value::Follows, [](RenderArgs& a, const char* t) { return setNumber(a.zoom, t); }},
     {"--squeeze", Value::Follows,
-     [](RenderArgs& a, const char* t) { return SetNumber(a.squeeze, t); }},
+     [](RenderArgs& a, const char* t) { return setNumber(a.squeeze, t); }},
 };
 constexpr std::string RenderArgs::*kWords[] = {&RenderArgs::in, &RenderArgs::out};
 // Any other word, "--" or not, is IN or OUT.
@@ -77,10 +77,10 @@ constexpr Syntax<RenderArgs> kSyntax{
 }  // namespace
 
 int runRender(int argc, char** argv) {
-    const std::optional<RenderArgs> parsed = ParseArguments(kSyntax, argc, argv);
+    const std::optional<RenderArgs> parsed = parseArguments(kSyntax, argc, argv);
     if (!parsed) return kSyntax.usageExit;
     const RenderArgs& args = *parsed;
-    std::optional<BatchView> loaded = LoadBatchView(args.in);
+    std::optional<BatchView> loaded = loadBatchView(args.in);
     if (!loaded) return kExitRefused;
     auto& [settings, view] = *loaded;
 
@@ -90,15 +90,15 @@ int runRender(int argc, char** argv) {
 
     // An extreme zoom or squeeze gives its true size here, and is refused before anything
     // is painted.
-    const output::ImageSize size = output::PaintedImageSize(view, args.clientHeight);
-    if (!output::ImageSizeAllowed(size)) {
+    const output::ImageSize size = output::paintedImageSize(view, args.clientHeight);
+    if (!output::imageSizeAllowed(size)) {
         platform::showMessage("The picture would be " + std::to_string(size.width) + " x " +
                                   std::to_string(size.height) + " pixels; that is too large.",
                               "Render", platform::Icon::Exclamation);
         return kExitRefused;
     }
-    const auto app = MakeApplication();
-    const QImage image = output::PaintToImage(view, settings, args.clientHeight,
+    const auto app = makeApplication();
+    const QImage image = output::paintToImage(view, settings, args.clientHeight,
                                               render::CursorMark::Shown);  // as the window
     if (image.isNull()) {
         platform::showMessage("Not enough memory for the picture.", "Render",

@@ -24,7 +24,7 @@ constexpr Syntax<SaveArgs> kSyntax{
 }  // namespace
 
 int runSave(int argc, char** argv) {
-    const auto args = ParseArguments(kSyntax, argc, argv);
+    const auto args = parseArguments(kSyntax, argc, argv);
     if (!args) return kSyntax.usageExit;
     document::Crossword doc;
     if (document::Load(doc, args->in) != document::LoadResult::Loaded) return kExitRefused;

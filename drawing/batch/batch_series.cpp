@@ -29,20 +29,20 @@ struct SeriesArgs : output::SeriesRequest {
 };
 
 // The dialog's fields take up to 3 digits.
-bool SetBound(const char* option, int& bound, const char* text) {
+bool setBound(const char* option, int& bound, const char* text) {
     std::optional<int> number;
-    if (!ParseInt(option, text, 0, 999, number)) return false;
+    if (!parseInt(option, text, 0, 999, number)) return false;
     bound = *number;
     return true;
 }
 
 constexpr auto kOptions =
-    Join(kImageOptions<SeriesArgs>,
+    join(kImageOptions<SeriesArgs>,
          std::array<Option<SeriesArgs>, 2>{{
              {"--from", Value::Follows,
-              [](SeriesArgs& a, const char* t) { return SetBound("--from", a.from, t); }},
+              [](SeriesArgs& a, const char* t) { return setBound("--from", a.from, t); }},
              {"--to", Value::Follows,
-              [](SeriesArgs& a, const char* t) { return SetBound("--to", a.to, t); }},
+              [](SeriesArgs& a, const char* t) { return setBound("--to", a.to, t); }},
          }});
 constexpr std::string SeriesArgs::*kWords[] = {&SeriesArgs::inputPattern,
                                                &SeriesArgs::outputPattern};
@@ -60,18 +60,18 @@ constexpr Syntax<SeriesArgs> kSyntax{
 }  // namespace
 
 int runSeries(int argc, char** argv) {
-    const std::optional<SeriesArgs> parsed = ParseArguments(kSyntax, argc, argv);
+    const std::optional<SeriesArgs> parsed = parseArguments(kSyntax, argc, argv);
     if (!parsed) return kSyntax.usageExit;
     const SeriesArgs& args = *parsed;
-    const std::optional<OutKind> kind = KindOf(args.outputPattern);
+    const std::optional<OutKind> kind = kindOf(args.outputPattern);
     if (args.outputPattern.size() >= 3 && kind != OutKind::Tiff && kind != OutKind::Bmp) {
         platform::showMessage("The file name must end in .tif, .tiff or .bmp", args.outputPattern,
                               platform::Icon::Exclamation);
         return kExitRefused;
     }
-    auto [settings, view] = NewBatchView();
-    if (args.image.zoom) view.zoom = output::ZoomAfterOk(*args.image.zoom, view.zoom);
-    const auto app = MakeApplication();
+    auto [settings, view] = newBatchView();
+    if (args.image.zoom) view.zoom = output::zoomAfterOk(*args.image.zoom, view.zoom);
+    const auto app = makeApplication();
 
     output::ExportSettings exportSettings;
     output::ImageExportOptions options;
@@ -86,14 +86,14 @@ int runSeries(int argc, char** argv) {
     };
     // The first crossword loaded sets the proportions, as the export dialog would propose.
     steps.askImageSettings = [&] {
-        exportSettings = ImageSettingsFor(args.image, view, kind.value_or(OutKind::Tiff));
+        exportSettings = imageSettingsFor(args.image, view, kind.value_or(OutKind::Tiff));
         return true;
     };
     steps.writeImage = [&](const std::string& name) {
         return output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings, name,
                                            options) == output::WriteResult::Written;
     };
-    const output::SeriesResult result = output::RunSeries(args, steps);
+    const output::SeriesResult result = output::runSeries(args, steps);
     if (result.outcome != output::SeriesOutcome::Finished) return kExitRefused;
     if (result.found == 0)
         std::fprintf(stderr, "no file matches %s\n", args.inputPattern.c_str());

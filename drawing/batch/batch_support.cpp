@@ -6,19 +6,19 @@
 
 namespace batch {
 
-BatchView NewBatchView() {
-    BatchView made{render::ReadSettingsFile("."), {}};
-    made.view = render::NewCrosswordView(made.settings);
+BatchView newBatchView() {
+    BatchView made{render::readSettingsFile("."), {}};
+    made.view = render::newCrosswordView(made.settings);
     return made;
 }
 
-std::optional<BatchView> LoadBatchView(const std::string& in) {
-    BatchView made = NewBatchView();
+std::optional<BatchView> loadBatchView(const std::string& in) {
+    BatchView made = newBatchView();
     if (document::Load(made.view.doc, in) != document::LoadResult::Loaded) return std::nullopt;
     return made;
 }
 
-std::unique_ptr<QGuiApplication> MakeApplication() {
+std::unique_ptr<QGuiApplication> makeApplication() {
     // A caller that runs the toolkit already (a test) keeps its own application.
     if (QGuiApplication::instance()) return nullptr;
     // Fonts need a platform; a headless run has none unless one is chosen.
@@ -27,7 +27,7 @@ std::unique_ptr<QGuiApplication> MakeApplication() {
     static char name[] = "Trelmo";
     static char* argv[] = {name, nullptr};
     auto app = std::make_unique<QGuiApplication>(argc, argv);
-    render::InstallFontSubstitutes();
+    render::installFontSubstitutes();
     return app;
 }
 

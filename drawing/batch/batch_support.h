@@ -18,13 +18,13 @@ struct BatchView {
 
 // The drawing settings of ./Trelmo.ini (any letter case; the defaults without one) and a view
 // as a new window starts with them.
-BatchView NewBatchView();
+BatchView newBatchView();
 
 // The same view with `in` loaded as Open loads it; nothing when the load is refused (the
 // refusal is shown).
-std::optional<BatchView> LoadBatchView(const std::string& in);
+std::optional<BatchView> loadBatchView(const std::string& in);
 
 // A headless application with the font substitutes, unless the caller (a test) runs one.
-std::unique_ptr<QGuiApplication> MakeApplication();
+std::unique_ptr<QGuiApplication> makeApplication();
 
 }  // namespace batch

@@ -28,11 +28,11 @@ constexpr Syntax<WebArgs> kSyntax{
 }  // namespace
 
 int runWeb(int argc, char** argv) {
-    const auto args = ParseArguments(kSyntax, argc, argv);
+    const auto args = parseArguments(kSyntax, argc, argv);
     if (!args) return kSyntax.usageExit;
     document::Crossword doc;
     if (document::Load(doc, args->in) != document::LoadResult::Loaded) return kExitRefused;
-    return output::WriteWebFiles(doc.grid, output::WebBaseName(args->name)) ? kExitOk
+    return output::writeWebFiles(doc.grid, output::webBaseName(args->name)) ? kExitOk
                                                                             : kExitNotCreated;
 }
 

@@ -36,13 +36,13 @@ constexpr Syntax<WordBaseArgs> kSynonymsSyntax{
 }  // namespace
 
 int runImportThesaurus(int argc, char** argv) {
-    const auto args = ParseArguments(kImportSyntax, argc, argv);
+    const auto args = parseArguments(kImportSyntax, argc, argv);
     if (!args) return kImportSyntax.usageExit;
     return words::importThesaurusCommand(args->word, args->base, stdout, stderr);
 }
 
 int runSynonyms(int argc, char** argv) {
-    const auto args = ParseArguments(kSynonymsSyntax, argc, argv);
+    const auto args = parseArguments(kSynonymsSyntax, argc, argv);
     if (!args) return kSynonymsSyntax.usageExit;
     return words::synonymsCommand(args->word, args->base, stdout, stderr);
 }

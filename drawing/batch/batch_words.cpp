@@ -42,7 +42,7 @@ void printRuns(const char* direction, const std::vector<document::GridWord>& run
 }  // namespace
 
 int runWords(int argc, char** argv) {
-    const auto args = ParseArguments(kSyntax, argc, argv);
+    const auto args = parseArguments(kSyntax, argc, argv);
     if (!args) return kSyntax.usageExit;
     document::Crossword doc;
     if (document::Load(doc, args->in) != document::LoadResult::Loaded) return kExitRefused;

@@ -27,9 +27,9 @@ constexpr std::array<ArrowPicture, 14> kPictures{{
 
 }  // namespace
 
-std::span<const ArrowPicture> ArrowPictures() { return kPictures; }
+std::span<const ArrowPicture> arrowPictures() { return kPictures; }
 
-std::string_view ArrowMarkup(int id) {
+std::string_view arrowMarkup(int id) {
     for (const ArrowPicture& picture : kPictures)
         if (picture.id == id) return picture.markup;
     return {};

@@ -13,9 +13,9 @@ struct ArrowPicture {
 };
 
 // In id order, 741 to 754.
-std::span<const ArrowPicture> ArrowPictures();
+std::span<const ArrowPicture> arrowPictures();
 
 // The markup of picture `id`; empty for any other id (Cancel included).
-std::string_view ArrowMarkup(int id);
+std::string_view arrowMarkup(int id);
 
 }  // namespace clue

@@ -23,7 +23,7 @@ struct Sample {
     bool strokesOnly = false;  // fit the element alone, the square may be cut (small places)
 };
 
-Sample SampleOf(int id) {
+Sample sampleOf(int id) {
     switch (id) {
         case 741:
             return {"@", 0.5};
@@ -58,7 +58,7 @@ Sample SampleOf(int id) {
     }
 }
 
-document::KPoint SquareOf(const Sample& sample) {
+document::KPoint squareOf(const Sample& sample) {
     document::KPoint square(sample.text, 38, 0, 100, 0);
     square.lineRaise[0] = sample.raise;
     if (sample.narrowFirst) square.lineHeight[0] = 1;
@@ -78,8 +78,8 @@ public:
     void SelectWhiteBrush() override {}
     void SetTextColor(render::Rgb) override {}
     void SetTransparentText() override {}
-    void MoveTo(int x, int y) override { Take(x, y); }
-    void LineTo(int x, int y) override { Take(x, y); }
+    void MoveTo(int x, int y) override { take(x, y); }
+    void LineTo(int x, int y) override { take(x, y); }
     void TextOut(int, int, std::string_view) override {}
     void DrawCentredText(const render::Rect&, std::string_view) override {}
     void FillRect(const render::Rect&, render::Rgb) override {}
@@ -91,7 +91,7 @@ public:
     // Every stroke's points.
     render::Rect bounds;
     bool any = false;
-    void Take(int x, int y) {
+    void take(int x, int y) {
         if (!any) bounds = {x, y, x, y};
         any = true;
         bounds.left = std::min(bounds.left, x);
@@ -103,14 +103,14 @@ public:
 
 // Where the strokes of the square drawn at (0, 0) go, with the square itself unless only the
 // strokes are to fit.
-render::Rect BoundsAt(const document::KPoint& square, bool strokesOnly,
+render::Rect boundsAt(const document::KPoint& square, bool strokesOnly,
                       const render::DrawSettings& settings, const render::FontDescription& font,
                       int a) {
     StrokeBounds strokes;
     render::LayOutClue(square, strokes, settings, font, a, 0, 0);
     if (!strokesOnly || !strokes.any) {
-        strokes.Take(0, 0);
-        strokes.Take(a, a);
+        strokes.take(0, 0);
+        strokes.take(a, a);
     }
     return strokes.bounds;
 }
@@ -135,17 +135,17 @@ void ArrowPictureView::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::darkGray);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    const Sample sample = SampleOf(picture_.id);
-    const document::KPoint square = SquareOf(sample);
+    const Sample sample = sampleOf(picture_.id);
+    const document::KPoint square = squareOf(sample);
     // The drawing grows with the square size: measure it once at a nominal size, take the
     // size that fits, and centre what that size draws.
     const render::Rect nominal =
-        BoundsAt(square, sample.strokesOnly, settings_, clueFont_, kNominal);
+        boundsAt(square, sample.strokesOnly, settings_, clueFont_, kNominal);
     const double room =
         std::min((width() - 2.0 * kMargin) / std::max(1, nominal.right - nominal.left),
                  (height() - 2.0 * kMargin) / std::max(1, nominal.bottom - nominal.top));
     const int a = std::max(1, static_cast<int>(kNominal * room));
-    const render::Rect drawn = BoundsAt(square, sample.strokesOnly, settings_, clueFont_, a);
+    const render::Rect drawn = boundsAt(square, sample.strokesOnly, settings_, clueFont_, a);
     const int x = (width() - (drawn.right - drawn.left)) / 2 - drawn.left;
     const int y0 = (height() - (drawn.bottom - drawn.top)) / 2 - drawn.top;
 

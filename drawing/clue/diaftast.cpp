@@ -17,7 +17,7 @@ constexpr int kLoad = 8;
 constexpr int kSave = 9;
 
 // F1..F9 answer 11..19, F11 and F12 21 and 22; F10 (20) is never given.
-int ResultOfKey(int key) { return key + 10; }
+int resultOfKey(int key) { return key + 10; }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ DiaFTast::DiaFTast(QWidget* parent) : QDialog(parent) {
         button->setObjectName(name);
         button->setAutoDefault(false);
         if (key == 10) button->setEnabled(false);
-        connect(button, &QPushButton::clicked, this, [this, key] { done(ResultOfKey(key)); });
+        connect(button, &QPushButton::clicked, this, [this, key] { done(resultOfKey(key)); });
         keys->addWidget(button, (key - 1) / 6, (key - 1) % 6);
     }
 

@@ -40,7 +40,7 @@ GadTDialog::GadTDialog(const render::DrawSettings& settings,
     setWindowTitle("Choose the arrows you need");
     const DialogUnits units(font());
     int right = kDialogWidth, bottom = kDialogHeight;
-    for (const ArrowPicture& picture : ArrowPictures()) {
+    for (const ArrowPicture& picture : arrowPictures()) {
         auto* view = new ArrowPictureView(picture, settings, clueFont, this);
         view->setGeometry(units.rect(picture.x, picture.y, picture.width, picture.height));
         // The pictures of the right column reach a little past the template's width.
@@ -59,7 +59,7 @@ GadTDialog::GadTDialog(const render::DrawSettings& settings,
 void GadTDialog::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QDialog::mousePressEvent(event);
     const QPoint at = event->position().toPoint();
-    for (const ArrowPicture& picture : ArrowPictures()) {
+    for (const ArrowPicture& picture : arrowPictures()) {
         const QWidget* view = findChild<QWidget*>(QString::number(picture.id));
         if (!view) continue;
         // Strictly inside: the picture's edges (right and bottom lie past its last pixel)

@@ -15,16 +15,16 @@ constexpr std::string_view kEndMark = "\r\n\tEND";
 
 }  // namespace
 
-document::KPoint DefaultLayout() { return document::KPoint("", 38, 0, 100, 0); }
+document::KPoint defaultLayout() { return document::KPoint("", 38, 0, 100, 0); }
 
-std::string LayoutFileBytes(const LayoutSlots& slots) {
+std::string layoutFileBytes(const LayoutSlots& slots) {
     std::string out;
     for (const document::KPoint& slot : slots)
         document::WriteSquare(out, slot, document::RealNotation::Fixed);
     return out;
 }
 
-int ReadLayoutFile(std::string_view bytes, LayoutSlots& slots) {
+int readLayoutFile(std::string_view bytes, LayoutSlots& slots) {
     std::string marked;
     marked.reserve(bytes.size() + kEndMark.size());
     marked.append(bytes);
@@ -36,12 +36,12 @@ int ReadLayoutFile(std::string_view bytes, LayoutSlots& slots) {
         // Nothing but white space left: the record is missing (and the mark is no kind word).
         in.skipWhiteSpace();
         if (in.position() >= bytes.size()) break;
-        document::KPoint slot = DefaultLayout();
+        document::KPoint slot = defaultLayout();
         if (document::ReadSquare(in, slot) != document::SquareRead::Read) break;
         if (in.position() > bytes.size()) break;
         slots[static_cast<std::size_t>(whole)] = slot;
     }
-    for (int k = whole; k < kLayoutSlots; ++k) slots[static_cast<std::size_t>(k)] = DefaultLayout();
+    for (int k = whole; k < kLayoutSlots; ++k) slots[static_cast<std::size_t>(k)] = defaultLayout();
     return whole;
 }
 

@@ -25,7 +25,7 @@ bool storesInSlot(int result) {
 
 }  // namespace
 
-LayoutStore::LayoutStore() { slots_.fill(DefaultLayout()); }
+LayoutStore::LayoutStore() { slots_.fill(defaultLayout()); }
 
 bool LayoutStore::ReadLayouts(const std::string& startDir) {
     const std::optional<std::string> found = platform::findFileNoCase(startDir, kFileName);
@@ -36,7 +36,7 @@ bool LayoutStore::ReadLayouts(const std::string& startDir) {
         platform::showMessage(messagePath(path), "Error - Cannot open", platform::Icon::Stop);
         return false;
     }
-    const int whole = ReadLayoutFile(*bytes, slots_);
+    const int whole = readLayoutFile(*bytes, slots_);
     if (whole < kSlots) {
         platform::showMessage(messagePath(path) + "\nThe file is damaged: layouts F" +
                                   std::to_string(whole + 1) +
@@ -49,7 +49,7 @@ bool LayoutStore::ReadLayouts(const std::string& startDir) {
 
 bool LayoutStore::WriteLayouts(const std::string& startDir) const {
     const std::string path = platform::pathNoCase(startDir, kFileName);
-    if (platform::replaceFile(path, LayoutFileBytes(slots_)) != platform::WriteError::None) {
+    if (platform::replaceFile(path, layoutFileBytes(slots_)) != platform::WriteError::None) {
         // The old file, if any, is untouched: the bytes went to a temporary file first.
         platform::showMessage("Cannot open " + messagePath(path), "Error", platform::Icon::Stop);
         return false;
@@ -57,13 +57,13 @@ bool LayoutStore::WriteLayouts(const std::string& startDir) const {
     return true;
 }
 
-void LayoutStore::ReadOnFirstOpening(const std::string& startDir) {
+void LayoutStore::readOnFirstOpening(const std::string& startDir) {
     if (readOnce_) return;
     readOnce_ = true;
     ReadLayouts(startDir);
 }
 
-void LayoutStore::ApplySlot(int slot, document::KPoint& working, std::string_view editText) {
+void LayoutStore::applySlot(int slot, document::KPoint& working, std::string_view editText) {
     if (slot < 0 || slot >= kSlots) return;
     const std::string_view kept = editText.substr(0, kAppliedText);
     working.MakeClue(kept);
@@ -72,7 +72,7 @@ void LayoutStore::ApplySlot(int slot, document::KPoint& working, std::string_vie
     working = stored;
 }
 
-void LayoutStore::TakeLayoutDialogResult(int result, const document::KPoint& working,
+void LayoutStore::takeLayoutDialogResult(int result, const document::KPoint& working,
                                          const std::string& startDir) {
     if (storesInSlot(result)) {
         document::KPoint& stored = slots_[static_cast<std::size_t>(result - 11)];

@@ -26,15 +26,15 @@ public:
     bool WriteLayouts(const std::string& startDir) const;
 
     // The editor's first opening in a run reads the store once, whatever the outcome.
-    void ReadOnFirstOpening(const std::string& startDir);
+    void readOnFirstOpening(const std::string& startDir);
 
     // F-key k (0-based slot): the first 29 characters of the edit text become the working
     // square's and the slot's text, then the working square becomes a copy of the slot.
-    void ApplySlot(int slot, document::KPoint& working, std::string_view editText);
+    void applySlot(int slot, document::KPoint& working, std::string_view editText);
 
     // What the layout dialog's result asks for: 11..19, 21, 22 store the working square
     // (with an empty text) in slot result - 11; 8 reads and 9 writes the file; else nothing.
-    void TakeLayoutDialogResult(int result, const document::KPoint& working,
+    void takeLayoutDialogResult(int result, const document::KPoint& working,
                                 const std::string& startDir);
 
     const document::KPoint& slot(int k) const { return slots_[static_cast<std::size_t>(k)]; }

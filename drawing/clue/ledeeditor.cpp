@@ -20,48 +20,48 @@ std::string_view head(std::string_view text, std::size_t chars) {
 
 }  // namespace
 
-int LedeEditor::PreviewSize(int textHeight) { return 140 * textHeight / 16; }
+int LedeEditor::previewSizeFor(int textHeight) { return 140 * textHeight / 16; }
 
-std::string VerticalWordOf(const document::Samling& grid, int column, int row) {
+std::string verticalWordOf(const document::Samling& grid, int column, int row) {
     std::string word = grid.WordDown(column, row + 1);
     if (column == 1 && word.size() == 1) word = grid.WordAcross(column, row + 1);
     return word;
 }
 
-std::string HorizontalWordOf(const document::Samling& grid, int column, int row) {
+std::string horizontalWordOf(const document::Samling& grid, int column, int row) {
     std::string word = grid.WordAcross(column + 1, row);
     if (row == 1 && word.size() == 1) word = grid.WordDown(column + 1, row);
     return word;
 }
 
 LedeEditor::LedeEditor(const document::Samling& grid, int column, int row, int previewSize)
-    : working_(grid.At(column, row)),
+    : working_(grid.at(column, row)),
       previewSize_(previewSize),
-      horizontalWord_(HorizontalWordOf(grid, column, row)),
-      verticalWord_(VerticalWordOf(grid, column, row)) {
+      horizontalWord_(horizontalWordOf(grid, column, row)),
+      verticalWord_(verticalWordOf(grid, column, row)) {
     if (working_.isClue) {
-        opening_.SetText(working_.Text());
+        opening_.setText(working_.textView());
     } else {
         const char letter = working_.text[0];
         const bool empty = letter == 0 || letter == ' ' || letter == '#';
         opening_.solutionSquare = empty ? 0 : 1;
-        opening_.SetText(empty ? std::string_view() : std::string_view(&letter, 1));
-        working_.MakeClue(opening_.Text());
+        opening_.setText(empty ? std::string_view() : std::string_view(&letter, 1));
+        working_.MakeClue(opening_.textView());
         working_.SetLines(kOpeningHeight, 0, 100, 0);
     }
     scrollPosition_ = render::RaisePx(working_, kScrollScale, 1) + kScrollOffset;
 }
 
-void LedeEditor::Bigger() { render::ScaleHeight(working_, selected_, kGrow); }
-void LedeEditor::Smaller() { render::ScaleHeight(working_, selected_, kShrink); }
-void LedeEditor::Wider() { render::ScaleWidth(working_, selected_, kGrow); }
-void LedeEditor::Narrower() { render::ScaleWidth(working_, selected_, kShrink); }
-void LedeEditor::StartWidth() { render::ResetWidth(working_, selected_); }
-void LedeEditor::Reset() { working_.SetLines(kOpeningHeight, 0, 100, selected_); }
-void LedeEditor::Up() { render::ShiftRaise(working_, selected_, -kShiftStep); }
-void LedeEditor::Down() { render::ShiftRaise(working_, selected_, kShiftStep); }
+void LedeEditor::bigger() { render::ScaleHeight(working_, selected_, kGrow); }
+void LedeEditor::smaller() { render::ScaleHeight(working_, selected_, kShrink); }
+void LedeEditor::wider() { render::ScaleWidth(working_, selected_, kGrow); }
+void LedeEditor::narrower() { render::ScaleWidth(working_, selected_, kShrink); }
+void LedeEditor::startWidth() { render::ResetWidth(working_, selected_); }
+void LedeEditor::reset() { working_.SetLines(kOpeningHeight, 0, 100, selected_); }
+void LedeEditor::up() { render::ShiftRaise(working_, selected_, -kShiftStep); }
+void LedeEditor::down() { render::ShiftRaise(working_, selected_, kShiftStep); }
 
-void LedeEditor::Scroll(int position) {
+void LedeEditor::scroll(int position) {
     scrollPosition_ = std::clamp(position, 0, kScrollMax);
     render::SetRaise(working_, kScrollScale, scrollPosition_ - kScrollOffset, selected_);
 }
@@ -73,71 +73,71 @@ void LedeEditor::scrollToLine() {
                                  0, kScrollMax);
 }
 
-void LedeEditor::SelectLine(int line) {
+void LedeEditor::selectLine(int line) {
     selected_ = std::clamp(line, 0, kLines);
     scrollToLine();
 }
 
-void LedeEditor::Update(std::string_view editText) {
+void LedeEditor::update(std::string_view editText) {
     working_.MakeClue(head(editText, kPreviewChars));
 }
 
-int LedeEditor::PreviewClick(std::string_view editText, int y) {
-    Update(editText);
+int LedeEditor::previewClick(std::string_view editText, int y) {
+    update(editText);
     const render::LineHit hit = render::LineAt(working_, previewSize_, y + previewSize_ / 10);
     clickLine_ = std::clamp(hit.line, 1, kLines);
     clickHeight_ = hit.height;
     dragging_ = false;
-    SelectLine(clickLine_);
+    selectLine(clickLine_);
     return clickLine_;
 }
 
-void LedeEditor::DragStart(int y) {
+void LedeEditor::dragStart(int y) {
     dragging_ = true;
     dragY0_ = y;
 }
 
-void LedeEditor::DragTo(int y, std::string_view editText) {
+void LedeEditor::dragTo(int y, std::string_view editText) {
     if (!dragging_) return;
     // An element without height (a divider whose shift is 0) gives no scale to drag by; a
     // shift of pixels / 0 would put an infinite raise into the square.
     if (clickHeight_ != 0) render::SetRaise(working_, 2 * clickHeight_, y - dragY0_, clickLine_);
-    Update(editText);
+    update(editText);
 }
 
-void LedeEditor::EndClick(std::optional<int> releaseY, std::string_view editText) {
-    if (dragging_ && releaseY) DragTo(*releaseY, editText);
+void LedeEditor::endClick(std::optional<int> releaseY, std::string_view editText) {
+    if (dragging_ && releaseY) dragTo(*releaseY, editText);
     dragging_ = false;
-    Update(editText);
+    update(editText);
 }
 
-void LedeEditor::ApplySlot(LayoutStore& store, int slot, std::string_view editText) {
-    store.ApplySlot(slot, working_, editText);
+void LedeEditor::applySlot(LayoutStore& store, int slot, std::string_view editText) {
+    store.applySlot(slot, working_, editText);
 }
 
-LedeTrans LedeEditor::Ok(std::string_view editText, bool solutionTicked) {
+LedeTrans LedeEditor::ok(std::string_view editText, bool solutionTicked) {
     LedeTrans trans;
-    trans.SetText(editText);
+    trans.setText(editText);
     trans.solutionSquare = solutionTicked ? 1 : 0;
     return trans;
 }
 
-void WriteBack(document::KPoint& gridSquare, const document::KPoint& working,
+void writeBack(document::KPoint& gridSquare, const document::KPoint& working,
                const LedeTrans& trans) {
     gridSquare = working;
     if (trans.solutionSquare) {
         gridSquare.MakeLetter(trans.text[0] ? trans.text[0] : ' ');
     } else {
-        gridSquare.MakeClue(trans.Text());
+        gridSquare.MakeClue(trans.textView());
     }
 }
 
-bool CutsClueText(const LedeTrans& trans) {
-    return !trans.solutionSquare && trans.Text().size() > document::kClueTextSize - 1;
+bool cutsClueText(const LedeTrans& trans) {
+    return !trans.solutionSquare && trans.textView().size() > document::kClueTextSize - 1;
 }
 
-std::optional<int> SlotOfCommand(int command) {
-    const int slot = command - KeyCommand(kVirtualKeyF1);
+std::optional<int> slotOfCommand(int command) {
+    const int slot = command - keyCommand(kVirtualKeyF1);
     if (slot < 0 || slot > 11 || slot == 9) return std::nullopt;
     return slot;
 }

@@ -5,9 +5,9 @@
 
 namespace clue {
 
-std::string_view LedeTrans::Text() const { return {text, ::strnlen(text, kTextSize - 1)}; }
+std::string_view LedeTrans::textView() const { return {text, ::strnlen(text, kTextSize - 1)}; }
 
-void LedeTrans::SetText(std::string_view s) {
+void LedeTrans::setText(std::string_view s) {
     const std::size_t n = std::min<std::size_t>(s.size(), kTextSize - 1);
     if (n) std::memcpy(text, s.data(), n);  // an empty view may have no data at all
     std::memset(text + n, 0, kTextSize - n);

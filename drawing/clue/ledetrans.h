@@ -12,9 +12,9 @@ struct LedeTrans {
     char text[kTextSize] = {};        // the clue edit, at most 3999 characters, NUL-terminated
     std::uint8_t solutionSquare = 0;  // "Solu. sq.": the square becomes a letter square
 
-    std::string_view Text() const;
+    std::string_view textView() const;
     // Cuts `s` at 3999 bytes.
-    void SetText(std::string_view s);
+    void setText(std::string_view s);
 };
 
 }  // namespace clue

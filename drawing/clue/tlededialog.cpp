@@ -51,7 +51,7 @@ bool isRightControl(const QKeyEvent& key) {
 // The dialog command of a key pressed in one of the editor's controls, or 0.
 int commandOfKey(const QKeyEvent& key) {
     if (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12)
-        return KeyCommand(kVirtualKeyF1 + (key.key() - Qt::Key_F1));
+        return keyCommand(kVirtualKeyF1 + (key.key() - Qt::Key_F1));
     if (isRightControl(key)) return kLayoutDialogCommand;
     return 0;
 }
@@ -90,8 +90,8 @@ TLedeDialog::TLedeDialog(const document::Samling& grid, int column, int row,
                          const LedeServices& services, QWidget* parent)
     : QDialog(parent),
       services_(services),
-      editor_(grid, column, row, LedeEditor::PreviewSize(QFontMetrics(font()).height())) {
-    if (services_.layouts) services_.layouts->ReadOnFirstOpening(services_.startDir);
+      editor_(grid, column, row, LedeEditor::previewSizeFor(QFontMetrics(font()).height())) {
+    if (services_.layouts) services_.layouts->readOnFirstOpening(services_.startDir);
     build();
     // Ahead of the application's own filter, which takes F1 for the help.
     qApp->installEventFilter(this);
@@ -127,11 +127,11 @@ void TLedeDialog::build() {
     };
 
     label("Clue:", 10, 12, 55);
-    edit_ = new QLineEdit(platform::qtFromCp1252(editor_.opening().Text()), this);
+    edit_ = new QLineEdit(platform::qtFromCp1252(editor_.opening().textView()), this);
     named(edit_, 109);
     edit_->setMaxLength(LedeEditor::kEditChars);
     place(edit_, 70, 10, 270, 24);
-    button("Update", 102, 345, 8, 75, [this] { act([this] { editor_.Update(editText()); }); });
+    button("Update", 102, 345, 8, 75, [this] { act([this] { editor_.update(editText()); }); });
 
     label("Horiz:", 10, 52, 55);
     horizontal_ = new QLabel(platform::qtFromCp1252(editor_.horizontalWord()), this);
@@ -162,14 +162,14 @@ void TLedeDialog::build() {
         named(radios_[line], line == 0 ? 134 : 134 + line);
         place(radios_[line], 10, 112 + 24 * line, 80, 22);
         connect(radios_[line], &QRadioButton::clicked, this, [this, line] {
-            editor_.SelectLine(line);
+            editor_.selectLine(line);
             showScrollPosition();
         });
     }
     radios_[1]->setChecked(true);
 
-    button("Bigger", 112, 135, 115, 70, [this] { act([this] { editor_.Bigger(); }); });
-    button("Smaller", 110, 210, 115, 70, [this] { act([this] { editor_.Smaller(); }); });
+    button("Bigger", 112, 135, 115, 70, [this] { act([this] { editor_.bigger(); }); });
+    button("Smaller", 110, 210, 115, 70, [this] { act([this] { editor_.smaller(); }); });
     auto* area = new PreviewArea(*this, this);
     previewArea_ = area;
     const int size = editor_.previewSize();
@@ -183,18 +183,18 @@ void TLedeDialog::build() {
     connect(scroll_, &QScrollBar::actionTriggered, this, [this](int) {
         // The position the action moves to; the value follows after this signal.
         const int position = scroll_->sliderPosition();
-        act([this, position] { editor_.Scroll(position); });
+        act([this, position] { editor_.scroll(position); });
     });
     showScrollPosition();
 
     const int right = 135 + (size + kMarkRoom) * 16 / textHeight + 30;
-    button("Wider", 121, right, 150, 90, [this] { act([this] { editor_.Wider(); }); });
-    button("Narrower", 113, right, 180, 90, [this] { act([this] { editor_.Narrower(); }); });
-    button("Start Width", 171, right, 210, 90, [this] { act([this] { editor_.StartWidth(); }); });
-    button("Reset", 119, right, 240, 90, [this] { act([this] { editor_.Reset(); }); });
+    button("Wider", 121, right, 150, 90, [this] { act([this] { editor_.wider(); }); });
+    button("Narrower", 113, right, 180, 90, [this] { act([this] { editor_.narrower(); }); });
+    button("Start Width", 171, right, 210, 90, [this] { act([this] { editor_.startWidth(); }); });
+    button("Reset", 119, right, 240, 90, [this] { act([this] { editor_.reset(); }); });
     const int below = 150 + (size + kMarkRoom) * 16 / textHeight + 6;
-    button("Up", 111, 135, below, 70, [this] { act([this] { editor_.Up(); }); });
-    button("Down", 115, 210, below, 70, [this] { act([this] { editor_.Down(); }); });
+    button("Up", 111, 135, below, 70, [this] { act([this] { editor_.up(); }); });
+    button("Down", 115, 210, below, 70, [this] { act([this] { editor_.down(); }); });
 
     const int lookUpX = std::max(430, right + 100);
     lookUpEdit_ = new QLineEdit(this);
@@ -207,7 +207,7 @@ void TLedeDialog::build() {
     connect(lookUpList_, &QListWidget::currentTextChanged, this,
             [this](const QString& text) { lookUpEdit_->setText(text); });
     button("S e a r c h", 251, lookUpX, 184, 150,
-           [this] { lookUp(SearchWordOf(platform::cp1252FromQt(lookUpEdit_->text()))); });
+           [this] { lookUp(searchWordOf(platform::cp1252FromQt(lookUpEdit_->text()))); });
     lookUpText_ = new QPlainTextEdit(this);
     named(lookUpText_, 125);
     connect(lookUpText_, &QPlainTextEdit::textChanged, this, [this] {
@@ -256,7 +256,7 @@ void TLedeDialog::redraw(bool clearFirst) {
                        2, 2);
     // Lines that run out of the square get a thin red mark beside them, here only.
     const QColor red(220, 0, 0);
-    for (const render::LineOverflow& o : render::FindClueOverflow(
+    for (const render::LineOverflow& o : render::findClueOverflow(
              editor_.working(), surface, *services_.settings, *services_.clueFont, size, 2, 2,
              render::Rect{0, 0, size, size})) {
         if (o.edge == render::LineOverflow::Edge::Right) {
@@ -283,24 +283,24 @@ void TLedeDialog::selectRadio(int line) {
 
 void TLedeDialog::previewPress(int y) {
     pressed_ = true;
-    selectRadio(editor_.PreviewClick(editText(), y));
+    selectRadio(editor_.previewClick(editText(), y));
     redraw();
 }
 
 void TLedeDialog::previewMove(int y) {
     if (!pressed_) return;
     if (!editor_.dragging()) {
-        editor_.DragStart(y);
+        editor_.dragStart(y);
         return;
     }
-    editor_.DragTo(y, editText());
+    editor_.dragTo(y, editText());
     redraw();
 }
 
 void TLedeDialog::previewRelease(int y) {
     if (!pressed_) return;
     pressed_ = false;
-    editor_.EndClick(y, editText());
+    editor_.endClick(y, editText());
     redraw();
 }
 
@@ -309,18 +309,18 @@ void TLedeDialog::insertArrow() {
     const int length = static_cast<int>(edit_->selectedText().size());
     const int start = length ? edit_->selectionStart() : edit_->cursorPosition();
     GadTDialog chooser(*services_.settings, *services_.clueFont, this);
-    const std::string_view markup = ArrowMarkup(chooser.exec());
+    const std::string_view markup = arrowMarkup(chooser.exec());
     if (markup.empty()) return;
     edit_->setSelection(start, length);
     edit_->insert(platform::qtFromCp1252(markup));
-    act([this] { editor_.Update(editText()); });
+    act([this] { editor_.update(editText()); });
 }
 
 void TLedeDialog::openLayoutDialog() {
     DiaFTast layouts(this);
     const int result = layouts.exec();
     if (services_.layouts)
-        services_.layouts->TakeLayoutDialogResult(result, editor_.working(), services_.startDir);
+        services_.layouts->takeLayoutDialogResult(result, editor_.working(), services_.startDir);
     QTimer::singleShot(kLayoutPauseMs, this, [this] { redraw(false); });
 }
 
@@ -329,14 +329,14 @@ void TLedeDialog::command(int id) {
         openLayoutDialog();
         return;
     }
-    const auto slot = SlotOfCommand(id);
+    const auto slot = slotOfCommand(id);
     if (!slot || !services_.layouts) return;
-    act([this, slot] { editor_.ApplySlot(*services_.layouts, *slot, editText()); });
+    act([this, slot] { editor_.applySlot(*services_.layouts, *slot, editText()); });
 }
 
 void TLedeDialog::lookUp(const std::string& word) {
     lookUpList_->clear();
-    const WordLookup found = LookUp(services_.wordBase, word);
+    const WordLookup found = lookUpEntry(services_.wordBase, word);
     for (const std::string& s : found.synonyms) lookUpList_->addItem(platform::qtFromCp1252(s));
     lookUpText_->setPlainText(
         platform::qtFromCp1252(found.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -344,14 +344,14 @@ void TLedeDialog::lookUp(const std::string& word) {
 }
 
 void TLedeDialog::accept() {
-    LedeTrans taken = LedeEditor::Ok(editText(), solution_->isChecked());
-    if (CutsClueText(taken)) {
+    LedeTrans taken = LedeEditor::ok(editText(), solution_->isChecked());
+    if (cutsClueText(taken)) {
         char text[300];
         std::snprintf(text, sizeof text,
                       "The clue text has %d characters, but a clue square holds at most %d; the "
                       "rest would be lost.\n\nCut the text to its first %d characters?\n(No "
                       "goes back to the editor.)",
-                      static_cast<int>(taken.Text().size()), document::kClueTextSize - 1,
+                      static_cast<int>(taken.textView().size()), document::kClueTextSize - 1,
                       document::kClueTextSize - 1);
         if (platform::showMessage(text, "Edit Clue-square", platform::Icon::Exclamation,
                                   platform::Buttons::YesNo) != platform::Answer::Yes) {

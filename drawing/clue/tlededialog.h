@@ -2,7 +2,7 @@
 // The clue-square editor "Edit Clue-square": a modal window over LedeEditor with the clue
 // edit, "Solu. sq.", the line buttons, the preview, the answer words and the word look-up.
 // F1..F12 and the right Ctrl key pressed in its controls (all but "Arrows" and "Cancel")
-// become dialog commands (KeyCommand): the layouts on the function keys and the layout
+// become dialog commands (keyCommand): the layouts on the function keys and the layout
 // dialog. The grid is not touched: after OK the caller writes back result().
 #include <QDialog>
 #include <QImage>

@@ -15,7 +15,7 @@ std::string field(const char* bytes, std::size_t size, std::size_t chars) {
 
 }  // namespace
 
-std::string SearchWordOf(std::string_view boxText) {
+std::string searchWordOf(std::string_view boxText) {
     std::string word(boxText.substr(0, std::min<std::size_t>(boxText.size(), kLookUpChars)));
     for (char& c : word) {
         switch (static_cast<unsigned char>(c)) {
@@ -35,7 +35,7 @@ std::string SearchWordOf(std::string_view boxText) {
     return word;
 }
 
-WordLookup LookUp(words::SymBase* base, std::string_view word) {
+WordLookup lookUpEntry(words::SymBase* base, std::string_view word) {
     const std::string asked(word.substr(0, std::min<std::size_t>(word.size(), kLookUpChars)));
     WordLookup result;
     if (!base) {

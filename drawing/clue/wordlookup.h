@@ -22,10 +22,10 @@ constexpr int kLookUpTextChars = 999;
 
 // What the "S e a r c h" button looks up from the look-up box: its first 39 characters with
 // the small æ, ø and å made capitals.
-std::string SearchWordOf(std::string_view boxText);
+std::string searchWordOf(std::string_view boxText);
 
 // Loads the entry of `word` (its first 39 characters) into the shared record of `base` and
 // reads it back. The record is not saved. Without a word base the result is the word alone.
-WordLookup LookUp(words::SymBase* base, std::string_view word);
+WordLookup lookUpEntry(words::SymBase* base, std::string_view word);
 
 }  // namespace clue

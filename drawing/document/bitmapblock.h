@@ -7,11 +7,11 @@
 
 namespace document {
 
-inline std::uint16_t BlockU16(const std::vector<unsigned char>& block, std::size_t at) {
+inline std::uint16_t blockU16(const std::vector<unsigned char>& block, std::size_t at) {
     return static_cast<std::uint16_t>(block[at] | block[at + 1] << 8);
 }
 
-inline std::uint32_t BlockU32(const std::vector<unsigned char>& block, std::size_t at) {
+inline std::uint32_t blockU32(const std::vector<unsigned char>& block, std::size_t at) {
     return static_cast<std::uint32_t>(block[at]) | static_cast<std::uint32_t>(block[at + 1]) << 8 |
            static_cast<std::uint32_t>(block[at + 2]) << 16 |
            static_cast<std::uint32_t>(block[at + 3]) << 24;

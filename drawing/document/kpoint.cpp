@@ -30,7 +30,7 @@ void KPoint::MakeClue(std::string_view s) {
     copyText(text, s);
 }
 
-std::string_view KPoint::Text() const {
+std::string_view KPoint::textView() const {
     return std::string_view(text, strnlen(text, kClueTextSize));
 }
 

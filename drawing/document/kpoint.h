@@ -24,7 +24,7 @@ struct KPoint : RelaFont {
     void MakeClue(std::string_view s);
     // 0 for a clue square, else text[0].
     char Letter() const { return isClue ? 0 : text[0]; }
-    std::string_view Text() const;
+    std::string_view textView() const;
 
     // Every byte of the text buffer counts, also past the end of the text.
     bool operator==(const KPoint&) const = default;

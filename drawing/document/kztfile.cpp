@@ -20,15 +20,15 @@ constexpr int kMaxSide = 50;
 
 void appendCodeField(std::string& out, const KodeFelt& field) {
     out += "\r\nKODEFELT";
-    AppendLayoutEntry(out, field, 0);
+    appendLayoutEntry(out, field, 0);
     out += '\t';
-    AppendReal(out, field.reserved);
+    appendReal(out, field.reserved);
     out += '\t';
-    AppendInt(out, field.code);
+    appendInt(out, field.code);
     out += '\t';
-    AppendInt(out, field.column);
+    appendInt(out, field.column);
     out += '\t';
-    AppendInt(out, field.row);
+    appendInt(out, field.row);
 }
 
 // The eight values of a code field record; false when one is missing.
@@ -50,7 +50,7 @@ bool readRows(KztReader& in, Samling& grid) {
         std::int32_t ignored;
         in.readInt(ignored);
         for (int x = 1; x <= grid.width(); ++x)
-            if (ReadSquare(in, grid.At(x, y)) == SquareRead::End) return true;
+            if (ReadSquare(in, grid.at(x, y)) == SquareRead::End) return true;
         in.readWord();
         in.readInt(ignored);
     }
@@ -62,34 +62,34 @@ std::string messagePath(const std::string& path) { return platform::utf8ToCp1252
 
 }  // namespace
 
-std::string SaveToString(const Crossword& doc) {
+std::string saveToString(const Crossword& doc) {
     const Samling& grid = doc.grid;
     std::string out;
     // Clue squares dominate the size: text plus 40 numbers of about nine bytes.
     std::size_t guess = 64;
     for (int x = 1; x <= grid.width(); ++x)
         for (int y = 1; y <= grid.height(); ++y) {
-            const KPoint& k = grid.At(x, y);
-            guess += k.isClue ? k.Text().size() + 420 : 64;
+            const KPoint& k = grid.at(x, y);
+            guess += k.isClue ? k.textView().size() + 420 : 64;
         }
     out.reserve(guess);
-    AppendInt(out, grid.width());
+    appendInt(out, grid.width());
     out += '\t';
-    AppendInt(out, grid.height());
+    appendInt(out, grid.height());
     for (int y = 1; y <= grid.height(); ++y) {
         out += "\r\nBEGIN\t";
-        AppendInt(out, y - 1);
-        for (int x = 1; x <= grid.width(); ++x) WriteSquare(out, grid.At(x, y));
+        appendInt(out, y - 1);
+        for (int x = 1; x <= grid.width(); ++x) WriteSquare(out, grid.at(x, y));
         out += "\r\nEND\t";
-        AppendInt(out, y - 1);
+        appendInt(out, y - 1);
     }
     for (const KodeFelt& field : doc.codeFields) appendCodeField(out, field);
-    AppendPictures(out, doc.pictures);
+    appendPictures(out, doc.pictures);
     return out;
 }
 
 SaveResult Save(Crossword& doc, const std::string& path) {
-    const platform::WriteError error = platform::replaceFile(path, SaveToString(doc));
+    const platform::WriteError error = platform::replaceFile(path, saveToString(doc));
     if (error != platform::WriteError::None) {
         // The old file is untouched: the new bytes went to a temporary file first.
         const SaveResult result =
@@ -106,7 +106,7 @@ SaveResult Save(Crossword& doc, const std::string& path) {
     return SaveResult::Saved;
 }
 
-LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& options) {
+LoadResult loadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& options) {
     KztReader in(bytes);
     std::int32_t width = 0, height = 0;
     if (!in.readInt(width) || !in.readInt(height) || width < 1 || width > kMaxSide || height < 1 ||
@@ -117,7 +117,7 @@ LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& 
         return LoadResult::Refused;
     }
     Samling grid(width, height);
-    if (!readRows(in, grid)) ReadPlainGrid(in, grid);
+    if (!readRows(in, grid)) readPlainGrid(in, grid);
 
     std::vector<KodeFelt> codeFields;
     PictureList pictures;
@@ -129,7 +129,7 @@ LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& 
             codeFields.emplace_back();
             if (!readCodeField(in, codeFields.back())) break;
         } else if (word == "IMAGES") {
-            pictures = ReadPictures(in, options);
+            pictures = readPictures(in, options);
         } else {
             break;
         }
@@ -151,7 +151,7 @@ LoadResult Load(Crossword& doc, const std::string& path, std::string startDir) {
     LoadOptions options;
     options.crosswordFolder = platform::directoryPart(path, platform::kNativeSeparator);
     options.startDir = std::move(startDir);
-    return LoadBytes(doc, *bytes, options);
+    return loadBytes(doc, *bytes, options);
 }
 
 }  // namespace document

@@ -26,7 +26,7 @@ struct LoadOptions {
 // the file's folder). On success `modified` and `untitled` become false.
 LoadResult Load(Crossword& doc, const std::string& path, std::string startDir = ".");
 // The same from bytes already in memory.
-LoadResult LoadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& options);
+LoadResult loadBytes(Crossword& doc, std::string_view bytes, const LoadOptions& options);
 
 enum class SaveResult {
     Saved,
@@ -40,6 +40,6 @@ enum class SaveResult {
 // on failure the message is shown, the old file stays as it was and the flags stay.
 SaveResult Save(Crossword& doc, const std::string& path);
 // The file's bytes.
-std::string SaveToString(const Crossword& doc);
+std::string saveToString(const Crossword& doc);
 
 }  // namespace document

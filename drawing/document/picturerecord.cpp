@@ -97,22 +97,22 @@ int nextNonBlank(KztReader& in) {
 
 }  // namespace
 
-void AppendPictures(std::string& out, const PictureList& pictures) {
+void appendPictures(std::string& out, const PictureList& pictures) {
     bool first = true;
     for (const Tegning& picture : pictures) {
         if (picture.path.empty()) continue;
         out += first ? "\r\nIMAGES\r\n" : "+";
         first = false;
         out += "\r\n";
-        AppendInt(out, picture.bitmapSize());
+        appendInt(out, picture.bitmapSize());
         out += '\t';
-        AppendInt(out, picture.column);
+        appendInt(out, picture.column);
         out += '\t';
-        AppendInt(out, picture.row);
+        appendInt(out, picture.row);
         for (float value :
              {picture.relWidth, picture.relHeight, picture.relDown, picture.relAcross}) {
             out += '\t';
-            AppendReal(out, value);
+            appendReal(out, value);
         }
         out += "\r\n";
         out += picture.path;
@@ -121,7 +121,7 @@ void AppendPictures(std::string& out, const PictureList& pictures) {
     if (!first) out += '-';
 }
 
-PictureList ReadPictures(KztReader& in, const LoadOptions& options) {
+PictureList readPictures(KztReader& in, const LoadOptions& options) {
     PictureList list;
     Tegning current;
     bool pending = false;  // `current` holds a record not yet in the list

@@ -10,11 +10,11 @@ namespace document {
 
 // Appends "\nIMAGES\n" and the records, nothing for an empty list. A picture without a
 // path (nothing to read back) is left out.
-void AppendPictures(std::string& out, const PictureList& pictures);
+void appendPictures(std::string& out, const PictureList& pictures);
 
 // Reads the records behind the word IMAGES, loading each bitmap (relative paths from the
 // working directory, then from the crossword's folder; "help.bmp" from the start folder
 // when the file cannot be read). Shows the messages of a faulty section.
-PictureList ReadPictures(KztReader& in, const LoadOptions& options);
+PictureList readPictures(KztReader& in, const LoadOptions& options);
 
 }  // namespace document

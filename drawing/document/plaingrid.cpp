@@ -18,13 +18,13 @@ void setSquare(KPoint& square, char c) {
 }
 }  // namespace
 
-void ReadPlainGrid(KztReader& in, Samling& grid) {
+void readPlainGrid(KztReader& in, Samling& grid) {
     in.seek(0);
     in.readLine();
     for (int y = 1; y <= grid.height(); ++y) {
         const std::string_view line = in.readLine();
         for (int x = 1; x <= grid.width(); ++x)
-            setSquare(grid.At(x, y),
+            setSquare(grid.at(x, y),
                       static_cast<std::size_t>(x - 1) < line.size() ? line[x - 1] : 0);
     }
 }

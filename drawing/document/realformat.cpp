@@ -35,7 +35,7 @@ void appendPositional(std::string& out, double value) {
 
 }  // namespace
 
-void AppendReal(std::string& out, double value, RealNotation notation) {
+void appendReal(std::string& out, double value, RealNotation notation) {
     if (!std::isfinite(value)) value = 0.0;
     char buf[400];
     if (notation == RealNotation::Fixed) {
@@ -51,7 +51,7 @@ void AppendReal(std::string& out, double value, RealNotation notation) {
     appendPositional(out, value);
 }
 
-void AppendInt(std::string& out, std::int64_t value) {
+void appendInt(std::string& out, std::int64_t value) {
     char buf[24];
     auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
     out.append(buf, ptr);

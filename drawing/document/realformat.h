@@ -13,7 +13,7 @@ enum class RealNotation {
 // Values whose general form would need an exponent are written positionally with the same
 // six significant digits (0.0000123457, 1234570.0), since the number reader knows no
 // exponent. NaN and infinities, which no reader can give back, are written as 0.
-void AppendReal(std::string& out, double value, RealNotation notation = RealNotation::General);
-void AppendInt(std::string& out, std::int64_t value);
+void appendReal(std::string& out, double value, RealNotation notation = RealNotation::General);
+void appendInt(std::string& out, std::int64_t value);
 
 }  // namespace document

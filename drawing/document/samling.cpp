@@ -14,7 +14,7 @@ void Samling::Resize(int newWidth, int newHeight) {
     height_ = newHeight;
 }
 
-bool BreaksRun(const KPoint& square) {
+bool breaksRun(const KPoint& square) {
     const char c = square.Letter();
     return c == 0 || c == ' ' || c == '#' || c == 127;
 }
@@ -24,8 +24,8 @@ namespace {
 std::string wordFrom(const Samling& grid, int x, int y, int dx, int dy) {
     std::string word;
     for (; x >= 1 && y >= 1 && x <= grid.width() && y <= grid.height(); x += dx, y += dy) {
-        const KPoint& k = grid.At(x, y);
-        if (BreaksRun(k)) break;
+        const KPoint& k = grid.at(x, y);
+        if (breaksRun(k)) break;
         word += k.Letter();
     }
     return word;
@@ -50,8 +50,8 @@ void walkRuns(const Samling& grid, bool across, OnLetter& onLetter) {
         for (int pos = 1; pos <= length; ++pos) {
             const int column = across ? pos : line;
             const int row = across ? line : pos;
-            const KPoint& k = grid.At(column, row);
-            if (BreaksRun(k)) {
+            const KPoint& k = grid.at(column, row);
+            if (breaksRun(k)) {
                 if (inRun) ++number;
                 inRun = false;
                 continue;

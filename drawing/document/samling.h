@@ -17,8 +17,8 @@ public:
     int height() const { return height_; }
 
     // 1 <= x <= width, 1 <= y <= height.
-    KPoint& At(int x, int y) { return columns_[x - 1][y - 1]; }
-    const KPoint& At(int x, int y) const { return columns_[x - 1][y - 1]; }
+    KPoint& at(int x, int y) { return columns_[x - 1][y - 1]; }
+    const KPoint& at(int x, int y) const { return columns_[x - 1][y - 1]; }
 
     // Keeps the overlapping squares; every new square is a default square.
     void Resize(int newWidth, int newHeight);
@@ -42,6 +42,6 @@ private:
 };
 
 // True when the square breaks a word run: no letter, a space, '#' or 127.
-bool BreaksRun(const KPoint& square);
+bool breaksRun(const KPoint& square);
 
 }  // namespace document

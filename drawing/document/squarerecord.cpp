@@ -78,7 +78,7 @@ void readSeparators(KztReader& in, KPoint& square) {
 
 }  // namespace
 
-std::int32_t TruncateToInt(double value) {
+std::int32_t truncateToInt(double value) {
     if (!(value > std::numeric_limits<std::int32_t>::min()))
         return std::numeric_limits<std::int32_t>::min();
     if (!(value < std::numeric_limits<std::int32_t>::max()))
@@ -129,35 +129,35 @@ double ReadNumber(KztReader& in) {
     return negative ? -value : value;
 }
 
-void AppendLayoutEntry(std::string& out, const RelaFont& layout, int entry, RealNotation notation) {
+void appendLayoutEntry(std::string& out, const RelaFont& layout, int entry, RealNotation notation) {
     appendTab(out);
-    AppendReal(out, layout.lineHeight[entry], notation);
+    appendReal(out, layout.lineHeight[entry], notation);
     appendTab(out);
-    AppendInt(out, layout.widthSet[entry]);
+    appendInt(out, layout.widthSet[entry]);
     appendTab(out);
-    AppendReal(out, layout.widthRatio[entry], notation);
+    appendReal(out, layout.widthRatio[entry], notation);
     appendTab(out);
-    AppendReal(out, layout.lineRaise[entry], notation);
+    appendReal(out, layout.lineRaise[entry], notation);
 }
 
 void WriteSquare(std::string& out, const KPoint& square, RealNotation notation) {
     if (square.isClue) {
         out += "\r\n\tLEDEORD\t\"";
-        appendClueText(out, square.Text());
+        appendClueText(out, square.textView());
         out += '"';
-        for (int i = 0; i < kLayoutEntries; ++i) AppendLayoutEntry(out, square, i, notation);
+        for (int i = 0; i < kLayoutEntries; ++i) appendLayoutEntry(out, square, i, notation);
     } else {
         out += "\r\n\tBOGSTAV\t\"";
         out += square.text[0];
         out += '"';
-        AppendLayoutEntry(out, square, 0, notation);
+        appendLayoutEntry(out, square, 0, notation);
         appendTab(out);
-        AppendReal(out, square.reserved, notation);
+        appendReal(out, square.reserved, notation);
     }
     appendTab(out);
-    AppendInt(out, square.lineRight);
+    appendInt(out, square.lineRight);
     appendTab(out);
-    AppendInt(out, square.lineBottom);
+    appendInt(out, square.lineBottom);
 }
 
 SquareRead ReadSquare(KztReader& in, KPoint& square) {
@@ -171,7 +171,7 @@ SquareRead ReadSquare(KztReader& in, KPoint& square) {
         square.text[1] = 0;
         in.get();  // the closing quote
         square.lineHeight[0] = ReadNumber(in);
-        square.widthSet[0] = TruncateToInt(ReadNumber(in));
+        square.widthSet[0] = truncateToInt(ReadNumber(in));
         square.widthRatio[0] = ReadNumber(in);
         square.lineRaise[0] = ReadNumber(in);
         square.reserved = ReadNumber(in);
@@ -181,7 +181,7 @@ SquareRead ReadSquare(KztReader& in, KPoint& square) {
         readClueText(in, square.text);
         for (int i = 0; i < kLayoutEntries; ++i) {
             square.lineHeight[i] = ReadNumber(in);
-            square.widthSet[i] = TruncateToInt(ReadNumber(in));
+            square.widthSet[i] = truncateToInt(ReadNumber(in));
             square.widthRatio[i] = ReadNumber(in);
             square.lineRaise[i] = ReadNumber(in);
         }

@@ -10,7 +10,7 @@ namespace document {
 
 // Appends one layout entry: a tab before each of line height, width flag, width ratio and
 // raise.
-void AppendLayoutEntry(std::string& out, const RelaFont& layout, int entry,
+void appendLayoutEntry(std::string& out, const RelaFont& layout, int entry,
                        RealNotation notation = RealNotation::General);
 
 // Appends the record (line end, kind word, quoted letter or text, layout, separators).
@@ -32,6 +32,6 @@ SquareRead ReadSquare(KztReader& in, KPoint& square);
 double ReadNumber(KztReader& in);
 
 // A real read by ReadNumber as a 32-bit integer, truncated toward zero and kept in range.
-std::int32_t TruncateToInt(double value);
+std::int32_t truncateToInt(double value);
 
 }  // namespace document

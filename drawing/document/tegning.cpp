@@ -23,14 +23,14 @@ Tegning::Tegning(int atColumn, int atRow, std::string file)
         platform::showMessage(this->path, "Cannot open DIB/BMP-file", platform::Icon::Exclamation);
 }
 
-bool ReadBitmapBytes(Tegning& picture, std::string_view file) {
+bool readBitmapBytes(Tegning& picture, std::string_view file) {
     picture.bitmap.clear();
     if (file.size() < kFileHeader || file[0] != 'B' || file[1] != 'M') return false;
     // The block is the rest of the file, whatever the header's size field says.
     const std::string_view block = file.substr(kFileHeader);
     if (block.size() < 4) return false;
     std::vector<unsigned char> bytes(block.begin(), block.end());
-    const std::uint32_t headerSize = BlockU32(bytes, 0);
+    const std::uint32_t headerSize = blockU32(bytes, 0);
     if (headerSize != kCoreHeader && headerSize < kMinInfoHeader) return false;
     picture.bitmap = std::move(bytes);
     return true;
@@ -43,34 +43,34 @@ bool ReadBitmapFile(Tegning& picture, const std::string& path) {
         platform::showMessage(path, "Error - Cannot open", platform::Icon::Exclamation);
         return false;
     }
-    return ReadBitmapBytes(picture, *file);
+    return readBitmapBytes(picture, *file);
 }
 
-bool ReadBitmapHeader(const std::vector<unsigned char>& block, BitmapInfo& info) {
+bool readBitmapHeader(const std::vector<unsigned char>& block, BitmapInfo& info) {
     if (block.size() < 4) return false;
-    const std::uint32_t headerSize = BlockU32(block, 0);
+    const std::uint32_t headerSize = blockU32(block, 0);
     info = BitmapInfo{};
     std::uint64_t colours = 0;
     if (headerSize == kCoreHeader) {
         if (block.size() < kCoreHeader) return false;
-        info.width = BlockU16(block, 4);
-        info.height = BlockU16(block, 6);
-        info.bitCount = BlockU16(block, 10);
+        info.width = blockU16(block, 4);
+        info.height = blockU16(block, 6);
+        info.bitCount = blockU16(block, 10);
         info.colourEntrySize = 3;
         if (info.bitCount <= 8) colours = std::uint64_t{1} << info.bitCount;
     } else {
         if (headerSize < kMinInfoHeader || headerSize > block.size()) return false;
         // The low 16 bits, unsigned: a width or height up to 65535. A negative 32-bit
         // height is a top-down bitmap; its rows are the low 16 bits of the magnitude.
-        info.width = BlockU16(block, 4);
-        const auto height = static_cast<std::int32_t>(BlockU32(block, 8));
+        info.width = blockU16(block, 4);
+        const auto height = static_cast<std::int32_t>(blockU32(block, 8));
         info.height = height < 0
                           ? -static_cast<int>((0u - static_cast<std::uint32_t>(height)) & 0xFFFF)
-                          : BlockU16(block, 8);
-        info.bitCount = BlockU16(block, 14);
+                          : blockU16(block, 8);
+        info.bitCount = blockU16(block, 14);
         info.colourEntrySize = 4;
-        if (headerSize >= 20) info.compression = static_cast<int>(BlockU32(block, 16) & 0x7fffffff);
-        const std::uint32_t used = headerSize >= 36 ? BlockU32(block, 32) : 0;
+        if (headerSize >= 20) info.compression = static_cast<int>(blockU32(block, 16) & 0x7fffffff);
+        const std::uint32_t used = headerSize >= 36 ? blockU32(block, 32) : 0;
         if (used != 0)
             colours = used;
         else if (info.bitCount <= 8)

@@ -40,7 +40,7 @@ using PictureList = std::vector<Tegning>;  // in placing order
 // cannot be opened shows "Error - Cannot open"; a file that is no bitmap is refused quietly.
 bool ReadBitmapFile(Tegning& picture, const std::string& path);
 // The same checks on the bytes of a whole file.
-bool ReadBitmapBytes(Tegning& picture, std::string_view file);
+bool readBitmapBytes(Tegning& picture, std::string_view file);
 
 // The header facts of a loaded bitmap block, as the drawing needs them.
 struct BitmapInfo {
@@ -55,7 +55,7 @@ struct BitmapInfo {
 };
 // False when the block is too short for what its header says (for uncompressed pixels,
 // every row; for compressed ones, at least the colour table).
-bool ReadBitmapHeader(const std::vector<unsigned char>& block, BitmapInfo& info);
+bool readBitmapHeader(const std::vector<unsigned char>& block, BitmapInfo& info);
 
 // The first picture anchored at (column, row), or nullptr.
 Tegning* FindPicture(PictureList& list, int column, int row);

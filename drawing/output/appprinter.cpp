@@ -26,9 +26,9 @@ void AppPrinter::renew() {
     printer_ = std::move(fresh);
 }
 
-std::string DefaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
+std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
-bool PrinterNeedsRefresh(const std::string& madeForDefault, const std::string& defaultNow,
+bool printerNeedsRefresh(const std::string& madeForDefault, const std::string& defaultNow,
                          bool printerValid) {
     return !printerValid || madeForDefault != defaultNow;
 }

@@ -29,12 +29,12 @@ private:
 };
 
 // The system's default printer now ("" when there is none).
-std::string DefaultPrinterName();
+std::string defaultPrinterName();
 
 // Whether an existing printer must be made anew: the system's default printer is no longer
 // the one it was made for, or the printer reports itself unusable. A printer the user chose
 // in the print dialog stays while the default stays.
-bool PrinterNeedsRefresh(const std::string& madeForDefault, const std::string& defaultNow,
+bool printerNeedsRefresh(const std::string& madeForDefault, const std::string& defaultNow,
                          bool printerValid);
 
 }  // namespace output

@@ -11,7 +11,7 @@ namespace output {
 
 namespace {
 
-QRect ToQRect(const PreviewRect& r) {
+QRect toQRect(const PreviewRect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
@@ -32,23 +32,23 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const PreviewLayout& layout = owner_.layout_;
-        PaintPage(painter, ToQRect(layout.FirstPageRect(width(), height())), layout.firstShown());
+        paintPage(painter, toQRect(layout.firstPageRect(width(), height())), layout.firstShown());
         if (layout.twoPages()) {
-            PaintPage(painter, ToQRect(layout.SecondPageRect(width(), height())),
+            paintPage(painter, toQRect(layout.secondPageRect(width(), height())),
                       layout.secondPage());
         }
-        owner_.UpdateGadgets();
+        owner_.updateGadgets();
     }
 
 private:
-    void PaintPage(QPainter& painter, const QRect& rect, int page) {
+    void paintPage(QPainter& painter, const QRect& rect, int page) {
         if (rect.isEmpty()) return;
         painter.fillRect(rect.translated(3, 3), Qt::black);
         painter.fillRect(rect, Qt::white);
         painter.setPen(Qt::black);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         // Page 0 is the empty page beside the last one.
-        if (page >= 1 && owner_.printout_.HasPage(page)) owner_.printout_.PaintPage(painter, rect);
+        if (page >= 1 && owner_.printout_.hasPage(page)) owner_.printout_.paintPage(painter, rect);
     }
 
     TApxPreviewWin& owner_;
@@ -73,7 +73,7 @@ TApxPreviewWin::TApxPreviewWin(AppPrinter& printer, const render::CrosswordView&
         QAction* action = bar->addAction(style()->standardIcon(icon), text);
         action->setToolTip(hint);
         action->setStatusTip(hint);
-        connect(action, &QAction::triggered, this, [this, id] { Command(id); });
+        connect(action, &QAction::triggered, this, [this, id] { command(id); });
         actions_[id] = action;
         return action;
     };
@@ -119,7 +119,7 @@ TApxPreviewWin::TApxPreviewWin(AppPrinter& printer, const render::CrosswordView&
     column->addWidget(statusLine_);
     // The first page is page 1 of a one-page printout.
     printer_.lastPage = 1;
-    UpdateGadgets();
+    updateGadgets();
 }
 
 TApxPreviewWin::~TApxPreviewWin() = default;
@@ -135,20 +135,20 @@ QString TApxPreviewWin::pageText() const { return pageLabel_->text(); }
 
 QWidget* TApxPreviewWin::pageArea() const { return client_; }
 
-void TApxPreviewWin::Command(int id) {
+void TApxPreviewWin::command(int id) {
     switch (id) {
         case previewcmd::Previous:
-            if (layout_.canPrevious()) layout_.Previous(printer_.firstPage);
+            if (layout_.canPrevious()) layout_.previous(printer_.firstPage);
             break;
         case previewcmd::Next:
-            if (layout_.canNext(printer_.lastPage)) layout_.Next(printer_.lastPage);
+            if (layout_.canNext(printer_.lastPage)) layout_.next(printer_.lastPage);
             break;
         case previewcmd::OnePage:
-            layout_.OnePage();
+            layout_.onePage();
             actions_[previewcmd::OnePage]->setChecked(true);
             break;
         case previewcmd::MorePages:
-            if (layout_.canMorePages()) layout_.MorePages(printer_.lastPage);
+            if (layout_.canMorePages()) layout_.morePages(printer_.lastPage);
             actions_[layout_.twoPages() ? previewcmd::MorePages : previewcmd::OnePage]->setChecked(
                 true);
             break;
@@ -161,15 +161,15 @@ void TApxPreviewWin::Command(int id) {
         default:
             return;
     }
-    UpdateGadgets();
+    updateGadgets();
     client_->update();
 }
 
-void TApxPreviewWin::UpdateGadgets() {
+void TApxPreviewWin::updateGadgets() {
     actions_[previewcmd::Previous]->setEnabled(layout_.canPrevious());
     actions_[previewcmd::Next]->setEnabled(layout_.canNext(printer_.lastPage));
     actions_[previewcmd::MorePages]->setEnabled(layout_.canMorePages());
-    pageLabel_->setText(QString::fromStdString(layout_.PageText()));
+    pageLabel_->setText(QString::fromStdString(layout_.pageText()));
 }
 
 }  // namespace output

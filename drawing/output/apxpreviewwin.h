@@ -43,10 +43,10 @@ public:
     // to fit the page's width, else empty.
     QString statusText() const;
     // Carries out a tool-bar command as its button does.
-    void Command(int id);
+    void command(int id);
 
 private:
-    void UpdateGadgets();
+    void updateGadgets();
 
     class Client;
     AppPrinter& printer_;

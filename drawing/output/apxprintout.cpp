@@ -16,7 +16,7 @@ namespace {
 constexpr int kUnreadableLineHeight = 10;
 
 // Crossword windows carry no font of their own, so the lines are counted in this one.
-int LineHeight() {
+int lineHeight() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
@@ -37,7 +37,7 @@ std::optional<double> zoomToFitWidth(const render::CrosswordView& view, int clie
     // fits, and the zoom in the middle of that height's range, safe from rounding.
     const int rows = view.doc.grid.height();
     render::CrosswordView fitted = view;
-    for (int height = render::SquareHeightFor(clientHeight, view.zoom, rows); height > 0;
+    for (int height = render::squareHeightFor(clientHeight, view.zoom, rows); height > 0;
          --height) {
         fitted.zoom = (height + 0.5) * (rows + 2) / clientHeight;
         if (fits(fitted)) return fitted.zoom;
@@ -45,7 +45,7 @@ std::optional<double> zoomToFitWidth(const render::CrosswordView& view, int clie
     return 0.0;  // not even squares of one pixel fit
 }
 
-int MulDivRounded(int a, int b, int c) {
+int mulDivRounded(int a, int b, int c) {
     if (c == 0) return 0;
     const long long product = static_cast<long long>(a) * b;
     const long long half = std::llabs(static_cast<long long>(c)) / 2;
@@ -55,7 +55,7 @@ int MulDivRounded(int a, int b, int c) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-QSize ScreenDpi() {
+QSize systemScreenDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {96, 96};
     return {qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY())};
@@ -79,8 +79,8 @@ QSize TApxPrintout::pageSize() const {
 QSize TApxPrintout::clientSize() const {
     QPrinter& printer = printer_.printer();
     const QSize page = pageSize();
-    return {MulDivRounded(page.width(), screenDpi_.width(), printer.logicalDpiX()),
-            MulDivRounded(page.height(), screenDpi_.height(), printer.logicalDpiY())};
+    return {mulDivRounded(page.width(), screenDpi_.width(), printer.logicalDpiX()),
+            mulDivRounded(page.height(), screenDpi_.height(), printer.logicalDpiY())};
 }
 
 std::optional<double> TApxPrintout::fittedZoom() const {
@@ -89,16 +89,16 @@ std::optional<double> TApxPrintout::fittedZoom() const {
 }
 
 void TApxPrintout::BeginPrinting() {
-    const int linesPerPage = std::max(1, MulDivRounded(clientSize().height(), 1, LineHeight()));
+    const int linesPerPage = std::max(1, mulDivRounded(clientSize().height(), 1, lineHeight()));
     printer_.firstPage = 1;
     printer_.lastPage = kLargestPrintingWindow / linesPerPage + 1;
 }
 
-bool TApxPrintout::HasPage(int page) const {
+bool TApxPrintout::hasPage(int page) const {
     return page >= printer_.firstPage && page <= printer_.lastPage;
 }
 
-void TApxPrintout::PaintPage(QPainter& painter, const QRect& target) {
+void TApxPrintout::paintPage(QPainter& painter, const QRect& target) {
     const QSize client = clientSize();
     if (client.isEmpty() || target.isEmpty()) return;
     painter.save();
@@ -125,12 +125,12 @@ void TApxPrintout::PaintPage(QPainter& painter, const QRect& target) {
     }
 }
 
-void TApxPrintout::PrintPage(int page, QPainter& painter, const QRect& band) {
+void TApxPrintout::printPage(int page, QPainter& painter, const QRect& band) {
     QPrinter& printer = printer_.printer();
     const int from = printer.fromPage();
     const int to = printer.toPage();
     printer.setFromTo(page, page);
-    PaintPage(painter, band);
+    paintPage(painter, band);
     printer.setFromTo(from, to);
 }
 

@@ -20,14 +20,14 @@ namespace output {
 constexpr int kLargestPrintingWindow = 32000;
 
 // Resolution of the screen in dots per inch (96 x 96 without a screen).
-QSize ScreenDpi();
+QSize systemScreenDpi();
 
 class TApxPrintout {
 public:
     // `view` is the crossword window's view (not owned; it must outlive the printout).
     TApxPrintout(std::string title, AppPrinter& printer, const render::CrosswordView& view,
                  const render::DrawSettings& settings, const PrintDepth& depth,
-                 QSize screenDpi = ScreenDpi());
+                 QSize screenDpi = systemScreenDpi());
     virtual ~TApxPrintout() = default;
     TApxPrintout(const TApxPrintout&) = delete;
     TApxPrintout& operator=(const TApxPrintout&) = delete;
@@ -39,13 +39,13 @@ public:
     // largest size would hold; the first page printed narrows it to 1..1.
     void BeginPrinting();
     // Whether `page` lies in the printer's page range.
-    bool HasPage(int page) const;
+    bool hasPage(int page) const;
     // Prints `page` with `painter`, active on the printer, whose printable page is `band` in
     // printer pixels. While the print depth is raised a painted page narrows the range to 1..1.
-    void PrintPage(int page, QPainter& painter, const QRect& band);
+    void printPage(int page, QPainter& painter, const QRect& band);
     // Paints the page onto `target` (device units of the painter): the printer's page or a
     // preview's picture of it.
-    void PaintPage(QPainter& painter, const QRect& target);
+    void paintPage(QPainter& painter, const QRect& target);
 
     // The printable page in printer pixels, and the client size in screen pixels that a
     // window would need to be laid out like it.
@@ -71,6 +71,6 @@ std::optional<double> zoomToFitWidth(const render::CrosswordView& view, int clie
                                      int clientHeight);
 
 // a x b / c rounded to the nearest integer, halves away from zero (0 when c is 0).
-int MulDivRounded(int a, int b, int c);
+int mulDivRounded(int a, int b, int c);
 
 }  // namespace output

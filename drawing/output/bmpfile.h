@@ -8,6 +8,6 @@
 
 namespace output {
 
-WriteResult WriteBmp(std::FILE* file, DibSource& dib, const RowProgress& progress = {});
+WriteResult writeBmp(std::FILE* file, DibSource& dib, const RowProgress& progress = {});
 
 }  // namespace output

@@ -14,24 +14,24 @@ namespace output {
 
 namespace {
 
-QLineEdit* Edit(int maxChars, const std::string& text, const char* name) {
+QLineEdit* edit(int maxChars, const std::string& text, const char* name) {
     auto* edit = new QLineEdit(QString::fromLocal8Bit(text.c_str()));
     edit->setMaxLength(maxChars);
     edit->setObjectName(name);
     return edit;
 }
 
-std::string S(const QLineEdit* edit) { return edit->text().toLocal8Bit().toStdString(); }
+std::string s(const QLineEdit* edit) { return edit->text().toLocal8Bit().toStdString(); }
 
 }  // namespace
 
 BunkeDialog::BunkeDialog(BunkTrans& transfer, QWidget* parent)
     : QDialog(parent), transfer_(transfer) {
     setWindowTitle("Multiple print");
-    input_ = Edit(511, transfer.inputPattern, "input");
+    input_ = edit(511, transfer.inputPattern, "input");
     input_->setMinimumWidth(360);
-    from_ = Edit(3, transfer.from, "from");
-    to_ = Edit(3, transfer.to, "to");
+    from_ = edit(3, transfer.from, "from");
+    to_ = edit(3, transfer.to, "to");
     for (QLineEdit* number : {from_, to_}) {
         number->setFixedWidth(50);
         // Up to 3 digits: a number place never holds more.
@@ -43,7 +43,7 @@ BunkeDialog::BunkeDialog(BunkTrans& transfer, QWidget* parent)
     printer_->setObjectName("printer");
     imageFiles_->setObjectName("imageFiles");
     (transfer.printer ? printer_ : imageFiles_)->setChecked(true);
-    output_ = Edit(511, transfer.outputPattern, "output");
+    output_ = edit(511, transfer.outputPattern, "output");
 
     auto* range = new QGridLayout;
     range->addWidget(new QLabel("From No"), 0, 0);
@@ -73,10 +73,10 @@ BunkeDialog::BunkeDialog(BunkTrans& transfer, QWidget* parent)
 }
 
 void BunkeDialog::accept() {
-    transfer_.inputPattern = S(input_);
-    transfer_.from = S(from_);
-    transfer_.to = S(to_);
-    transfer_.outputPattern = S(output_);
+    transfer_.inputPattern = s(input_);
+    transfer_.from = s(from_);
+    transfer_.to = s(to_);
+    transfer_.outputPattern = s(output_);
     transfer_.printer = printer_->isChecked();
     transfer_.imageFiles = imageFiles_->isChecked();
     QDialog::accept();

@@ -7,7 +7,7 @@
 
 namespace output {
 
-std::string InfoHeaderText(const BitmapInfoHeader& h) {
+std::string infoHeaderText(const BitmapInfoHeader& h) {
     char buffer[64];
     std::string text;
     const auto line = [&](const char* format, long long value) {
@@ -27,7 +27,7 @@ std::string InfoHeaderText(const BitmapInfoHeader& h) {
     line("biClrImportant %lld\nMed f\xF8lgende bit-struktur:\n",
          static_cast<std::int32_t>(h.biClrImportant));
     // The header's bytes as signed chars widened to int: 0x80 and up show as ffffff80.
-    const std::vector<unsigned char> bytes = HeaderBytes(h);
+    const std::vector<unsigned char> bytes = headerBytes(h);
     const int shown = std::min<int>(h.biSize - 1, static_cast<int>(bytes.size()));
     for (int i = 0; i < shown; ++i) {
         std::snprintf(buffer, sizeof buffer, " %x",
@@ -37,9 +37,9 @@ std::string InfoHeaderText(const BitmapInfoHeader& h) {
     return text;
 }
 
-void ShowDibRefusal(std::string_view reason, const BitmapInfoHeader& header) {
+void showDibRefusal(std::string_view reason, const BitmapInfoHeader& header) {
     platform::showMessage(reason, "Warning", platform::Icon::Exclamation);
-    platform::showMessage(InfoHeaderText(header), "BITMAPINFOHEADER");
+    platform::showMessage(infoHeaderText(header), "BITMAPINFOHEADER");
 }
 
 }  // namespace output

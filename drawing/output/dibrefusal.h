@@ -9,8 +9,8 @@
 namespace output {
 
 // The text of the "BITMAPINFOHEADER" box.
-std::string InfoHeaderText(const BitmapInfoHeader& header);
+std::string infoHeaderText(const BitmapInfoHeader& header);
 
-void ShowDibRefusal(std::string_view reason, const BitmapInfoHeader& header);
+void showDibRefusal(std::string_view reason, const BitmapInfoHeader& header);
 
 }  // namespace output

@@ -25,13 +25,13 @@ struct BitmapInfoHeader {
 };
 
 // The 40 bytes of the header as a file holds them (little-endian).
-std::vector<unsigned char> HeaderBytes(const BitmapInfoHeader& header);
+std::vector<unsigned char> headerBytes(const BitmapInfoHeader& header);
 
 // Bytes of one stored row: width x bits per pixel, filled up to a multiple of 4.
-std::uint32_t DibRowBytes(std::int32_t width, int bitCount);
+std::uint32_t dibRowBytes(std::int32_t width, int bitCount);
 
 // Pixels per metre for a resolution in dots per inch.
-std::int32_t PelsPerMeter(int dotsPerInch);
+std::int32_t pelsPerMeter(int dotsPerInch);
 
 struct RgbQuad {
     unsigned char blue = 0, green = 0, red = 0, reserved = 0;
@@ -42,17 +42,17 @@ public:
     virtual ~DibSource() = default;
     BitmapInfoHeader header;
     std::vector<RgbQuad> colours;  // 2 entries for 1 bit, 16 for 4 bits, none for 32
-    // Row `dibRow` (0 = the bottom row), DibRowBytes long; valid until the next call.
-    virtual const unsigned char* Row(int dibRow) = 0;
+    // Row `dibRow` (0 = the bottom row), dibRowBytes long; valid until the next call.
+    virtual const unsigned char* row(int dibRow) = 0;
 };
 
 // A DIB held whole in memory: tests and small images.
 class MemoryDib : public DibSource {
 public:
-    // Bottom-up rows of DibRowBytes each; biSizeImage is set to their total.
+    // Bottom-up rows of dibRowBytes each; biSizeImage is set to their total.
     MemoryDib(int width, int height, int bitCount);
-    const unsigned char* Row(int dibRow) override;
-    unsigned char* MutableRow(int dibRow);
+    const unsigned char* row(int dibRow) override;
+    unsigned char* mutableRow(int dibRow);
 
 private:
     std::vector<unsigned char> bits_;

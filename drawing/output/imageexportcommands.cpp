@@ -12,7 +12,7 @@ namespace output {
 
 namespace {
 
-ExportWindowFacts FactsOf(const ExportWindow& window, double squeeze) {
+ExportWindowFacts factsOf(const ExportWindow& window, double squeeze) {
     const render::CrosswordView& view = *window.view;
     ExportWindowFacts facts;
     facts.columns = view.doc.dimensions().width;
@@ -25,30 +25,30 @@ ExportWindowFacts FactsOf(const ExportWindow& window, double squeeze) {
 }
 
 // Runs the dialog; on OK applies its fields and returns the completed file name.
-bool RunDialog(const ExportWindow& window, const ExportRun& run, double squeeze,
+bool runDialog(const ExportWindow& window, const ExportRun& run, double squeeze,
                std::string& fileName) {
-    TiffDiaModel model(run.exportSettings, FactsOf(window, squeeze));
-    model.Open();
+    TiffDiaModel model(run.exportSettings, factsOf(window, squeeze));
+    model.open();
     TiffDia dialog(model, window.widget);
     if (dialog.exec() != QDialog::Accepted) return false;
-    fileName = model.Apply(window.view->zoom);
+    fileName = model.apply(window.view->zoom);
     return true;
 }
 
 }  // namespace
 
-void ImageFileCommand(const ExportWindow& window, const ExportRun& run) {
+void imageFileCommand(const ExportWindow& window, const ExportRun& run) {
     std::string fileName;
-    if (!RunDialog(window, run, window.view->squeeze, fileName)) return;
-    WriteWindowImage(window, run, fileName);
+    if (!runDialog(window, run, window.view->squeeze, fileName)) return;
+    writeWindowImage(window, run, fileName);
 }
 
 bool AskImageSettings(const ExportWindow& window, const ExportRun& run) {
     std::string unused;
-    return RunDialog(window, run, 1.0, unused);
+    return runDialog(window, run, 1.0, unused);
 }
 
-bool WriteWindowImage(const ExportWindow& window, const ExportRun& run, const std::string& path) {
+bool writeWindowImage(const ExportWindow& window, const ExportRun& run, const std::string& path) {
     if (window.widget) window.widget->setUpdatesEnabled(false);
     ImageExportOptions options;
     options.progress = [&](const char* stage, int percent) {

@@ -27,10 +27,10 @@ struct ExportRun {
 };
 
 // "&Image-file": the dialog, then on OK the export of the completed file name.
-void ImageFileCommand(const ExportWindow& window, const ExportRun& run);
+void imageFileCommand(const ExportWindow& window, const ExportRun& run);
 // The dialog with squeeze taken as 1.0; on OK applies everything but the file name.
 bool AskImageSettings(const ExportWindow& window, const ExportRun& run);
 // WriteCrosswordImage for a window: redraw suspended, progress in the status bar, repainted.
-bool WriteWindowImage(const ExportWindow& window, const ExportRun& run, const std::string& path);
+bool writeWindowImage(const ExportWindow& window, const ExportRun& run, const std::string& path);
 
 }  // namespace output

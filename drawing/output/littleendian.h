@@ -6,14 +6,14 @@
 
 namespace output {
 
-inline void AppendLe16(std::vector<unsigned char>& out, std::uint32_t value) {
+inline void appendLe16(std::vector<unsigned char>& out, std::uint32_t value) {
     out.push_back(static_cast<unsigned char>(value));
     out.push_back(static_cast<unsigned char>(value >> 8));
 }
 
-inline void AppendLe32(std::vector<unsigned char>& out, std::uint32_t value) {
-    AppendLe16(out, value & 0xFFFF);
-    AppendLe16(out, value >> 16);
+inline void appendLe32(std::vector<unsigned char>& out, std::uint32_t value) {
+    appendLe16(out, value & 0xFFFF);
+    appendLe16(out, value >> 16);
 }
 
 }  // namespace output

@@ -8,21 +8,21 @@
 
 namespace output {
 
-ImageSize PaintedImageSize(const render::CrosswordView& view, int clientHeight) {
+ImageSize paintedImageSize(const render::CrosswordView& view, int clientHeight) {
     const render::GridSize extent = render::GridExtent(view, clientHeight);
     const long long margins = 2LL * view.margin + 1;
     return {std::max(1LL, margins + extent.width), std::max(1LL, margins + extent.height)};
 }
 
-bool ImageSizeAllowed(const ImageSize& size) {
+bool imageSizeAllowed(const ImageSize& size) {
     return size.width <= kMaxImageSide && size.height <= kMaxImageSide &&
            size.width * size.height <= kMaxImagePixels;
 }
 
-QImage PaintToImage(const render::CrosswordView& view, const render::DrawSettings& settings,
+QImage paintToImage(const render::CrosswordView& view, const render::DrawSettings& settings,
                     int clientHeight, render::CursorMark cursor) {
-    const ImageSize size = PaintedImageSize(view, clientHeight);
-    if (!ImageSizeAllowed(size)) return {};
+    const ImageSize size = paintedImageSize(view, clientHeight);
+    if (!imageSizeAllowed(size)) return {};
     QImage image(static_cast<int>(size.width), static_cast<int>(size.height), QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.fill(Qt::white);

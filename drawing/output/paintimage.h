@@ -20,14 +20,14 @@ struct ImageSize {
 
 // Room for the whole grid and its margin on both sides, and the frame's last pixel: at least
 // 1 x 1. Computed in 64 bits, so an extreme zoom or squeeze gives its true size.
-ImageSize PaintedImageSize(const render::CrosswordView& view, int clientHeight);
+ImageSize paintedImageSize(const render::CrosswordView& view, int clientHeight);
 // Whether an image of that size may be made.
-bool ImageSizeAllowed(const ImageSize& size);
+bool imageSizeAllowed(const ImageSize& size);
 
-// The view painted on white into an image of PaintedImageSize, through the grid painting with
+// The view painted on white into an image of paintedImageSize, through the grid painting with
 // `settings`, the cursor square marked or not as `cursor` says. A null image when the size is
 // not allowed or the memory cannot be had.
-QImage PaintToImage(const render::CrosswordView& view, const render::DrawSettings& settings,
+QImage paintToImage(const render::CrosswordView& view, const render::DrawSettings& settings,
                     int clientHeight, render::CursorMark cursor);
 
 }  // namespace output

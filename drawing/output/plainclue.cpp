@@ -16,7 +16,7 @@ char at(std::string_view text, std::size_t i) { return i < text.size() ? text[i]
 
 }  // namespace
 
-PlainClue MakePlainClue(std::string_view text, int n) {
+PlainClue makePlainClue(std::string_view text, int n) {
     std::size_t start = 0;
     if (n == 2) {
         const std::size_t separator = text.find(kClueSeparator);

@@ -14,6 +14,6 @@ struct PlainClue {
 // Plain clue `n` (1 or 2) of a clue text, where "|_" separates clue 1 from clue 2. Ends at the
 // end of the text or the next '_'; at most 199 characters. Holds no CR or LF: the line ends a
 // clue text may hold part words like the line break '|'.
-PlainClue MakePlainClue(std::string_view text, int n);
+PlainClue makePlainClue(std::string_view text, int n);
 
 }  // namespace output

@@ -11,26 +11,26 @@ constexpr int kPageGap = 30;
 
 }  // namespace
 
-void PreviewLayout::Previous(int rangeFirst) {
+void PreviewLayout::previous(int rangeFirst) {
     if (first_ > rangeFirst) {
         --first_;
         --last_;
     }
 }
 
-void PreviewLayout::Next(int rangeLast) {
+void PreviewLayout::next(int rangeLast) {
     if (canNext(rangeLast) && last_ < rangeLast) {
         ++first_;
         ++last_;
     }
 }
 
-void PreviewLayout::OnePage() {
+void PreviewLayout::onePage() {
     twoPages_ = false;
     last_ = first_;
 }
 
-void PreviewLayout::MorePages(int rangeLast) {
+void PreviewLayout::morePages(int rangeLast) {
     if (twoPages_) return;
     twoPages_ = true;
     if (first_ != rangeLast) {
@@ -43,7 +43,7 @@ void PreviewLayout::MorePages(int rangeLast) {
     }
 }
 
-std::string PreviewLayout::PageText() const {
+std::string PreviewLayout::pageText() const {
     char text[40];
     if (twoPages_ && first_ != last_) {
         std::snprintf(text, sizeof text, "Page %d - %d", first_, last_);
@@ -53,7 +53,7 @@ std::string PreviewLayout::PageText() const {
     return text;
 }
 
-PreviewRect PreviewLayout::FirstPageRect(int clientWidth, int clientHeight) const {
+PreviewRect PreviewLayout::firstPageRect(int clientWidth, int clientHeight) const {
     if (pageWidth_ <= 0 || pageHeight_ <= 0) return {};
     PreviewRect rect;
     rect.left = kBorder;
@@ -74,8 +74,8 @@ PreviewRect PreviewLayout::FirstPageRect(int clientWidth, int clientHeight) cons
     return rect;
 }
 
-PreviewRect PreviewLayout::SecondPageRect(int clientWidth, int clientHeight) const {
-    PreviewRect rect = FirstPageRect(clientWidth, clientHeight);
+PreviewRect PreviewLayout::secondPageRect(int clientWidth, int clientHeight) const {
+    PreviewRect rect = firstPageRect(clientWidth, clientHeight);
     const int width = rect.right - rect.left;
     rect.left = rect.right + kPageGap;
     rect.right = rect.left + width;

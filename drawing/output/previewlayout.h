@@ -28,17 +28,17 @@ public:
     bool canNext(int rangeLast) const { return last_ != rangeLast && last_ != 0; }
     bool canMorePages() const { return pageHeight_ >= pageWidth_; }
 
-    void Previous(int rangeFirst);
-    void Next(int rangeLast);
-    void OnePage();
-    void MorePages(int rangeLast);
+    void previous(int rangeFirst);
+    void next(int rangeLast);
+    void onePage();
+    void morePages(int rangeLast);
 
     // "Page 1" or "Page 1 - 2".
-    std::string PageText() const;
+    std::string pageText() const;
 
     // The first page's place in a client area of that size, and the second's beside it.
-    PreviewRect FirstPageRect(int clientWidth, int clientHeight) const;
-    PreviewRect SecondPageRect(int clientWidth, int clientHeight) const;
+    PreviewRect firstPageRect(int clientWidth, int clientHeight) const;
+    PreviewRect secondPageRect(int clientWidth, int clientHeight) const;
 
 private:
     int pageWidth_;

@@ -19,7 +19,7 @@ namespace output {
 
 namespace {
 
-void TellNotPrinted(const std::string& title, const char* reason) {
+void tellNotPrinted(const std::string& title, const char* reason) {
     platform::showMessage("'" + title + "' not printed. " + reason + ".", "Print Error",
                           platform::Icon::Exclamation);
 }
@@ -62,10 +62,10 @@ PagesOut printPages(TApxPrintout& printout, QPrinter& printer, QWidget* parent, 
     const QRect band(0, 0, printer.width(), printer.height());
     bool first = true;
     // The first page painted narrows the range to 1..1, which ends the loop.
-    for (int page = std::max(from, printout.firstPage()); page <= to && printout.HasPage(page);
+    for (int page = std::max(from, printout.firstPage()); page <= to && printout.hasPage(page);
          ++page) {
         if (!first && !printer.newPage()) break;
-        printout.PrintPage(page, painter, band);
+        printout.printPage(page, painter, band);
         first = false;
         if (progress) QCoreApplication::processEvents();
         if (printer.printerState() == QPrinter::Aborted) break;
@@ -79,7 +79,7 @@ PagesOut printPages(TApxPrintout& printout, QPrinter& printer, QWidget* parent, 
 
 }  // namespace
 
-bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* parent, bool prompt) {
+bool printPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* parent, bool prompt) {
     QPrinter& printer = appPrinter.printer();
     // The job's name; the print dialog also proposes a PDF file of that name in the home
     // folder, so a path in the title keeps only its last part.
@@ -99,7 +99,7 @@ bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* pare
         to = std::min(to, printer.toPage());
     }
     const auto tell = [&](PagesOut out) {
-        TellNotPrinted(printout.title(), out == PagesOut::Canceled
+        tellNotPrinted(printout.title(), out == PagesOut::Canceled
                                              ? "Printing canceled"
                                              : "Error encountered during print");
         return false;
@@ -123,13 +123,13 @@ bool PrintPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* pare
         return true;
     // A PDF engine whose writing failed writes nothing more: the next print gets a new one.
     appPrinter.renew();
-    TellNotPrinted(printout.title(), outOfDiskSpace(replacing.target())
+    tellNotPrinted(printout.title(), outOfDiskSpace(replacing.target())
                                          ? "Out of disk space"
                                          : "Error encountered during print");
     return false;
 }
 
-void PrinterSetup(AppPrinter& printer, QWidget* parent) {
+void printerSetup(AppPrinter& printer, QWidget* parent) {
     QPageSetupDialog dialog(&printer.printer(), parent);
     dialog.exec();
 }

@@ -9,9 +9,9 @@ class QWidget;
 namespace output {
 
 // True when the pages went to the printer (or its file).
-bool PrintPrintout(TApxPrintout& printout, AppPrinter& printer, QWidget* parent, bool prompt);
+bool printPrintout(TApxPrintout& printout, AppPrinter& printer, QWidget* parent, bool prompt);
 
 // "P&rint setup...": the page set-up dialog of the application printer.
-void PrinterSetup(AppPrinter& printer, QWidget* parent);
+void printerSetup(AppPrinter& printer, QWidget* parent);
 
 }  // namespace output

@@ -7,13 +7,13 @@ namespace output {
 
 namespace {
 
-void FillHeader(DibSource& dib, const QImage& image, int bitCount, int dotsPerInch) {
+void fillHeader(DibSource& dib, const QImage& image, int bitCount, int dotsPerInch) {
     dib.header.biWidth = image.width();
     dib.header.biHeight = image.height();
     dib.header.biBitCount = static_cast<std::uint16_t>(bitCount);
     dib.header.biSizeImage =
-        DibRowBytes(image.width(), bitCount) * static_cast<std::uint32_t>(image.height());
-    dib.header.biXPelsPerMeter = dib.header.biYPelsPerMeter = PelsPerMeter(dotsPerInch);
+        dibRowBytes(image.width(), bitCount) * static_cast<std::uint32_t>(image.height());
+    dib.header.biXPelsPerMeter = dib.header.biYPelsPerMeter = pelsPerMeter(dotsPerInch);
 }
 
 // Black-and-white: what is darker than kSolidBlack (black text and lines, the red frame, the
@@ -24,7 +24,7 @@ constexpr int kSolidBlack = 64;
 constexpr int kSolidWhite = 192;
 constexpr int kBayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-bool IsDark(QRgb pixel, int x, int y) {
+bool isDark(QRgb pixel, int x, int y) {
     const int luminance1000 = qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114;
     // The threshold runs through the tones between, one step of the matrix each.
     const int step = kBayer4[y % 4][x % 4];
@@ -36,11 +36,11 @@ bool IsDark(QRgb pixel, int x, int y) {
 }  // namespace
 
 ColourDibOfImage::ColourDibOfImage(const QImage& image, int dotsPerInch)
-    : image_(image), row_(DibRowBytes(image.width(), 32)) {
-    FillHeader(*this, image, 32, dotsPerInch);
+    : image_(image), row_(dibRowBytes(image.width(), 32)) {
+    fillHeader(*this, image, 32, dotsPerInch);
 }
 
-const unsigned char* ColourDibOfImage::Row(int dibRow) {
+const unsigned char* ColourDibOfImage::row(int dibRow) {
     const auto* pixels =
         reinterpret_cast<const QRgb*>(image_.constScanLine(image_.height() - 1 - dibRow));
     unsigned char* out = row_.data();
@@ -55,29 +55,29 @@ const unsigned char* ColourDibOfImage::Row(int dibRow) {
 }
 
 MonoDibOfImage::MonoDibOfImage(const QImage& image, int dotsPerInch)
-    : image_(image), row_(DibRowBytes(image.width(), 1)) {
-    FillHeader(*this, image, 1, dotsPerInch);
+    : image_(image), row_(dibRowBytes(image.width(), 1)) {
+    fillHeader(*this, image, 1, dotsPerInch);
     colours = {RgbQuad{0, 0, 0, 0}, RgbQuad{255, 255, 255, 0}};
 }
 
-const unsigned char* MonoDibOfImage::Row(int dibRow) {
+const unsigned char* MonoDibOfImage::row(int dibRow) {
     const auto* pixels =
         reinterpret_cast<const QRgb*>(image_.constScanLine(image_.height() - 1 - dibRow));
     const int y = image_.height() - 1 - dibRow;
     std::fill(row_.begin(), row_.end(), 0);
     for (int x = 0; x < image_.width(); ++x)
-        if (!IsDark(pixels[x], x, y)) row_[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+        if (!isDark(pixels[x], x, y)) row_[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
     return row_.data();
 }
 
-QImage MonoImage(MonoDibOfImage& dib) {
+QImage monoImage(MonoDibOfImage& dib) {
     const int height = dib.header.biHeight;
     QImage mono(dib.header.biWidth, height, QImage::Format_Mono);
     if (mono.isNull()) return mono;
     mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     const std::size_t bytes =
-        std::min<std::size_t>(mono.bytesPerLine(), DibRowBytes(dib.header.biWidth, 1));
-    for (int y = 0; y < height; ++y) std::memcpy(mono.scanLine(height - 1 - y), dib.Row(y), bytes);
+        std::min<std::size_t>(mono.bytesPerLine(), dibRowBytes(dib.header.biWidth, 1));
+    for (int y = 0; y < height; ++y) std::memcpy(mono.scanLine(height - 1 - y), dib.row(y), bytes);
     return mono;
 }
 

@@ -13,7 +13,7 @@ namespace output {
 class ColourDibOfImage : public DibSource {
 public:
     ColourDibOfImage(const QImage& image, int dotsPerInch);
-    const unsigned char* Row(int dibRow) override;
+    const unsigned char* row(int dibRow) override;
 
 private:
     const QImage& image_;
@@ -26,7 +26,7 @@ private:
 class MonoDibOfImage : public DibSource {
 public:
     MonoDibOfImage(const QImage& image, int dotsPerInch);
-    const unsigned char* Row(int dibRow) override;
+    const unsigned char* row(int dibRow) override;
 
 private:
     const QImage& image_;
@@ -34,6 +34,6 @@ private:
 };
 
 // The 1-bit bitmap the clipboard gets in black-and-white mode.
-QImage MonoImage(MonoDibOfImage& dib);
+QImage monoImage(MonoDibOfImage& dib);
 
 }  // namespace output

@@ -11,21 +11,21 @@
 
 namespace output {
 
-int RangeFieldValue(const std::string& text) {
+int rangeFieldValue(const std::string& text) {
     int value = 0;
     for (std::size_t i = 0; i < text.size() && i < 3 && text[i] >= '0' && text[i] <= '9'; ++i)
         value = value * 10 + (text[i] - '0');
     return value;
 }
 
-void SeriesCommand(const ExportWindow& window, const ExportRun& run, BunkTrans& transfer,
+void seriesCommand(const ExportWindow& window, const ExportRun& run, BunkTrans& transfer,
                    const SeriesWindow& seriesWindow) {
     BunkeDialog dialog(transfer, window.widget);
     if (dialog.exec() != QDialog::Accepted) return;
     SeriesRequest request;
     request.inputPattern = transfer.inputPattern;
-    request.from = RangeFieldValue(transfer.from);
-    request.to = RangeFieldValue(transfer.to);
+    request.from = rangeFieldValue(transfer.from);
+    request.to = rangeFieldValue(transfer.to);
     request.outputPattern = transfer.outputPattern;
     request.printer = transfer.printer;
     if (request.printer && !seriesWindow.print) {
@@ -65,10 +65,10 @@ void SeriesCommand(const ExportWindow& window, const ExportRun& run, BunkTrans& 
     steps.load = seriesWindow.load;
     steps.askImageSettings = [&] { return AskImageSettings(exportWindow, run); };
     steps.writeImage = [&](const std::string& name) {
-        return WriteWindowImage(exportWindow, run, name);
+        return writeWindowImage(exportWindow, run, name);
     };
     steps.print = seriesWindow.print;
-    RunSeries(request, steps);
+    runSeries(request, steps);
     if (window.status) window.status(QString());
 }
 

@@ -19,10 +19,10 @@ struct SeriesWindow {
     std::function<bool()> print;
 };
 
-void SeriesCommand(const ExportWindow& window, const ExportRun& run, BunkTrans& transfer,
+void seriesCommand(const ExportWindow& window, const ExportRun& run, BunkTrans& transfer,
                    const SeriesWindow& seriesWindow);
 
 // A range field's number: its leading digits, empty or none read as 0.
-int RangeFieldValue(const std::string& text);
+int rangeFieldValue(const std::string& text);
 
 }  // namespace output

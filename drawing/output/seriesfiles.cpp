@@ -12,7 +12,7 @@ namespace output {
 
 namespace {
 
-bool MatchesWildcard(std::string_view name, std::string_view pattern) {
+bool matchesWildcard(std::string_view name, std::string_view pattern) {
     if (name.size() != pattern.size()) return false;
     for (std::size_t i = 0; i < name.size(); ++i) {
         if (pattern[i] == '?') continue;
@@ -23,7 +23,7 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
 
 }  // namespace
 
-std::vector<std::string> FindSeriesFiles(const std::string& pattern) {
+std::vector<std::string> findSeriesFiles(const std::string& pattern) {
     const std::string folder = platform::directoryPart(pattern, platform::kNativeSeparator);
     const std::string namePattern = platform::fileNamePart(pattern, platform::kNativeSeparator);
     std::vector<std::string> found;
@@ -34,7 +34,7 @@ std::vector<std::string> FindSeriesFiles(const std::string& pattern) {
         std::error_code kindError;
         if (!entries->is_regular_file(kindError)) continue;
         const std::string name = entries->path().filename().string();
-        if (MatchesWildcard(name, namePattern)) found.push_back(folder + name);
+        if (matchesWildcard(name, namePattern)) found.push_back(folder + name);
     }
     std::sort(found.begin(), found.end());
     return found;

@@ -4,7 +4,7 @@
 
 namespace output {
 
-std::optional<NumberPlace> FindNumberPlace(std::string_view pattern) {
+std::optional<NumberPlace> findNumberPlace(std::string_view pattern) {
     const std::size_t first = pattern.find('+');
     if (first == std::string_view::npos) return std::nullopt;
     std::size_t last = first;
@@ -12,13 +12,13 @@ std::optional<NumberPlace> FindNumberPlace(std::string_view pattern) {
     return NumberPlace{pattern.size() - first, last - first};
 }
 
-std::string SearchPattern(std::string_view pattern, const std::optional<NumberPlace>& place) {
+std::string searchPattern(std::string_view pattern, const std::optional<NumberPlace>& place) {
     std::string search(pattern);
     if (place) search.replace(search.size() - place->position, place->width, place->width, '?');
     return search;
 }
 
-int FileNumber(std::string_view name, const std::optional<NumberPlace>& place) {
+int fileNumber(std::string_view name, const std::optional<NumberPlace>& place) {
     if (!place) return -1;
     // A name shorter than the place (only when the place is in a folder part) reads from its start.
     std::size_t at = name.size() >= place->position ? name.size() - place->position : 0;
@@ -31,17 +31,17 @@ int FileNumber(std::string_view name, const std::optional<NumberPlace>& place) {
     return number;
 }
 
-RangeCheck CheckRange(int from, int to, bool hasNumberPlace) {
+RangeCheck checkRange(int from, int to, bool hasNumberPlace) {
     if (to != 0 && from >= to) return RangeCheck::Refused;
     if (!hasNumberPlace && (from != 0 || to != 0)) return RangeCheck::AskAllFiles;
     return RangeCheck::Accepted;
 }
 
-bool PassesRange(int number, int from, int to) {
+bool passesRange(int number, int from, int to) {
     return number < 0 || (number >= from && number <= to);
 }
 
-std::string OutputName(std::string_view pattern, const std::optional<NumberPlace>& place,
+std::string outputName(std::string_view pattern, const std::optional<NumberPlace>& place,
                        int number) {
     std::string name(pattern);
     if (!place) return name;

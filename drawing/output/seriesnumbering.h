@@ -15,14 +15,14 @@ struct NumberPlace {
     std::size_t width = 0;
 };
 
-std::optional<NumberPlace> FindNumberPlace(std::string_view pattern);
+std::optional<NumberPlace> findNumberPlace(std::string_view pattern);
 
 // `pattern` with the '+' of its number place turned into '?' (other '+' stay).
-std::string SearchPattern(std::string_view pattern, const std::optional<NumberPlace>& place);
+std::string searchPattern(std::string_view pattern, const std::optional<NumberPlace>& place);
 
 // The number in a found file name, read from (length - position) up to the first character
 // that is not a digit (none reads as 0); -1 when the input has no number place.
-int FileNumber(std::string_view name, const std::optional<NumberPlace>& place);
+int fileNumber(std::string_view name, const std::optional<NumberPlace>& place);
 
 enum class RangeCheck {
     Accepted,
@@ -30,14 +30,14 @@ enum class RangeCheck {
     AskAllFiles,  // a range without a number place: ask whether every file will do
 };
 // `to` 0 means no last number was given.
-RangeCheck CheckRange(int from, int to, bool hasNumberPlace);
+RangeCheck checkRange(int from, int to, bool hasNumberPlace);
 
 // Numbers below 0 (no number place) are never filtered.
-bool PassesRange(int number, int from, int to);
+bool passesRange(int number, int from, int to);
 
 // `pattern` with `number` over its number place: "%d", padded with '0' in front or cut from the
 // front to the place's width. Without a place the pattern itself.
-std::string OutputName(std::string_view pattern, const std::optional<NumberPlace>& place,
+std::string outputName(std::string_view pattern, const std::optional<NumberPlace>& place,
                        int number);
 
 }  // namespace output

@@ -19,29 +19,29 @@ struct SeriesFile {
 
 // The files the search finds that the range lets through, with their numbers.
 // The files the pattern finds whose number the range lets through; `found` counts all it finds.
-std::vector<SeriesFile> MatchingFiles(const std::string& pattern,
+std::vector<SeriesFile> matchingFiles(const std::string& pattern,
                                       const std::optional<NumberPlace>& place, int from, int to,
                                       int& found) {
     std::vector<SeriesFile> files;
-    std::vector<std::string> paths = FindSeriesFiles(SearchPattern(pattern, place));
+    std::vector<std::string> paths = findSeriesFiles(searchPattern(pattern, place));
     found = static_cast<int>(paths.size());
     for (std::string& path : paths) {
         const int number =
-            FileNumber(platform::fileNamePart(path, platform::kNativeSeparator), place);
-        if (PassesRange(number, from, to)) files.push_back({std::move(path), number});
+            fileNumber(platform::fileNamePart(path, platform::kNativeSeparator), place);
+        if (passesRange(number, from, to)) files.push_back({std::move(path), number});
     }
     return files;
 }
 
 }  // namespace
 
-SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps) {
+SeriesResult runSeries(const SeriesRequest& request, const SeriesSteps& steps) {
     SeriesResult result;
     if (request.inputPattern.size() <= 2) return result;
     int from = request.from;
     int to = request.to;
-    const std::optional<NumberPlace> inputPlace = FindNumberPlace(request.inputPattern);
-    switch (CheckRange(from, to, inputPlace.has_value())) {
+    const std::optional<NumberPlace> inputPlace = findNumberPlace(request.inputPattern);
+    switch (checkRange(from, to, inputPlace.has_value())) {
         case RangeCheck::Refused:
             platform::showMessage(kSeriesRangeRefused, kSeriesRangeRefusedCaption);
             return result;
@@ -56,7 +56,7 @@ SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps) {
             break;
     }
     const std::vector<SeriesFile> files =
-        MatchingFiles(request.inputPattern, inputPlace, from, to, result.found);
+        matchingFiles(request.inputPattern, inputPlace, from, to, result.found);
     result.matching = static_cast<int>(files.size());
     result.outcome = SeriesOutcome::Cancelled;
     if (files.empty()) {
@@ -65,7 +65,7 @@ SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps) {
     }
     if (steps.beforeFirstLoad && !steps.beforeFirstLoad()) return result;
 
-    const std::optional<NumberPlace> outputPlace = FindNumberPlace(request.outputPattern);
+    const std::optional<NumberPlace> outputPlace = findNumberPlace(request.outputPattern);
     bool settingsAsked = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const SeriesFile& file = files[i];
@@ -92,7 +92,7 @@ SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps) {
             if (!steps.askImageSettings()) return result;
             settingsAsked = true;
         }
-        const std::string name = OutputName(request.outputPattern, outputPlace, file.number);
+        const std::string name = outputName(request.outputPattern, outputPlace, file.number);
         ++(steps.writeImage(name) ? result.done : result.failed);
         if (!outputPlace) break;
     }

@@ -48,6 +48,6 @@ struct SeriesResult {
 // Runs the series. Messages go through the message service. A file that cannot be loaded is
 // skipped (the crossword before it is not output again in its place); the image settings are
 // asked at the first crossword loaded.
-SeriesResult RunSeries(const SeriesRequest& request, const SeriesSteps& steps);
+SeriesResult runSeries(const SeriesRequest& request, const SeriesSteps& steps);
 
 }  // namespace output

@@ -18,9 +18,9 @@ public:
     enum FieldType : std::uint16_t { Short = 3, Long = 4, Rational = 5 };
 
     // Every value goes into the entry's value field as a 32-bit little-endian number.
-    bool Add(std::uint16_t tag, FieldType type, std::uint32_t count, std::uint32_t value);
-    void SetResolution(std::uint32_t x, std::uint32_t y);
-    std::vector<unsigned char> Bytes() const;
+    bool add(std::uint16_t tag, FieldType type, std::uint32_t count, std::uint32_t value);
+    void setResolution(std::uint32_t x, std::uint32_t y);
+    std::vector<unsigned char> bytes() const;
     int entryCount() const { return count_; }
 
 private:
@@ -36,12 +36,12 @@ private:
 
 constexpr int kBwPixelOffset = 162;
 // Header and directory for W x H pixels (162 bytes).
-std::vector<unsigned char> BwTiffHeader(std::uint32_t width, std::uint32_t height);
+std::vector<unsigned char> bwTiffHeader(std::uint32_t width, std::uint32_t height);
 
 // Writes `width` x `height` pixels of `dib` to `file`: the width cut to the bitmap's and to a
 // multiple of 8, the height to the bitmap's. Refuses compressed bitmaps and depths other than
 // 1 and 4 bits with the refusal boxes, writing nothing.
-WriteResult WriteBwTiff(std::FILE* file, int width, int height, DibSource& dib,
+WriteResult writeBwTiff(std::FILE* file, int width, int height, DibSource& dib,
                         const RowProgress& progress = {});
 
 }  // namespace output

@@ -33,12 +33,12 @@ constexpr std::array<unsigned char, kCmykHeaderBytes> kTemplate = {
     0x58, 2,    0,  0, 1, 0, 0, 0,                 // 600 / 1
 };
 
-void Patch32(unsigned char* at, std::uint32_t value) {
+void patch32(unsigned char* at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
 // Rule 7: a pixel strongly of one colour; nothing when the other two are not weak enough.
-bool StronglyOneColour(int b, int g, int r, Cmyk& out) {
+bool stronglyOneColour(int b, int g, int r, Cmyk& out) {
     const auto u = [](int v) { return static_cast<unsigned char>(v); };
     if (b > 250) {
         if (g < 100 && r < 100) {
@@ -61,7 +61,7 @@ bool StronglyOneColour(int b, int g, int r, Cmyk& out) {
 
 }  // namespace
 
-Cmyk PixelToCmyk(unsigned char b, unsigned char g, unsigned char r, unsigned char x) {
+Cmyk pixelToCmyk(unsigned char b, unsigned char g, unsigned char r, unsigned char x) {
     Cmyk out;
     if (b == 0 && g == 0 && r == 0 && x == 0) return {0, 0, 0, 255};
     if (b == 255 && g == 255 && r == 255 && x == 0) return out;
@@ -76,7 +76,7 @@ Cmyk PixelToCmyk(unsigned char b, unsigned char g, unsigned char r, unsigned cha
     } else if (r < 2 && g < 2) {
         return {b, b, 0, 0};
     }
-    if (StronglyOneColour(b, g, r, out)) return out;
+    if (stronglyOneColour(b, g, r, out)) return out;
     if ((b & 0xF0) == 0x40 && (g & 0xF0) == 0xB0 && (r & 0xF0) == 0x30) return {170, 0, 220, 0};
     if ((b & 0xF0) == 0x30 && (g & 0xF0) == 0x90 && (r & 0xF0) == 0xB0) return {60, 90, 200, 30};
     if (g > 160 && b < 70 && r < 70) return {188, 0, 234, 0};
@@ -88,25 +88,25 @@ Cmyk PixelToCmyk(unsigned char b, unsigned char g, unsigned char r, unsigned cha
     return out;
 }
 
-std::array<unsigned char, kCmykHeaderBytes> CmykTiffHeader(std::uint32_t width,
+std::array<unsigned char, kCmykHeaderBytes> cmykTiffHeader(std::uint32_t width,
                                                            std::uint32_t height,
                                                            std::uint32_t dotsPerInch) {
     std::array<unsigned char, kCmykHeaderBytes> header = kTemplate;
-    Patch32(&header[30], width);
-    Patch32(&header[42], height);
-    Patch32(&header[154], dotsPerInch);
-    Patch32(&header[162], dotsPerInch);
+    patch32(&header[30], width);
+    patch32(&header[42], height);
+    patch32(&header[154], dotsPerInch);
+    patch32(&header[162], dotsPerInch);
     return header;
 }
 
-WriteResult WriteCmykTiff(std::FILE* file, int width, int height, DibSource& dib, int dotsPerInch,
+WriteResult writeCmykTiff(std::FILE* file, int width, int height, DibSource& dib, int dotsPerInch,
                           const RowProgress& progress) {
     if (dib.header.biCompression != kBiRgb) {
-        ShowDibRefusal("Compression != BI_RGB", dib.header);
+        showDibRefusal("Compression != BI_RGB", dib.header);
         return WriteResult::Refused;
     }
     if (dib.header.biBitCount != 32) {
-        ShowDibRefusal("Color tiff CMYK needs 32 bits true color. Try BMP", dib.header);
+        showDibRefusal("Color tiff CMYK needs 32 bits true color. Try BMP", dib.header);
         return WriteResult::Refused;
     }
     // Never read beyond the bitmap: the file states the pixels it really holds.
@@ -114,16 +114,16 @@ WriteResult WriteCmykTiff(std::FILE* file, int width, int height, DibSource& dib
     width = std::clamp(width, 0, std::abs(dib.header.biWidth));
     height = std::clamp(height, 0, dibHeight);
     const auto header =
-        CmykTiffHeader(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
+        cmykTiffHeader(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height),
                        static_cast<std::uint32_t>(dotsPerInch));
     if (std::fwrite(header.data(), 1, header.size(), file) != header.size())
         return WriteResult::Failed;
     std::vector<unsigned char> row(static_cast<std::size_t>(width) * 4);
     for (int y = 0; y < height; ++y) {
-        const unsigned char* pixel = dib.Row(dibHeight - 1 - y);
+        const unsigned char* pixel = dib.row(dibHeight - 1 - y);
         unsigned char* ink = row.data();
         for (int x = 0; x < width; ++x, pixel += 4, ink += 4) {
-            const Cmyk cmyk = PixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
+            const Cmyk cmyk = pixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
             ink[0] = cmyk.c;
             ink[1] = cmyk.m;
             ink[2] = cmyk.y;

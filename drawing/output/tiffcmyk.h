@@ -15,18 +15,18 @@ struct Cmyk {
 };
 
 // The ink rules, first match decides. `x` is the pixel's fourth byte.
-Cmyk PixelToCmyk(unsigned char b, unsigned char g, unsigned char r, unsigned char x);
+Cmyk pixelToCmyk(unsigned char b, unsigned char g, unsigned char r, unsigned char x);
 
 constexpr int kCmykHeaderBytes = 170;
 // Header and directory with width, height and resolution patched in.
-std::array<unsigned char, kCmykHeaderBytes> CmykTiffHeader(std::uint32_t width,
+std::array<unsigned char, kCmykHeaderBytes> cmykTiffHeader(std::uint32_t width,
                                                            std::uint32_t height,
                                                            std::uint32_t dotsPerInch);
 
 // Writes `width` x `height` pixels of `dib` (cut to the bitmap's own size) to `file`, top row
 // first, stating `dotsPerInch`. Refuses compressed bitmaps and any depth but 32 bits with the
 // refusal boxes, writing nothing. `progress` (may be empty) hears of every row.
-WriteResult WriteCmykTiff(std::FILE* file, int width, int height, DibSource& dib, int dotsPerInch,
+WriteResult writeCmykTiff(std::FILE* file, int width, int height, DibSource& dib, int dotsPerInch,
                           const RowProgress& progress = {});
 
 }  // namespace output

@@ -18,7 +18,7 @@ namespace output {
 
 namespace {
 
-QLineEdit* Edit(int maxChars, bool readOnly = false) {
+QLineEdit* edit(int maxChars, bool readOnly = false) {
     auto* edit = new QLineEdit;
     edit->setMaxLength(maxChars);
     edit->setReadOnly(readOnly);
@@ -26,20 +26,20 @@ QLineEdit* Edit(int maxChars, bool readOnly = false) {
     return edit;
 }
 
-QString Q(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
-std::string S(const QString& text) { return text.toLocal8Bit().toStdString(); }
+QString q(const std::string& text) { return QString::fromLocal8Bit(text.c_str()); }
+std::string s(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
 }  // namespace
 
 TiffDia::TiffDia(TiffDiaModel& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle("Output current crossword as an image-file");
-    zoom_ = Edit(5);
-    width_ = Edit(5);
-    height_ = Edit(5);
-    widthMm_ = Edit(5, true);
-    heightMm_ = Edit(5, true);
-    fill_ = Edit(5, true);
-    resolution_ = Edit(9);
+    zoom_ = edit(5);
+    width_ = edit(5);
+    height_ = edit(5);
+    widthMm_ = edit(5, true);
+    heightMm_ = edit(5, true);
+    fill_ = edit(5, true);
+    resolution_ = edit(9);
 
     auto* sizes = new QGridLayout;
     sizes->addWidget(new QLabel("Zoom"), 0, 0);
@@ -118,15 +118,15 @@ TiffDia::TiffDia(TiffDiaModel& model, QWidget* parent) : QDialog(parent), model_
     connect(buttons, &QDialogButtonBox::accepted, this, &TiffDia::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TiffDia::reject);
     connect(update, &QPushButton::clicked, this, [this] {
-        Collect();
-        model_.Update();
-        Show();
+        collect();
+        model_.update();
+        showRecord();
     });
     const auto filterButton = [this](QRadioButton* button, FileFilter filter) {
         connect(button, &QRadioButton::clicked, this, [this, filter] {
-            Collect();
-            model_.SelectFilter(filter);
-            Show();
+            collect();
+            model_.selectFilter(filter);
+            showRecord();
         });
     };
     filterButton(tiff_, FileFilter::Tiff);
@@ -136,9 +136,9 @@ TiffDia::TiffDia(TiffDiaModel& model, QWidget* parent) : QDialog(parent), model_
         if (!name.isEmpty()) file_->setEditText(name);
     });
     connect(directories_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        Collect();
-        model_.ChooseDirectory(S(item->text()));
-        Show();
+        collect();
+        model_.chooseDirectory(s(item->text()));
+        showRecord();
     });
     connect(newDir, &QPushButton::clicked, this, [this] {
         QInputDialog ask(this);
@@ -149,31 +149,31 @@ TiffDia::TiffDia(TiffDiaModel& model, QWidget* parent) : QDialog(parent), model_
         // A name of at most 11 characters: the box takes no more than are used.
         if (auto* edit = ask.findChild<QLineEdit*>()) edit->setMaxLength(11);
         if (ask.exec() != QDialog::Accepted) return;
-        Collect();
-        model_.NewDirectory(S(ask.textValue().left(11)));
-        Show();
+        collect();
+        model_.newDirectory(s(ask.textValue().left(11)));
+        showRecord();
     });
     connect(deleteFile, &QPushButton::clicked, this, [this] {
-        Collect();
-        model_.DeleteFile();
-        Show();
+        collect();
+        model_.deleteFile();
+        showRecord();
     });
     connect(viewHeader, &QPushButton::clicked, this, [this] {
-        Collect();
-        model_.ViewHeader();
+        collect();
+        model_.viewHeader();
     });
-    Show();
+    showRecord();
 }
 
-void TiffDia::Show() {
+void TiffDia::showRecord() {
     const TiffTrans& t = model_.trans;
-    zoom_->setText(Q(t.zoom));
-    width_->setText(Q(t.width));
-    height_->setText(Q(t.height));
-    widthMm_->setText(Q(t.widthMm));
-    heightMm_->setText(Q(t.heightMm));
-    fill_->setText(Q(t.fill));
-    resolution_->setText(Q(t.resolution));
+    zoom_->setText(q(t.zoom));
+    width_->setText(q(t.width));
+    height_->setText(q(t.height));
+    widthMm_->setText(q(t.widthMm));
+    heightMm_->setText(q(t.heightMm));
+    fill_->setText(q(t.fill));
+    resolution_->setText(q(t.resolution));
     // "All" belongs to the same group but is never stored: with neither TIFF nor BMP on it shows.
     if (t.tiff)
         tiff_->setChecked(true);
@@ -183,39 +183,39 @@ void TiffDia::Show() {
         all_->setChecked(true);
     blackAndWhite_->setChecked(t.blackAndWhite);
     colours_->setChecked(t.colours);
-    ShowLists();
-    file_->setEditText(Q(t.fileName));
+    showLists();
+    file_->setEditText(q(t.fileName));
 }
 
-void TiffDia::ShowLists() {
+void TiffDia::showLists() {
     const TiffTrans& t = model_.trans;
     fileList_->clear();
     file_->clear();
     for (const std::string& name : t.fileNames) {
-        fileList_->addItem(Q(name));
-        file_->addItem(Q(name));
+        fileList_->addItem(q(name));
+        file_->addItem(q(name));
     }
     directories_->clear();
-    for (const std::string& dir : t.directories) directories_->addItem(Q(dir));
-    filter_->setText(Q(t.filter));
+    for (const std::string& dir : t.directories) directories_->addItem(q(dir));
+    filter_->setText(q(t.filter));
 }
 
-void TiffDia::Collect() {
+void TiffDia::collect() {
     TiffTrans& t = model_.trans;
-    t.zoom = S(zoom_->text());
-    t.width = S(width_->text());
-    t.height = S(height_->text());
-    t.resolution = S(resolution_->text());
+    t.zoom = s(zoom_->text());
+    t.width = s(width_->text());
+    t.height = s(height_->text());
+    t.resolution = s(resolution_->text());
     t.tiff = tiff_->isChecked();
     t.bmp = bmp_->isChecked();
     t.blackAndWhite = blackAndWhite_->isChecked();
     t.colours = colours_->isChecked();
-    t.fileName = S(file_->currentText());
+    t.fileName = s(file_->currentText());
 }
 
 void TiffDia::accept() {
-    Collect();
-    if (model_.Ok()) QDialog::accept();
+    collect();
+    if (model_.ok()) QDialog::accept();
 }
 
 }  // namespace output

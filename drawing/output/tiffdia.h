@@ -23,9 +23,9 @@ public:
     void accept() override;
 
 private:
-    void Show();     // record -> controls
-    void Collect();  // controls -> record
-    void ShowLists();
+    void showRecord();  // record -> controls
+    void collect();     // controls -> record
+    void showLists();
 
     TiffDiaModel& model_;
     QLineEdit* zoom_;

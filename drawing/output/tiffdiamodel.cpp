@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Cut(const std::string& text, std::size_t chars) { return text.substr(0, chars); }
+std::string cutTo(const std::string& text, std::size_t chars) { return text.substr(0, chars); }
 
-std::int32_t Le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
+std::int32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
     std::uint32_t value = 0;
     for (int i = 0; i < bytes; ++i)
         if (at + i < b.size()) value |= static_cast<std::uint32_t>(b[at + i]) << (8 * i);
@@ -29,32 +29,32 @@ std::int32_t Le(const std::vector<unsigned char>& b, std::size_t at, int bytes) 
 
 }  // namespace
 
-int ProposedHeight(int width, const ExportWindowFacts& window) {
+int proposedHeight(int width, const ExportWindowFacts& window) {
     const double height = static_cast<double>(width) * window.rows /
                           (static_cast<double>(window.columns) * window.squeeze);
     if (!(height < 1e9)) return 0;
     return static_cast<int>(height);
 }
 
-std::string MillimetreText(int pixels, int resolution) {
+std::string millimetreText(int pixels, int resolution) {
     if (resolution == 0) return "0.0";
     const long long tenths = static_cast<long long>(static_cast<double>(pixels) / resolution * 254);
     return std::to_string(tenths / 10) + "." + std::to_string(std::llabs(tenths % 10));
 }
 
-std::string FillText(int width, int clientWidth, int zoomPercent) {
+std::string fillText(int width, int clientWidth, int zoomPercent) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f",
                   width * 100.0 / std::max(1, clientWidth) * zoomPercent * 0.01);
-    return Cut(text, 5);
+    return cutTo(text, 5);
 }
 
-double ZoomAfterOk(int zoomPercent, double windowZoom) {
+double zoomAfterOk(int zoomPercent, double windowZoom) {
     const float zoom = static_cast<float>(zoomPercent * 0.01);
     return zoom > 0.2 ? static_cast<double>(zoom) : windowZoom;
 }
 
-std::string CompleteFileName(const std::string& name, ImageFormat format) {
+std::string completeFileName(const std::string& name, ImageFormat format) {
     const std::size_t slash = name.rfind('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
     const std::size_t dot = name.rfind('.');
@@ -64,12 +64,12 @@ std::string CompleteFileName(const std::string& name, ImageFormat format) {
     return completed + (format == ImageFormat::Tiff ? ".tif" : ".bmp");
 }
 
-int FieldValue(const std::string& text, std::size_t maxChars) {
-    const std::string cut = Cut(text, maxChars);
+int fieldValue(const std::string& text, std::size_t maxChars) {
+    const std::string cut = cutTo(text, maxChars);
     return static_cast<int>(std::strtol(cut.c_str(), nullptr, 10));
 }
 
-void ShowRangeMessage(const char* field, int low, int high) {
+void showRangeMessage(const char* field, int low, int high) {
     char text[128];
     std::snprintf(text, sizeof text, "The value %s has to be in between %d and %d", field, low,
                   high);
@@ -79,62 +79,62 @@ void ShowRangeMessage(const char* field, int low, int high) {
 TiffDiaModel::TiffDiaModel(ExportSettings& settings, const ExportWindowFacts& window)
     : settings_(settings), window_(window) {}
 
-void TiffDiaModel::Open() {
+void TiffDiaModel::open() {
     trans.zoom = std::to_string(static_cast<int>((window_.zoom + 0.005) * 100));
-    trans.width = Cut(std::to_string(settings_.width), 5);
-    const int height = ProposedHeight(settings_.width, window_);
-    trans.height = Cut(std::to_string(height), 5);
-    trans.widthMm = MillimetreText(settings_.width, settings_.resolution);
-    trans.heightMm = MillimetreText(height, settings_.resolution);
+    trans.width = cutTo(std::to_string(settings_.width), 5);
+    const int height = proposedHeight(settings_.width, window_);
+    trans.height = cutTo(std::to_string(height), 5);
+    trans.widthMm = millimetreText(settings_.width, settings_.resolution);
+    trans.heightMm = millimetreText(height, settings_.resolution);
     trans.fill = std::to_string(window_.rows * window_.squareHeight + 4);
     trans.resolution = std::to_string(settings_.resolution % 10000);
     trans.blackAndWhite = true;
     trans.colours = false;
-    SelectFilter(settings_.format == ImageFormat::Tiff ? FileFilter::Tiff : FileFilter::Bmp);
+    selectFilter(settings_.format == ImageFormat::Tiff ? FileFilter::Tiff : FileFilter::Bmp);
 }
 
-bool TiffDiaModel::Update() {
-    settings_.resolution = FieldValue(trans.resolution);
-    const int width = FieldValue(trans.width);
+bool TiffDiaModel::update() {
+    settings_.resolution = fieldValue(trans.resolution);
+    const int width = fieldValue(trans.width);
     if (width < 16) {
-        ShowRangeMessage("Horizontal width", 16, 100000);
+        showRangeMessage("Horizontal width", 16, 100000);
         return false;
     }
     settings_.width = width;  // kept even when the zoom is then refused
-    const int zoom = FieldValue(trans.zoom);
+    const int zoom = fieldValue(trans.zoom);
     if (zoom < 10 || zoom > 5000) {
-        ShowRangeMessage("Zoom", 10, 5000);
+        showRangeMessage("Zoom", 10, 5000);
         return false;
     }
     trans.width = std::to_string(width);
-    const int height = ProposedHeight(width, window_);
-    trans.height = Cut(std::to_string(height), 5);
-    trans.widthMm = MillimetreText(width, settings_.resolution);
-    trans.heightMm = MillimetreText(FieldValue(trans.height), settings_.resolution);
-    trans.fill = FillText(width, window_.clientWidth, zoom);
+    const int height = proposedHeight(width, window_);
+    trans.height = cutTo(std::to_string(height), 5);
+    trans.widthMm = millimetreText(width, settings_.resolution);
+    trans.heightMm = millimetreText(fieldValue(trans.height), settings_.resolution);
+    trans.fill = fillText(width, window_.clientWidth, zoom);
     return true;
 }
 
-bool TiffDiaModel::Ok() {
-    const int resolution = FieldValue(trans.resolution);
+bool TiffDiaModel::ok() {
+    const int resolution = fieldValue(trans.resolution);
     if (resolution < 10 || resolution > 9999) {
-        ShowRangeMessage("DPI", 10, 9999);
+        showRangeMessage("DPI", 10, 9999);
         return false;
     }
     settings_.resolution = resolution;
     return true;
 }
 
-std::string TiffDiaModel::Apply(double& windowZoom) {
-    windowZoom = ZoomAfterOk(FieldValue(trans.zoom), windowZoom);
-    settings_.width = FieldValue(trans.width);
-    settings_.height = FieldValue(trans.height);
+std::string TiffDiaModel::apply(double& windowZoom) {
+    windowZoom = zoomAfterOk(fieldValue(trans.zoom), windowZoom);
+    settings_.width = fieldValue(trans.width);
+    settings_.height = fieldValue(trans.height);
     settings_.format = trans.tiff ? ImageFormat::Tiff : ImageFormat::Bmp;
     settings_.colourMode = trans.blackAndWhite ? kBlackAndWhite : kColours;
-    return CompleteFileName(Cut(trans.fileName, 125), settings_.format);
+    return completeFileName(cutTo(trans.fileName, 125), settings_.format);
 }
 
-void TiffDiaModel::SelectFilter(FileFilter filter) {
+void TiffDiaModel::selectFilter(FileFilter filter) {
     if (filter == FileFilter::Tiff) {
         trans.tiff = true;
         trans.bmp = false;
@@ -146,13 +146,13 @@ void TiffDiaModel::SelectFilter(FileFilter filter) {
     } else {
         extension_ = ".*";
     }
-    Refill();
+    refill();
 }
 
-void TiffDiaModel::Refill() {
+void TiffDiaModel::refill() {
     std::error_code error;
     const std::string dir = fs::current_path(error).string();
-    trans.filter = Cut(dir + (dir.size() <= 3 ? "*" : "/*") + extension_, 50);
+    trans.filter = cutTo(dir + (dir.size() <= 3 ? "*" : "/*") + extension_, 50);
     trans.fileNames.clear();
     trans.directories.clear();
     std::vector<std::string> dirs;
@@ -174,20 +174,20 @@ void TiffDiaModel::Refill() {
     trans.directories.push_back("/");  // the one drive
 }
 
-void TiffDiaModel::ChooseDirectory(const std::string& entry) {
+void TiffDiaModel::chooseDirectory(const std::string& entry) {
     std::error_code error;
     fs::current_path(entry, error);
-    Refill();
+    refill();
 }
 
-void TiffDiaModel::NewDirectory(const std::string& name) {
+void TiffDiaModel::newDirectory(const std::string& name) {
     std::error_code error;
-    if (!name.empty()) fs::create_directory(Cut(name, 11), error);  // a failure is not reported
+    if (!name.empty()) fs::create_directory(cutTo(name, 11), error);  // a failure is not reported
     trans.fileName.clear();  // the file box is emptied and refilled
-    SelectFilter(FileFilter::Tiff);
+    selectFilter(FileFilter::Tiff);
 }
 
-void TiffDiaModel::DeleteFile() {
+void TiffDiaModel::deleteFile() {
     if (trans.fileName.empty()) return;
     if (platform::showMessage(trans.fileName, "Do you want to delete ?", platform::Icon::Question,
                               platform::Buttons::YesNo) == platform::Answer::Yes) {
@@ -198,10 +198,10 @@ void TiffDiaModel::DeleteFile() {
         }
     }
     trans.fileName.clear();  // the file box is emptied and refilled: OK would make it again
-    Refill();
+    refill();
 }
 
-void TiffDiaModel::ViewHeader() const {
+void TiffDiaModel::viewHeader() const {
     const std::size_t dot = trans.fileName.rfind('.');
     const std::string extension = dot == std::string::npos ? "" : trans.fileName.substr(dot);
     if (extension != ".tif" && extension != ".bmp") return;
@@ -211,34 +211,34 @@ void TiffDiaModel::ViewHeader() const {
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (extension == ".tif")
-        platform::showMessage(TiffHeaderText(bytes), "IFD");
+        platform::showMessage(tiffHeaderText(bytes), "IFD");
     else
-        platform::showMessage(BmpHeaderText(bytes), "BITMAPFILEHEADER");
+        platform::showMessage(bmpHeaderText(bytes), "BITMAPFILEHEADER");
 }
 
-std::string TiffHeaderText(const std::vector<unsigned char>& bytes) {
+std::string tiffHeaderText(const std::vector<unsigned char>& bytes) {
     char line[128];
-    const int count = Le(bytes, 8, 2);
+    const int count = le(bytes, 8, 2);
     std::snprintf(line, sizeof line, "EntryCount %d\n", count);
     std::string text = line;
     for (int i = 0; i < count + 3 && i < 20; ++i) {
         const std::size_t at = 10 + 12 * static_cast<std::size_t>(i);
         std::snprintf(line, sizeof line, "%d: Tag: %d, Type: %d, len: %d, val: %d\n", i,
-                      Le(bytes, at, 2), Le(bytes, at + 2, 2), Le(bytes, at + 4, 4),
-                      Le(bytes, at + 8, 4));
+                      le(bytes, at, 2), le(bytes, at + 2, 2), le(bytes, at + 4, 4),
+                      le(bytes, at + 8, 4));
         text += line;
     }
     return text;
 }
 
-std::string BmpHeaderText(const std::vector<unsigned char>& bytes) {
+std::string bmpHeaderText(const std::vector<unsigned char>& bytes) {
     char text[160];
     const auto byte = [&](std::size_t at) { return at < bytes.size() ? bytes[at] : 0; };
     std::snprintf(text, sizeof text, "Type %c%c\nSize %ld\nRes1 %u\nRes2 %u\nOffbit %lu", byte(0),
-                  byte(1), static_cast<long>(Le(bytes, 2, 4)),
-                  static_cast<unsigned>(static_cast<std::uint16_t>(Le(bytes, 6, 2))),
-                  static_cast<unsigned>(static_cast<std::uint16_t>(Le(bytes, 8, 2))),
-                  static_cast<unsigned long>(static_cast<std::uint32_t>(Le(bytes, 10, 4))));
+                  byte(1), static_cast<long>(le(bytes, 2, 4)),
+                  static_cast<unsigned>(static_cast<std::uint16_t>(le(bytes, 6, 2))),
+                  static_cast<unsigned>(static_cast<std::uint16_t>(le(bytes, 8, 2))),
+                  static_cast<unsigned long>(static_cast<std::uint32_t>(le(bytes, 10, 4))));
     return text;
 }
 

@@ -39,18 +39,18 @@ struct ExportWindowFacts {
 };
 
 // Height that keeps the crossword's proportions: trunc(width x rows / (columns x squeeze)).
-int ProposedHeight(int width, const ExportWindowFacts& window);
+int proposedHeight(int width, const ExportWindowFacts& window);
 // Size in millimetres with one decimal, from tenths truncated: 1912 at 300 gives "161.8".
-std::string MillimetreText(int pixels, int resolution);
+std::string millimetreText(int pixels, int resolution);
 // How much of the window's width the image is, times the zoom: w x 100 / client width x z %.
-std::string FillText(int width, int clientWidth, int zoomPercent);
+std::string fillText(int width, int clientWidth, int zoomPercent);
 // The window's zoom after OK: the dialog's percent in single precision when above 0.2.
-double ZoomAfterOk(int zoomPercent, double windowZoom);
+double zoomAfterOk(int zoomPercent, double windowZoom);
 // The name as written: an extension of two or more characters stays; otherwise ".tif" or
 // ".bmp" replaces a bare trailing dot or is appended.
-std::string CompleteFileName(const std::string& name, ImageFormat format);
+std::string completeFileName(const std::string& name, ImageFormat format);
 // The leading number of a text, as the dialog reads its fields (0 when there is none).
-int FieldValue(const std::string& text, std::size_t maxChars = 5);
+int fieldValue(const std::string& text, std::size_t maxChars = 5);
 
 enum class FileFilter { Tiff, Bmp, All };
 
@@ -61,29 +61,29 @@ public:
     TiffTrans trans;
 
     // Fills the record as the dialog opens; lists the previous format's files.
-    void Open();
+    void open();
     // Update: stores the resolution, checks and stores the width, checks the zoom (range
     // message on failure, false), then recomputes the derived texts.
-    bool Update();
+    bool update();
     // OK: checks the resolution (range message, false: the dialog stays open) and stores it.
-    bool Ok();
+    bool ok();
     // After OK: zoom, size, format and colour mode into the settings; the completed file name.
     // `windowZoom` becomes the window's zoom.
-    std::string Apply(double& windowZoom);
+    std::string apply(double& windowZoom);
 
     // The format buttons: check the button, build the filter, refill both lists.
-    void SelectFilter(FileFilter filter);
+    void selectFilter(FileFilter filter);
     // A directory-list entry: make it the current directory and refill, keeping the extension.
-    void ChooseDirectory(const std::string& entry);
+    void chooseDirectory(const std::string& entry);
     // "New Dir.": creates `name` (at most 11 characters) here; then the TIFF listing.
-    void NewDirectory(const std::string& name);
+    void newDirectory(const std::string& name);
     // "Delete File": asks, deletes, refills. Nothing when the file text is empty.
-    void DeleteFile();
+    void deleteFile();
     // "View Header": the header box of a ".tif" or ".bmp" file; nothing for other extensions.
-    void ViewHeader() const;
+    void viewHeader() const;
 
 private:
-    void Refill();
+    void refill();
 
     ExportSettings& settings_;
     ExportWindowFacts window_;
@@ -91,10 +91,10 @@ private:
 };
 
 // The texts of "View Header" for the first bytes of a file (shorter files read as zeros).
-std::string TiffHeaderText(const std::vector<unsigned char>& bytes);
-std::string BmpHeaderText(const std::vector<unsigned char>& bytes);
+std::string tiffHeaderText(const std::vector<unsigned char>& bytes);
+std::string bmpHeaderText(const std::vector<unsigned char>& bytes);
 
 // The range message "The value %s has to be in between %d and %d" ("Wrong input").
-void ShowRangeMessage(const char* field, int low, int high);
+void showRangeMessage(const char* field, int low, int high);
 
 }  // namespace output

@@ -25,7 +25,7 @@ constexpr double kMmPerInch = 25.4;
 
 // False when the device cannot be painted on or its output fails at the end. The drawing's
 // units are scaled by `scale` (x and y) onto the device.
-bool PaintOn(QPaintDevice& device, const render::CrosswordView& view, int clientHeight,
+bool paintOn(QPaintDevice& device, const render::CrosswordView& view, int clientHeight,
              const render::DrawSettings& settings, render::Rgb background, const ImageSize& size,
              QPointF scale) {
     QPainter painter;
@@ -43,18 +43,18 @@ bool PaintOn(QPaintDevice& device, const render::CrosswordView& view, int client
 
 }  // namespace
 
-double NaturalWidthMm(const render::CrosswordView& view, int clientHeight) {
-    return PaintedImageSize(view, clientHeight).width * kMmPerInch / kPdfUnitsPerInch;
+double naturalWidthMm(const render::CrosswordView& view, int clientHeight) {
+    return paintedImageSize(view, clientHeight).width * kMmPerInch / kPdfUnitsPerInch;
 }
 
-WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
+WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
                              const std::string& path, VectorFormat format,
                              const VectorOptions& options) {
     const QString documentTitle =
         QFileInfo(QString::fromLocal8Bit(options.title.c_str())).fileName();
-    const ImageSize size = PaintedImageSize(view, clientHeight);
-    if (!ImageSizeAllowed(size)) {
+    const ImageSize size = paintedImageSize(view, clientHeight);
+    if (!imageSizeAllowed(size)) {
         platform::showMessage("The picture would be " + std::to_string(size.width) + " x " +
                                   std::to_string(size.height) + " pixels; that is too large.",
                               "Export", platform::Icon::Exclamation);
@@ -81,7 +81,7 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         writer.setPageSize(
             QPageSize(device * points, QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        painted = PaintOn(writer, view, clientHeight, settings, background, size, {sx, sy});
+        painted = paintOn(writer, view, clientHeight, settings, background, size, {sx, sy});
     } else {
         QSvgGenerator generator;
         generator.setOutputDevice(&file);
@@ -89,7 +89,7 @@ WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight
         generator.setViewBox(QRectF(QPointF(0, 0), device));
         generator.setTitle(documentTitle.isEmpty() ? QStringLiteral("Crossword") : documentTitle);
         generator.setResolution(kPdfUnitsPerInch);
-        painted = PaintOn(generator, view, clientHeight, settings, background, size, {sx, sy});
+        painted = paintOn(generator, view, clientHeight, settings, background, size, {sx, sy});
     }
     file.close();
     const QByteArray& bytes = file.buffer();

@@ -24,10 +24,10 @@ struct VectorOptions {
 };
 
 // The size of a vector file of `view` at its natural scale (a unit 1/96 inch), in millimetres.
-double NaturalWidthMm(const render::CrosswordView& view, int clientHeight);
+double naturalWidthMm(const render::CrosswordView& view, int clientHeight);
 
 // PDF and SVG have the same size on paper.
-WriteResult WriteVectorImage(const render::CrosswordView& view, int clientHeight,
+WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
                              const std::string& path, VectorFormat format,
                              const VectorOptions& options = {});

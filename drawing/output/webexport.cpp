@@ -84,7 +84,7 @@ Target targetNoCase(const std::string& name) {
 
 }  // namespace
 
-bool WriteWebFiles(const document::Samling& grid, const std::string& baseName,
+bool writeWebFiles(const document::Samling& grid, const std::string& baseName,
                    const std::string& downListPath) {
     const Target letterTarget = targetNoCase(baseName + ".los");
     OutputFile letters(letterTarget.path, letterTarget.shownName);
@@ -98,7 +98,7 @@ bool WriteWebFiles(const document::Samling& grid, const std::string& baseName,
 
     // The down list is the work file the clue file's down section is copied from; both get
     // the same bytes from memory, so the copy cannot miss what the list holds.
-    const WebTexts texts = MakeWebTexts(grid);
+    const WebTexts texts = makeWebTexts(grid);
     if (!downList.writeAndClose(texts.downList) || !clues.writeAndClose(texts.clueFile()) ||
         !letters.writeAndClose(texts.letterFile))
         return false;
@@ -106,8 +106,8 @@ bool WriteWebFiles(const document::Samling& grid, const std::string& baseName,
     const Target tagTarget = targetNoCase(baseName + "_applet_tag.htm");
     OutputFile tag(tagTarget.path, tagTarget.shownName);
     if (!tag.created()) return false;
-    const std::string model = platform::utf8ToCp1252(ModelName(baseName));
-    return tag.writeAndClose(MakeAppletTag(model, grid.width(), grid.height()));
+    const std::string model = platform::utf8ToCp1252(modelName(baseName));
+    return tag.writeAndClose(makeAppletTag(model, grid.width(), grid.height()));
 }
 
 }  // namespace output

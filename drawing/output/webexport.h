@@ -11,11 +11,11 @@ namespace output {
 // The work file of the down clues, in the working directory.
 inline constexpr const char* kDownListName = "kryds.tmp";
 
-// `baseName` is a native path without extension (see WebBaseName). True when every file was
+// `baseName` is a native path without extension (see webBaseName). True when every file was
 // written. A file that cannot be created shows "Cannot open %s" ("Error - Cannot open") and
 // stops: the files created before it stay empty, and without the applet tag the letter and
 // clue files are complete. A failed write shows "Cannot write %s" ("Error").
-bool WriteWebFiles(const document::Samling& grid, const std::string& baseName,
+bool writeWebFiles(const document::Samling& grid, const std::string& baseName,
                    const std::string& downListPath = kDownListName);
 
 }  // namespace output

@@ -66,9 +66,9 @@ public:
 
 private:
     // Whether the square at row i, column j is a clue square.
-    bool isClue(int i, int j) const { return grid_.At(j + 1, i + 1).isClue != 0; }
+    bool isClue(int i, int j) const { return grid_.at(j + 1, i + 1).isClue != 0; }
     PlainClue clue(int i, int j, int n) const {
-        return MakePlainClue(grid_.At(j + 1, i + 1).Text(), n);
+        return makePlainClue(grid_.at(j + 1, i + 1).textView(), n);
     }
     std::string numbered(const char* before, const char* after) const {
         return before + std::to_string(position_) + after;
@@ -97,14 +97,14 @@ std::string WebTexts::clueFile() const {
     return file;
 }
 
-WebTexts MakeWebTexts(const document::Samling& grid) {
+WebTexts makeWebTexts(const document::Samling& grid) {
     WebTexts texts;
     texts.acrossSection = std::string("vandrette ord") + kEndOfLine;
     texts.downList = std::string("lodrette ord") + kEndOfLine;
     PositionWriter positions(grid, texts);
     for (int i = 0; i < grid.height(); ++i) {
         for (int j = 0; j < grid.width(); ++j) {
-            const document::KPoint& square = grid.At(j + 1, i + 1);
+            const document::KPoint& square = grid.at(j + 1, i + 1);
             if (square.isClue) {
                 texts.letterFile += ' ';
                 continue;
@@ -119,7 +119,7 @@ WebTexts MakeWebTexts(const document::Samling& grid) {
     return texts;
 }
 
-std::string MakeAppletTag(std::string_view model, int columns, int rows) {
+std::string makeAppletTag(std::string_view model, int columns, int rows) {
     std::string tag = "<p>\r\n<applet code=\"kryds.class\" width=\"";
     tag += std::to_string(columns * kAppletSquare + kAppletExtraWidth);
     tag += "\" height=\"";
@@ -152,11 +152,11 @@ std::string MakeAppletTag(std::string_view model, int columns, int rows) {
     return tag;
 }
 
-std::string WebBaseName(std::string_view chosen) {
+std::string webBaseName(std::string_view chosen) {
     return platform::replaceExtension(chosen, "", platform::kNativeSeparator);
 }
 
-std::string ModelName(std::string_view baseName) {
+std::string modelName(std::string_view baseName) {
     std::size_t cut = baseName.find_last_of("/\\");
     if (cut == std::string_view::npos) cut = baseName.rfind(':');
     return std::string(cut == std::string_view::npos ? baseName : baseName.substr(cut + 1));

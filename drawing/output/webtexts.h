@@ -16,16 +16,16 @@ struct WebTexts {
     std::string clueFile() const;
 };
 
-WebTexts MakeWebTexts(const document::Samling& grid);
+WebTexts makeWebTexts(const document::Samling& grid);
 
 // The HTML fragment that embeds the applet for a grid of `columns` x `rows` squares; `model`
 // is the base name the applet finds the letter and clue files by (code page 1252).
-std::string MakeAppletTag(std::string_view model, int columns, int rows);
+std::string makeAppletTag(std::string_view model, int columns, int rows);
 
 // The name chosen for the files without its extension: cut at the last '.' of its file name
 // part ("web.kzt" -> "web"; a '.' in a folder name stays).
-std::string WebBaseName(std::string_view chosen);
+std::string webBaseName(std::string_view chosen);
 // The base name without its folder: what follows the last '/' or '\', else the last ':'.
-std::string ModelName(std::string_view baseName);
+std::string modelName(std::string_view baseName);
 
 }  // namespace output

@@ -25,7 +25,7 @@ constexpr const char* kCannotCreate =
     "screen resolution to only 256 color or less and try again";
 
 // Paints a copy of the window's view with margin 1, without the cursor.
-void PaintStretched(QImage& image, const render::CrosswordView& window, int clientHeight,
+void paintStretched(QImage& image, const render::CrosswordView& window, int clientHeight,
                     const render::DrawSettings& settings) {
     render::CrosswordView view = window;
     view.margin = 1;
@@ -41,19 +41,19 @@ void PaintStretched(QImage& image, const render::CrosswordView& window, int clie
 
 // Written in full to a file beside `path` that replaces it only when complete: a failed write
 // leaves the old file (or none) and no part of the new one.
-WriteResult WriteFile(const std::string& path, const ExportSettings& export_, DibSource& dib,
+WriteResult writeFile(const std::string& path, const ExportSettings& export_, DibSource& dib,
                       const RowProgress& progress) {
     platform::ReplacingFile replacing(path);
     std::FILE* file = replacing.stream();
     if (!file) return WriteResult::Failed;
     WriteResult result;
     if (export_.format == ImageFormat::Bmp)
-        result = WriteBmp(file, dib, progress);
+        result = writeBmp(file, dib, progress);
     else if (export_.colourMode == kBlackAndWhite)
-        result = WriteBwTiff(file, export_.width, export_.height, dib, progress);
+        result = writeBwTiff(file, export_.width, export_.height, dib, progress);
     else
         result =
-            WriteCmykTiff(file, export_.width, export_.height, dib, export_.resolution, progress);
+            writeCmykTiff(file, export_.width, export_.height, dib, export_.resolution, progress);
     if (result == WriteResult::Written && replacing.commit() != platform::WriteError::None)
         result = WriteResult::Failed;
     return result;
@@ -74,7 +74,7 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
     if (blackAndWhite && export_.format == ImageFormat::Tiff && paintWidth >= 8)
         paintWidth = paintWidth / 8 * 8;
     QImage image;
-    if (paintWidth > 0 && export_.height > 0 && ImageSizeAllowed({paintWidth, export_.height}) &&
+    if (paintWidth > 0 && export_.height > 0 && imageSizeAllowed({paintWidth, export_.height}) &&
         render::GridExtent(view, clientHeight).width > 0)
         image = QImage(paintWidth, export_.height, QImage::Format_RGB32);
     if (image.isNull()) {
@@ -94,13 +94,13 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
     tell("Painting", 0);
     const render::Rgb bg = export_.background;
     image.fill(QColor(bg.red, bg.green, bg.blue));
-    PaintStretched(image, view, clientHeight, settings);
+    paintStretched(image, view, clientHeight, settings);
 
     ColourDibOfImage colourDib(image, export_.resolution);
     MonoDibOfImage monoDib(image, export_.resolution);
     if (options.useClipboard && QGuiApplication::clipboard()) {
         // Every export replaces the clipboard's contents, whatever then becomes of the file.
-        QGuiApplication::clipboard()->setImage(blackAndWhite ? MonoImage(monoDib) : image);
+        QGuiApplication::clipboard()->setImage(blackAndWhite ? monoImage(monoDib) : image);
     }
     DibSource& dib = blackAndWhite ? static_cast<DibSource&>(monoDib) : colourDib;
     int shown = -1;
@@ -108,7 +108,7 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
         const int percent = static_cast<int>(100LL * done / std::max(1, total));
         if (percent != shown) tell("Writing", shown = percent);
     };
-    const WriteResult result = WriteFile(path, export_, dib, rows);
+    const WriteResult result = writeFile(path, export_, dib, rows);
     if (result == WriteResult::Failed) {
         platform::showMessage(options.useClipboard
                                   ? "Error on save - but the picture is on the clipboard"

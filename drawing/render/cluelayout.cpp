@@ -24,13 +24,13 @@ struct Point {
 };
 
 // A clue text as the layout reads it: up to the terminator, never past the buffer.
-std::string_view ClueText(const KPoint& square) {
+std::string_view clueText(const KPoint& square) {
     return {square.text, strnlen(square.text, sizeof square.text)};
 }
 
-bool IsLineBreak(char c) { return c == '|' || c == '\n' || c == '\r'; }
+bool isLineBreak(char c) { return c == '|' || c == '\n' || c == '\r'; }
 
-bool IsMarkup(char c) {
+bool isMarkup(char c) {
     switch (static_cast<unsigned char>(c)) {
         case '_':
         case '^':
@@ -56,7 +56,7 @@ bool IsMarkup(char c) {
 // How far an element moves the running y (the layout and the hit test agree on it).
 enum class StepKind { Raise, RaiseUp, RaiseQuarter, None, Vertical };
 
-StepKind StepOf(unsigned char c) {
+StepKind stepOf(unsigned char c) {
     switch (c) {
         case '>':
         case 0xBD:
@@ -76,7 +76,7 @@ StepKind StepOf(unsigned char c) {
     }
 }
 
-Px StepPx(StepKind kind, Px r, Px a) {
+Px stepPx(StepKind kind, Px r, Px a) {
     switch (kind) {
         case StepKind::Raise:
             return r;
@@ -91,7 +91,7 @@ Px StepPx(StepKind kind, Px r, Px a) {
 
 // The characters an element swallows behind it: after '_' a second '_' (the long rule) and
 // then one '|'.
-std::size_t SwallowAfterRule(std::string_view text, std::size_t i) {
+std::size_t swallowAfterRule(std::string_view text, std::size_t i) {
     if (i + 1 < text.size() && text[i + 1] == '_') ++i;
     if (i + 1 < text.size() && text[i + 1] == '|') ++i;
     return i;
@@ -111,43 +111,43 @@ public:
           y_(y0),
           observer_(observer) {}
 
-    void Run(const FontDescription& clueFont) {
+    void run(const FontDescription& clueFont) {
         const DrawSettings& settings = settings_;
         centre_ = (settings.centreText & 0xFF) != 0;
-        centring_ = Rect{ClampPx(centre_ ? x_ - a_ / 19 : x_), ClampPx(y_), ClampPx(x_ + a_),
-                         ClampPx(y0_ + a_)};
+        centring_ = Rect{clampPx(centre_ ? x_ - a_ / 19 : x_), clampPx(y_), clampPx(x_ + a_),
+                         clampPx(y0_ + a_)};
         working_ = clueFont;
         working_.weight = settings.letterWeight;
 
-        inUse_ = ClueFontOfLine(square_, working_, size_, 1, settings.fontSqueeze);
+        inUse_ = clueFontOfLine(square_, working_, size_, 1, settings.fontSqueeze);
         font_ = surface_.CreateFont(inUse_);
         previousFont_ = surface_.SelectFont(font_);
         linePen_ = surface_.CreatePen(kBlack, settings.lineThickness);
         previousPen_ = surface_.SelectPen(linePen_);
 
-        const std::string_view text = ClueText(square_);
+        const std::string_view text = clueText(square_);
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
-            if (IsLineBreak(c)) {
-                y_ += R();
-                FontCheck();
-                DrawLine();
+            if (isLineBreak(c)) {
+                y_ += currentRaise();
+                fontCheck();
+                drawLine();
                 y_ += LineHeightPx(square_, size_, line_);
                 ++line_;
                 buffer_.clear();
-            } else if (buffer_.empty() && IsMarkup(c)) {
+            } else if (buffer_.empty() && isMarkup(c)) {
                 const auto code = static_cast<unsigned char>(c);
-                DrawElement(code, i + 1 < text.size() && text[i + 1] == '_');
+                drawElement(code, i + 1 < text.size() && text[i + 1] == '_');
                 if (code != 0xA3) ++line_;
-                if (code == '_') i = SwallowAfterRule(text, i);
+                if (code == '_') i = swallowAfterRule(text, i);
             } else {
                 buffer_.push_back(c);
             }
-            FontCheck();
+            fontCheck();
         }
-        y_ += R();
-        FontCheck();
-        if (!buffer_.empty()) DrawLine();
+        y_ += currentRaise();
+        fontCheck();
+        if (!buffer_.empty()) drawLine();
 
         surface_.SelectFont(previousFont_);
         surface_.DeleteFont(font_);
@@ -156,58 +156,58 @@ public:
     }
 
 private:
-    Px R() const { return RaisePx(square_, size_, line_); }
+    Px currentRaise() const { return RaisePx(square_, size_, line_); }
 
     // Keeps the font in use when it has the line's size; a font made before the text turned
     // vertical does not serve vertical text.
-    void FontCheck() {
+    void fontCheck() {
         const LineFontSize wanted =
-            ClueFontSize(square_, working_, size_, line_, settings_.fontSqueeze);
-        if (FontServes(inUse_, wanted) && inUse_.escapement == working_.escapement) return;
+            clueFontSize(square_, working_, size_, line_, settings_.fontSqueeze);
+        if (fontServes(inUse_, wanted) && inUse_.escapement == working_.escapement) return;
         surface_.SelectFont(previousFont_);
         surface_.DeleteFont(font_);
-        inUse_ = ClueFontOfLine(square_, working_, size_, line_, settings_.fontSqueeze);
+        inUse_ = clueFontOfLine(square_, working_, size_, line_, settings_.fontSqueeze);
         font_ = surface_.CreateFont(inUse_);
         surface_.SelectFont(font_);
     }
 
-    void DrawLine() {
+    void drawLine() {
         if (centre_ && indent_ < 1) {
-            centring_.top = ClampPx(y_);
+            centring_.top = clampPx(y_);
             if (buffer_.empty()) return;
-            Tell(PlacedLine{line_, buffer_, true, centring_.left, centring_.top, centring_.right,
+            tell(PlacedLine{line_, buffer_, true, centring_.left, centring_.top, centring_.right,
                             inUse_});
             surface_.DrawCentredText(centring_, buffer_);
         } else {
             if (!buffer_.empty()) {
-                const int left = ClampPx(x_ + indent_), top = ClampPx(y_);
-                Tell(PlacedLine{line_, buffer_, false, left, top, left, inUse_});
+                const int left = clampPx(x_ + indent_), top = clampPx(y_);
+                tell(PlacedLine{line_, buffer_, false, left, top, left, inUse_});
                 surface_.TextOut(left, top, buffer_);
             }
             indent_ = 0;
         }
     }
 
-    void Tell(const PlacedLine& line) {
-        if (observer_) observer_->Line(line, surface_);
+    void tell(const PlacedLine& line) {
+        if (observer_) observer_->line(line, surface_);
     }
 
-    void Strokes(std::initializer_list<Point> points) {
+    void strokes(std::initializer_list<Point> points) {
         auto p = points.begin();
-        surface_.MoveTo(ClampPx(p->x), ClampPx(p->y));
-        for (++p; p != points.end(); ++p) surface_.LineTo(ClampPx(p->x), ClampPx(p->y));
+        surface_.MoveTo(clampPx(p->x), clampPx(p->y));
+        for (++p; p != points.end(); ++p) surface_.LineTo(clampPx(p->x), clampPx(p->y));
     }
 
-    void DrawElement(unsigned char c, bool longRule) {
+    void drawElement(unsigned char c, bool longRule) {
         const Px a = a_, x = x_, y0 = y0_;
-        const Px r = R();
+        const Px r = currentRaise();
         if (c == 0xA3) {
             working_.escapement = kVerticalEscapement;
             working_.orientation = kVerticalEscapement;
             indent_ = (9 * a) / 10;
             return;
         }
-        y_ += StepPx(StepOf(c), r, a);
+        y_ += stepPx(stepOf(c), r, a);
         const Px y = y_;
         const bool blue = c == '[' || c == ']' || c == '{' || c == '}' || c == 0xA4;
         PenHandle arrowPen = 0;
@@ -217,82 +217,82 @@ private:
         }
         switch (c) {
             case '_':
-                Strokes({{x, y}, {x + (longRule ? (19 * a) / 10 : (9 * a) / 10), y}});
+                strokes({{x, y}, {x + (longRule ? (19 * a) / 10 : (9 * a) / 10), y}});
                 break;
             case '^':
             case '~': {
                 const Px d = c == '^' ? a / 3 : -(a / 3);
-                Strokes({{x + a / 6, y},
+                strokes({{x + a / 6, y},
                          {x + a / 6, y + d},
                          {x + a / 2, y + d},
                          {x + a / 3, y + d - a / 16}});
-                Strokes({{x + a / 2, y + d}, {x + a / 3, y + d + a / 16}});
+                strokes({{x + a / 2, y + d}, {x + a / 3, y + d + a / 16}});
                 break;
             }
             case '>': {
                 const Px tip = x + 8 * (a / 6);
-                Strokes(
+                strokes(
                     {{x + 5 * (a / 6), y}, {tip, y}, {tip, y + a / 3}, {tip - a / 16, y + a / 6}});
-                Strokes({{tip, y + a / 3}, {tip + a / 16, y + a / 6}});
+                strokes({{tip, y + a / 3}, {tip + a / 16, y + a / 6}});
                 break;
             }
             case 0xBD:
             case '<': {
                 const Px tip = c == '<' ? x - a / 3 : x - 2 * (a / 6);
-                Strokes({{x + a / 6, y}, {tip, y}, {tip, y + a / 3}, {tip - a / 16, y + a / 6}});
-                Strokes({{tip, y + a / 3}, {tip + a / 16, y + a / 6}});
+                strokes({{x + a / 6, y}, {tip, y}, {tip, y + a / 3}, {tip - a / 16, y + a / 6}});
+                strokes({{tip, y + a / 3}, {tip + a / 16, y + a / 6}});
                 break;
             }
             case '@':
-                Strokes({{x + r, y0 + a / 20}, {x + r, y0 + (9 * a) / 10}});
+                strokes({{x + r, y0 + a / 20}, {x + r, y0 + (9 * a) / 10}});
                 break;
             case '[':
-                Strokes({{x + r, y0 + a / 10},
+                strokes({{x + r, y0 + a / 10},
                          {x + r, y0 + (8 * a) / 10},
                          {x + r - a / 16, y0 + (6 * a) / 10}});
-                Strokes({{x + r, y0 + (8 * a) / 10}, {x + r + a / 16, y0 + (6 * a) / 10}});
+                strokes({{x + r, y0 + (8 * a) / 10}, {x + r + a / 16, y0 + (6 * a) / 10}});
                 break;
             case ']':
-                Strokes({{x + a / 10, y}, {x + (8 * a) / 10, y}, {x + (6 * a) / 10, y + a / 16}});
-                Strokes({{x + (8 * a) / 10, y}, {x + (6 * a) / 10, y - a / 16}});
+                strokes({{x + a / 10, y}, {x + (8 * a) / 10, y}, {x + (6 * a) / 10, y + a / 16}});
+                strokes({{x + (8 * a) / 10, y}, {x + (6 * a) / 10, y - a / 16}});
                 break;
             case '{':
-                Strokes({{x + a / 4, y0 + a / 10},
+                strokes({{x + a / 4, y0 + a / 10},
                          {x + a / 4, y},
                          {x + (8 * a) / 10, y},
                          {x + (6 * a) / 10, y + a / 16}});
-                Strokes({{x + (8 * a) / 10, y}, {x + (6 * a) / 10, y - a / 16}});
+                strokes({{x + (8 * a) / 10, y}, {x + (6 * a) / 10, y - a / 16}});
                 break;
             case '}': {
                 Px w = FontWidthPx(square_, size_, line_);
                 if (w == 0) w = 1;
                 const Px ys = y0 + (a * w) / 4;
                 const Px yb = ys >= y0 + (6 * a) / 10 ? ys : y0 + (6 * a) / 10 + 1;
-                Strokes({{x + a / 10, ys},
+                strokes({{x + a / 10, ys},
                          {x + r, ys},
                          {x + r, y0 + (9 * a) / 10},
                          {x + r - a / 16, yb}});
-                Strokes({{x + r, y0 + (9 * a) / 10}, {x + r + a / 16, yb}});
+                strokes({{x + r, y0 + (9 * a) / 10}, {x + r + a / 16, yb}});
                 break;
             }
             case 0xA4:
-                Strokes({{x + (9 * a) / 10, y0 + a / 4},
+                strokes({{x + (9 * a) / 10, y0 + a / 4},
                          {x + r, y0 + a / 4},
                          {x + r, y0 + (8 * a) / 10},
                          {x + r - a / 16, y0 + (6 * a) / 10}});
-                Strokes({{x + r, y0 + (8 * a) / 10}, {x + r + a / 16, y0 + (6 * a) / 10}});
+                strokes({{x + r, y0 + (8 * a) / 10}, {x + r + a / 16, y0 + (6 * a) / 10}});
                 break;
             case '#': {
                 const Px tip = x + 8 * (a / 6);
-                Strokes({{x + 5 * (a / 6), y}, {tip, y}, {x + 7 * (a / 6), y + a / 16}});
-                Strokes({{tip, y}, {x + 7 * (a / 6), y - a / 16}});
+                strokes({{x + 5 * (a / 6), y}, {tip, y}, {x + 7 * (a / 6), y + a / 16}});
+                strokes({{tip, y}, {x + 7 * (a / 6), y - a / 16}});
                 break;
             }
             case '!': {
                 const Px sx = x + 2 * (a / 3);
                 const Px t = y + a / 3 + a / 16;
-                Strokes({{sx, y}, {sx, t}, {sx + a / 16, t - a / 6}});
-                Strokes({{sx, t}, {sx - a / 16, t - a / 6}});
+                strokes({{sx, y}, {sx, t}, {sx + a / 16, t - a / 6}});
+                strokes({{sx, t}, {sx - a / 16, t - a / 6}});
                 break;
             }
         }
@@ -330,43 +330,43 @@ void LayOutClue(const KPoint& square, DrawSurface& surface, const DrawSettings& 
 void LayOutClue(const KPoint& square, DrawSurface& surface, const DrawSettings& settings,
                 const FontDescription& clueFont, int a, int x, int y0, ClueLineObserver* observer) {
     if (a < 1) return;
-    const Rect box{x, y0, ClampPx(Px{x} + a), ClampPx(Px{y0} + a)};
+    const Rect box{x, y0, clampPx(Px{x} + a), clampPx(Px{y0} + a)};
     if (!surface.RectVisible(box)) return;
-    ClueLayout(square, surface, settings, a, x, y0, observer).Run(clueFont);
+    ClueLayout(square, surface, settings, a, x, y0, observer).run(clueFont);
 }
 
 LineHit LineAt(const KPoint& square, int a, int y) {
-    const std::string_view text = ClueText(square);
+    const std::string_view text = clueText(square);
     Px running = 2;
     int line = 1;
     bool gathered = false;  // text gathered since the last break or element
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const Px r = RaisePx(square, a, line);
-        if (IsLineBreak(c)) {
+        if (isLineBreak(c)) {
             const Px height = LineHeightPx(square, a, line);
             running += r + height;
-            if (running > y) return {line, ClampPx(height), ClampPx(running)};
+            if (running > y) return {line, clampPx(height), clampPx(running)};
             ++line;
             gathered = false;
             continue;
         }
         const auto code = static_cast<unsigned char>(c);
-        if (gathered || !IsMarkup(c)) {
+        if (gathered || !isMarkup(c)) {
             gathered = true;
             continue;
         }
         if (code == 0xA3) continue;  // turns the text, takes no line and no step
-        const StepKind kind = StepOf(code);
-        const Px step = StepPx(kind, r, a);
+        const StepKind kind = stepOf(code);
+        const Px step = stepPx(kind, r, a);
         running += step;
         if (running > y)
-            return {line, ClampPx(kind == StepKind::RaiseUp ? step : r), ClampPx(running)};
+            return {line, clampPx(kind == StepKind::RaiseUp ? step : r), clampPx(running)};
         ++line;
-        if (code == '_') i = SwallowAfterRule(text, i);
+        if (code == '_') i = swallowAfterRule(text, i);
     }
     const Px height = LineHeightPx(square, a, line);
-    return {line, ClampPx(height), ClampPx(running + RaisePx(square, a, line) + height)};
+    return {line, clampPx(height), clampPx(running + RaisePx(square, a, line) + height)};
 }
 
 }  // namespace render

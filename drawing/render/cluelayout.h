@@ -37,7 +37,7 @@ class ClueLineObserver {
 public:
     virtual ~ClueLineObserver() = default;
     // `surface` is the layout's surface, with the line's font selected.
-    virtual void Line(const PlacedLine& line, DrawSurface& surface) = 0;
+    virtual void line(const PlacedLine& line, DrawSurface& surface) = 0;
 };
 
 // LayOutClue, telling `observer` (when not null) of each text line: the measuring of

@@ -15,8 +15,8 @@ class OverflowObserver : public ClueLineObserver {
 public:
     explicit OverflowObserver(const Rect& box) : box_(box) {}
 
-    void Line(const PlacedLine& line, DrawSurface& surface) override {
-        const long long length = Advance(line.text, surface);
+    void line(const PlacedLine& line, DrawSurface& surface) override {
+        const long long length = advance(line.text, surface);
         const long long cell = std::llabs(static_cast<long long>(line.font.height));
         long long right = 0, bottom = 0, extent = 0;
         if (line.font.escapement == kVerticalEscapement) {
@@ -32,7 +32,7 @@ public:
             bottom = line.top + cell;
             extent = cell;
         }
-        LineOverflow found{line.line, LineOverflow::Edge::Bottom, line.top, ClampPx(extent)};
+        LineOverflow found{line.line, LineOverflow::Edge::Bottom, line.top, clampPx(extent)};
         if (bottom > box_.bottom)
             found_.push_back(found);
         else if (right > box_.right) {
@@ -44,7 +44,7 @@ public:
     std::vector<LineOverflow> take() { return std::move(found_); }
 
 private:
-    static long long Advance(std::string_view text, DrawSurface& surface) {
+    static long long advance(std::string_view text, DrawSurface& surface) {
         long long sum = 0;
         for (char c : text) {
             AbcWidth width;
@@ -61,15 +61,15 @@ private:
 
 }  // namespace
 
-std::vector<LineOverflow> FindClueOverflow(const KPoint& square, DrawSurface& surface,
+std::vector<LineOverflow> findClueOverflow(const KPoint& square, DrawSurface& surface,
                                            const DrawSettings& settings,
                                            const FontDescription& clueFont, int a, int x, int y0) {
-    const Rect box{x, y0, ClampPx(static_cast<long long>(x) + a),
-                   ClampPx(static_cast<long long>(y0) + a)};
-    return FindClueOverflow(square, surface, settings, clueFont, a, x, y0, box);
+    const Rect box{x, y0, clampPx(static_cast<long long>(x) + a),
+                   clampPx(static_cast<long long>(y0) + a)};
+    return findClueOverflow(square, surface, settings, clueFont, a, x, y0, box);
 }
 
-std::vector<LineOverflow> FindClueOverflow(const KPoint& square, DrawSurface& surface,
+std::vector<LineOverflow> findClueOverflow(const KPoint& square, DrawSurface& surface,
                                            const DrawSettings& settings,
                                            const FontDescription& clueFont, int a, int x, int y0,
                                            const Rect& box) {

@@ -25,14 +25,14 @@ struct LineOverflow {
 // also runs past the right edge; a centred line wider than its centring rectangle (which cuts
 // it) runs past the right edge; vertical text (after the markup 0xA3) runs past the bottom
 // when its length does. In line order.
-std::vector<LineOverflow> FindClueOverflow(const KPoint& square, DrawSurface& surface,
+std::vector<LineOverflow> findClueOverflow(const KPoint& square, DrawSurface& surface,
                                            const DrawSettings& settings,
                                            const FontDescription& clueFont, int a, int x, int y0);
 
 // The same against the square's own rectangle `box` (right and bottom are its edges) where
 // it is not the layout's (x, y0, x + a, y0 + a): the grid starts a square's text a/20 inside
 // its left edge, and a squeezed square is narrower or wider than it is high.
-std::vector<LineOverflow> FindClueOverflow(const KPoint& square, DrawSurface& surface,
+std::vector<LineOverflow> findClueOverflow(const KPoint& square, DrawSurface& surface,
                                            const DrawSettings& settings,
                                            const FontDescription& clueFont, int a, int x, int y0,
                                            const Rect& box);

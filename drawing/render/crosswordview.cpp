@@ -2,7 +2,7 @@
 
 namespace render {
 
-CrosswordView NewCrosswordView(const DrawSettings& settings) {
+CrosswordView newCrosswordView(const DrawSettings& settings) {
     CrosswordView view;
     view.doc = document::Crossword(settings.defaultWidth, settings.defaultHeight);
     view.solutionFont = settings.solutionFont;

@@ -28,6 +28,6 @@ constexpr int kWindowMargin = 10;
 // the settings' fonts, zoom (percent x 0.01), squeeze and showSolution, margin 10, the cursor
 // on square 1,1 and the red frame. Every window, the command line and the help pictures
 // start their views here.
-CrosswordView NewCrosswordView(const DrawSettings& settings);
+CrosswordView newCrosswordView(const DrawSettings& settings);
 
 }  // namespace render

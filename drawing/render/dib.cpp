@@ -28,7 +28,7 @@ constexpr int kBiPng = 5;
 constexpr std::size_t kMaskOffset = 40;
 constexpr std::size_t kMasksEnd = 52;
 
-std::uint32_t Argb(unsigned red, unsigned green, unsigned blue) {
+std::uint32_t argb(unsigned red, unsigned green, unsigned blue) {
     return 0xFF000000u | (red << 16) | (green << 8) | blue;
 }
 
@@ -64,7 +64,7 @@ struct Masks {
     Channel red, green, blue;
 };
 
-bool Refuse(std::string* why, const char* format, int a = 0, int b = 0) {
+bool refuse(std::string* why, const char* format, int a = 0, int b = 0) {
     if (why) {
         char text[160];
         std::snprintf(text, sizeof text, format, a, b);
@@ -74,44 +74,44 @@ bool Refuse(std::string* why, const char* format, int a = 0, int b = 0) {
 }
 
 // Why a block whose header reads is still not drawn; nothing when it is drawn.
-bool Drawable(const document::BitmapInfo& info, std::size_t blockSize, std::string* why) {
+bool drawable(const document::BitmapInfo& info, std::size_t blockSize, std::string* why) {
     const int bits = info.bitCount;
     switch (info.compression) {
         case kBiRgb:
             if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
-                return Refuse(why, "Bitmaps of %d bits per pixel cannot be drawn", bits);
+                return refuse(why, "Bitmaps of %d bits per pixel cannot be drawn", bits);
             break;
         case kBiRle8:
         case kBiRle4:
             if (bits != (info.compression == kBiRle8 ? 8 : 4))
-                return Refuse(why, "The bitmap's compression %d does not fit its %d bits per pixel",
+                return refuse(why, "The bitmap's compression %d does not fit its %d bits per pixel",
                               info.compression, bits);
-            if (info.height < 0) return Refuse(why, "A compressed bitmap cannot be top-down");
+            if (info.height < 0) return refuse(why, "A compressed bitmap cannot be top-down");
             break;
         case kBiBitFields:
             if (bits != 16 && bits != 32)
-                return Refuse(why, "The bitmap's compression %d does not fit its %d bits per pixel",
+                return refuse(why, "The bitmap's compression %d does not fit its %d bits per pixel",
                               info.compression, bits);
             if ((info.headerSize != 40 && info.headerSize < static_cast<int>(kMasksEnd)) ||
                 blockSize < kMasksEnd)
-                return Refuse(why, "The bitmap's colour masks are missing");
+                return refuse(why, "The bitmap's colour masks are missing");
             break;
         case kBiJpeg:
-            return Refuse(why, "The bitmap holds a JPEG image, which cannot be drawn");
+            return refuse(why, "The bitmap holds a JPEG image, which cannot be drawn");
         case kBiPng:
-            return Refuse(why, "The bitmap holds a PNG image, which cannot be drawn");
+            return refuse(why, "The bitmap holds a PNG image, which cannot be drawn");
         default:
-            return Refuse(why, "The bitmap's compression %d cannot be drawn", info.compression);
+            return refuse(why, "The bitmap's compression %d cannot be drawn", info.compression);
     }
     const int height = info.height < 0 ? -info.height : info.height;
     if (std::int64_t{info.width} * height > kMaxPixels)
-        return Refuse(why, "The bitmap is too large to be drawn (%d x %d pixels)", info.width,
+        return refuse(why, "The bitmap is too large to be drawn (%d x %d pixels)", info.width,
                       height);
     return true;
 }
 
-std::vector<std::uint32_t> Palette(const std::vector<unsigned char>& block,
-                                   const document::BitmapInfo& info) {
+std::vector<std::uint32_t> paletteOf(const std::vector<unsigned char>& block,
+                                     const document::BitmapInfo& info) {
     std::vector<std::uint32_t> palette;
     if (info.bitCount > 8) return palette;
     const auto colourCount = static_cast<std::uint32_t>(info.colourCount);
@@ -120,34 +120,34 @@ std::vector<std::uint32_t> Palette(const std::vector<unsigned char>& block,
         const std::size_t at =
             static_cast<std::size_t>(info.headerSize) + std::size_t{i} * entrySize;
         if (at + 3 > block.size()) break;
-        palette.push_back(Argb(block[at + 2], block[at + 1], block[at]));
+        palette.push_back(argb(block[at + 2], block[at + 1], block[at]));
     }
     return palette;
 }
 
-Masks MasksOf(const std::vector<unsigned char>& block, const document::BitmapInfo& info) {
+Masks masksOf(const std::vector<unsigned char>& block, const document::BitmapInfo& info) {
     if (info.compression == kBiBitFields)
-        return {Channel(document::BlockU32(block, kMaskOffset)),
-                Channel(document::BlockU32(block, kMaskOffset + 4)),
-                Channel(document::BlockU32(block, kMaskOffset + 8))};
+        return {Channel(document::blockU32(block, kMaskOffset)),
+                Channel(document::blockU32(block, kMaskOffset + 4)),
+                Channel(document::blockU32(block, kMaskOffset + 8))};
     if (info.bitCount == 16) return {Channel(0x7C00), Channel(0x03E0), Channel(0x001F)};
     return {Channel(0xFF0000), Channel(0x00FF00), Channel(0x0000FF)};
 }
 
-// Uncompressed rows; ReadBitmapHeader has checked that every row lies inside the block.
-void DecodeRows(const std::vector<unsigned char>& block, const document::BitmapInfo& info,
+// Uncompressed rows; readBitmapHeader has checked that every row lies inside the block.
+void decodeRows(const std::vector<unsigned char>& block, const document::BitmapInfo& info,
                 const std::vector<std::uint32_t>& palette, DibPixels& image) {
     const int bits = info.bitCount;
     const int width = image.width;
     const int height = image.height;
     const bool topDown = info.height < 0;
     const std::size_t stride = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
-    const Masks masks = MasksOf(block, info);
+    const Masks masks = masksOf(block, info);
     auto paletteColour = [&](unsigned index) {
-        return index < palette.size() ? palette[index] : Argb(0, 0, 0);
+        return index < palette.size() ? palette[index] : argb(0, 0, 0);
     };
     auto masked = [&](std::uint32_t v) {
-        return Argb(masks.red(v), masks.green(v), masks.blue(v));
+        return argb(masks.red(v), masks.green(v), masks.blue(v));
     };
     for (int row = 0; row < height; ++row) {
         const unsigned char* src = block.data() + info.pixelOffset + stride * row;
@@ -168,7 +168,7 @@ void DecodeRows(const std::vector<unsigned char>& block, const document::BitmapI
                     dst[x] = masked(static_cast<std::uint32_t>(src[2 * x] | src[2 * x + 1] << 8));
                     break;
                 case 24:
-                    dst[x] = Argb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+                    dst[x] = argb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
                     break;
                 case 32:
                     dst[x] = masked(static_cast<std::uint32_t>(src[4 * x]) |
@@ -183,25 +183,25 @@ void DecodeRows(const std::vector<unsigned char>& block, const document::BitmapI
 
 }  // namespace
 
-bool DecodeDib(const std::vector<unsigned char>& block, DibPixels& out, std::string* why) {
+bool decodeDib(const std::vector<unsigned char>& block, DibPixels& out, std::string* why) {
     document::BitmapInfo info;
-    if (!document::ReadBitmapHeader(block, info))
-        return Refuse(why,
+    if (!document::readBitmapHeader(block, info))
+        return refuse(why,
                       "The bitmap is damaged: its header is unreadable or its pixels are cut "
                       "short");
-    if (!Drawable(info, block.size(), why)) return false;
+    if (!drawable(info, block.size(), why)) return false;
     DibPixels image;
     image.width = info.width;
     image.height = info.height < 0 ? -info.height : info.height;
-    const std::vector<std::uint32_t> palette = Palette(block, info);
+    const std::vector<std::uint32_t> palette = paletteOf(block, info);
     if (info.compression == kBiRle8 || info.compression == kBiRle4) {
         // Pixels the encoding skips let the grid below show through.
         image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0u);
-        DecodeRle(block.data() + info.pixelOffset, block.size() - info.pixelOffset, info.bitCount,
+        decodeRle(block.data() + info.pixelOffset, block.size() - info.pixelOffset, info.bitCount,
                   palette, image);
     } else {
         image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-        DecodeRows(block, info, palette, image);
+        decodeRows(block, info, palette, image);
     }
     out = std::move(image);
     return true;

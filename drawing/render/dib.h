@@ -16,6 +16,6 @@ namespace render {
 // False (and `out` untouched) for everything else: JPEG or PNG inside the bitmap, other depths
 // and compressions, empty or oversized images, blocks too short for their header. `why` (when
 // given) then receives a sentence saying which, for the user.
-bool DecodeDib(const std::vector<unsigned char>& block, DibPixels& out, std::string* why = nullptr);
+bool decodeDib(const std::vector<unsigned char>& block, DibPixels& out, std::string* why = nullptr);
 
 }  // namespace render

@@ -52,7 +52,7 @@ unsigned indexAt(const unsigned char* bytes, unsigned i, int bits) {
 
 }  // namespace
 
-void DecodeRle(const unsigned char* data, std::size_t size, int bits,
+void decodeRle(const unsigned char* data, std::size_t size, int bits,
                const std::vector<std::uint32_t>& palette, DibPixels& image) {
     RlePainter painter(palette, image);
     std::size_t at = 0;

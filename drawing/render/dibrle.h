@@ -12,7 +12,7 @@ namespace render {
 // which is already sized and filled with what skipped pixels show. Pixels past the end of a
 // row are dropped; data that ends early or moves past the last row ends the decoding, which
 // keeps what was decoded so far. Indices past the palette are black.
-void DecodeRle(const unsigned char* data, std::size_t size, int bits,
+void decodeRle(const unsigned char* data, std::size_t size, int bits,
                const std::vector<std::uint32_t>& palette, DibPixels& image);
 
 }  // namespace render

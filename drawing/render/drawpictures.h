@@ -7,7 +7,7 @@ namespace render {
 
 // The rectangle a picture covers: anchored at its square's top-left (margin + size x
 // 0-based column/row), shifted and sized in square units, each edge cut toward zero.
-Rect PictureRect(const document::Tegning& picture, int margin, int squareWidth, int squareHeight);
+Rect pictureRect(const document::Tegning& picture, int margin, int squareWidth, int squareHeight);
 
 // Stretches every picture with a bitmap into its rectangle; pictures outside the area
 // being painted, and bitmaps that cannot be decoded, are skipped.

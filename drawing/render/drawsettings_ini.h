@@ -30,17 +30,17 @@ struct SettingsKey {
 };
 
 // Every key, in the order "Save setup" writes them.
-std::span<const SettingsKey> SettingsKeys();
+std::span<const SettingsKey> settingsKeys();
 
 // Reads every key; a missing key gives the default of its field (for `Pix`, the picture
 // folder `values` comes in with). The colours are not stored and stay as they are.
-void ReadSettingsSection(const platform::Profile& profile, SettingsValues& values);
+void readSettingsSection(const platform::Profile& profile, SettingsValues& values);
 // Writes every key.
-void WriteSettingsSection(platform::Profile& profile, const SettingsValues& values);
+void writeSettingsSection(platform::Profile& profile, const SettingsValues& values);
 
 // The drawing settings alone, for the command line: fonts (faces LosFont and LedFont, clue
 // height LedStor), Bredde, Hojde, Losning, Zoom (tenths of a percent), MasFont, Midtstil (low
 // byte), Piltyk, Bogstavtyk, Stregtyk and Sqeeze (percent).
-void ReadDrawSettings(const platform::Profile& profile, DrawSettings& settings);
+void readDrawSettings(const platform::Profile& profile, DrawSettings& settings);
 
 }  // namespace render

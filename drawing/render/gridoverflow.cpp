@@ -4,20 +4,20 @@
 
 namespace render {
 
-std::vector<SquareOverflow> FindGridOverflow(const CrosswordView& view,
+std::vector<SquareOverflow> findGridOverflow(const CrosswordView& view,
                                              const DrawSettings& settings, DrawSurface& surface,
                                              int clientHeight) {
     FontDescription clueFont = view.clueFont;
     clueFont.weight = settings.letterWeight;  // as the window's paint hands it on
     const document::Samling& grid = view.doc.grid;
-    const SquareSize size = PaintedSquareSize(view, clientHeight);
+    const SquareSize size = paintedSquareSize(view, clientHeight);
     std::vector<SquareOverflow> found;
     for (int r = 1; r <= grid.height(); ++r) {
         for (int c = 1; c <= grid.width(); ++c) {
-            const document::KPoint& square = grid.At(c, r);
+            const document::KPoint& square = grid.at(c, r);
             if (!square.isClue) continue;
-            const CluePlace place = CluePlaceOf(size, view.margin, c, r);
-            for (const LineOverflow& line : FindClueOverflow(
+            const CluePlace place = cluePlaceOf(size, view.margin, c, r);
+            for (const LineOverflow& line : findClueOverflow(
                      square, surface, settings, clueFont, place.a, place.x, place.y0, place.square))
                 found.push_back({c, r, line});
         }

@@ -17,7 +17,7 @@ struct SquareOverflow {
 // The overflowing lines of every clue square of `view` at `clientHeight`, in reading order
 // (rows top to bottom, squares left to right, lines in order). Measures with `surface`'s
 // fonts and the clue font the window's paint hands the layout; draws nothing.
-std::vector<SquareOverflow> FindGridOverflow(const CrosswordView& view,
+std::vector<SquareOverflow> findGridOverflow(const CrosswordView& view,
                                              const DrawSettings& settings, DrawSurface& surface,
                                              int clientHeight);
 

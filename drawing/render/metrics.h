@@ -20,16 +20,16 @@ using document::RelaFont;
 constexpr int kDrawableLimit = 1 << 24;
 
 // Cuts toward zero, as every pixel value derived from a real; saturates at the int range.
-int TruncPx(double value);
+int truncPx(double value);
 // Rounds halves away from zero; saturates at the int range.
-int RoundPx(double value);
+int roundPx(double value);
 // A position computed in 64 bits, brought into the drawable range.
-int ClampPx(long long value);
+int clampPx(long long value);
 
 // Square size of a window: trunc(clientHeight x zoom / (rows + 2)), and its width after the
 // horizontal squeeze. A zero or negative squeeze gives a zero or negative width.
-int SquareHeightFor(int clientHeight, double zoom, int rows);
-int SquareWidthFor(int squareHeight, double squeeze);
+int squareHeightFor(int clientHeight, double zoom, int rows);
+int squareWidthFor(int squareHeight, double squeeze);
 
 // The square size a paint uses (the window keeps it for its mouse and key handling).
 struct SquareSize {
@@ -37,16 +37,16 @@ struct SquareSize {
     int width = 0;
     bool operator==(const SquareSize&) const = default;
 };
-// SquareHeightFor and SquareWidthFor of a grid of `rows` rows.
-SquareSize SquareSizeFor(int clientHeight, double zoom, double squeeze, int rows);
+// squareHeightFor and squareWidthFor of a grid of `rows` rows.
+SquareSize squareSizeFor(int clientHeight, double zoom, double squeeze, int rows);
 // Whether a grid of that square size lies within the drawable range.
-bool FitsDrawableRange(const SquareSize& size, int columns, int rows, int margin);
+bool fitsDrawableRange(const SquareSize& size, int columns, int rows, int margin);
 // The largest square size of the same signs that keeps the grid within the drawable range.
-SquareSize ClampedToDrawableRange(const SquareSize& size, int columns, int rows, int margin);
+SquareSize clampedToDrawableRange(const SquareSize& size, int columns, int rows, int margin);
 
 // Entry of line L for the raise and the width; entry of line L for the text height.
-int LayoutEntry(int line);
-int HeightEntry(int line);
+int layoutEntry(int line);
+int heightEntry(int line);
 
 // The vertical shift of line L (negative moves up); some markup uses it as an x offset.
 int RaisePx(const RelaFont& layout, int size, int line);
@@ -62,14 +62,14 @@ struct LineFontSize {
     int width = 0;
     double widthProduct = 0;  // the width before truncation, for the font check
 };
-LineFontSize ClueFontSize(const RelaFont& layout, const FontDescription& base, int size, int line,
+LineFontSize clueFontSize(const RelaFont& layout, const FontDescription& base, int size, int line,
                           double fontSqueeze);
 // `base` with the height and width of line L.
-FontDescription ClueFontOfLine(const RelaFont& layout, const FontDescription& base, int size,
+FontDescription clueFontOfLine(const RelaFont& layout, const FontDescription& base, int size,
                                int line, double fontSqueeze);
 // Whether the font in use serves a line of the given size: the same height and a width that
 // equals the unrounded product exactly.
-bool FontServes(const FontDescription& inUse, const LineFontSize& wanted);
+bool fontServes(const FontDescription& inUse, const LineFontSize& wanted);
 
 // Step adjustments of the clue editor. Factors and deltas are given by the caller:
 // 0.98 / 1.02 for heights and widths, -0.03 / +0.03 for raises.

@@ -25,21 +25,21 @@ struct LetterWidths {
     }
 };
 
-SquareSize SquareSizeOf(const CrosswordView& view, int clientHeight) {
-    return SquareSizeFor(clientHeight, view.zoom, view.squeeze, view.doc.grid.height());
+SquareSize squareSizeOf(const CrosswordView& view, int clientHeight) {
+    return squareSizeFor(clientHeight, view.zoom, view.squeeze, view.doc.grid.height());
 }
 
-void DrawLetters(const CrosswordView& view, const DrawSettings& settings,
+void drawLetters(const CrosswordView& view, const DrawSettings& settings,
                  const FontDescription& clueFont, const SquareSize& size, DrawSurface& surface,
                  const LetterWidths& letterWidths, FontHandle solutionFont) {
     const document::Samling& grid = view.doc.grid;
     const int sw = size.width, sh = size.height, margin = view.margin;
     for (int c = 1; c <= grid.width(); ++c) {
         for (int r = 1; r <= grid.height(); ++r) {
-            const document::KPoint& square = grid.At(c, r);
+            const document::KPoint& square = grid.at(c, r);
             if (square.isClue) {
                 surface.SetTextColor(settings.clueColour);
-                const CluePlace place = CluePlaceOf(size, margin, c, r);
+                const CluePlace place = cluePlaceOf(size, margin, c, r);
                 LayOutClue(square, surface, settings, clueFont, place.a, place.x, place.y0);
                 continue;
             }
@@ -58,7 +58,7 @@ void DrawLetters(const CrosswordView& view, const DrawSettings& settings,
 
 // Square lines: the outer sides with the frame pen, inner segments with the line pen where
 // the square before them keeps its separator line.
-void DrawLines(const CrosswordView& view, const SquareSize& square, DrawSurface& surface,
+void drawLines(const CrosswordView& view, const SquareSize& square, DrawSurface& surface,
                int lineThickness) {
     const document::Samling& grid = view.doc.grid;
     const int columns = grid.width(), rows = grid.height();
@@ -84,7 +84,7 @@ void DrawLines(const CrosswordView& view, const SquareSize& square, DrawSurface&
         }
         use(linePen);
         for (int j = 1; j <= rows; ++j) {
-            if (!grid.At(k, j).lineRight) continue;
+            if (!grid.at(k, j).lineRight) continue;
             surface.MoveTo(x, (j - 1) * sh + margin);
             surface.LineTo(x, j * sh + margin);
         }
@@ -99,7 +99,7 @@ void DrawLines(const CrosswordView& view, const SquareSize& square, DrawSurface&
         }
         use(linePen);
         for (int c = 1; c <= columns; ++c) {
-            if (!grid.At(c, k).lineBottom) continue;
+            if (!grid.at(c, k).lineBottom) continue;
             surface.MoveTo((c - 1) * sw + margin, y);
             surface.LineTo(c * sw + margin, y);
         }
@@ -118,7 +118,7 @@ PaintResult PaintGrid(const CrosswordView& view, const DrawSettings& settings, D
     FontDescription clueFont = view.clueFont;
     clueFont.weight = settings.letterWeight;
 
-    const SquareSize square = PaintedSquareSize(view, clientHeight);
+    const SquareSize square = paintedSquareSize(view, clientHeight);
     FontDescription solution = view.solutionFont;
     solution.height = square.height;
     solution.width = 0;
@@ -136,33 +136,33 @@ PaintResult PaintGrid(const CrosswordView& view, const DrawSettings& settings, D
             kLtYellow);
     }
 
-    DrawLetters(view, settings, clueFont, square, surface, letterWidths, solutionFont);
+    drawLetters(view, settings, clueFont, square, surface, letterWidths, solutionFont);
 
     surface.SelectFont(previousFont);
     surface.DeleteFont(solutionFont);
     surface.SelectWhiteBrush();
 
-    if (settings.lineThickness > 0) DrawLines(view, square, surface, settings.lineThickness);
+    if (settings.lineThickness > 0) drawLines(view, square, surface, settings.lineThickness);
 
     if (!view.doc.pictures.empty())
         DrawPictures(view.doc.pictures, surface, view.margin, square.width, square.height);
     return {square, clueFont};
 }
 
-SquareSize PaintedSquareSize(const CrosswordView& view, int clientHeight) {
+SquareSize paintedSquareSize(const CrosswordView& view, int clientHeight) {
     const document::Samling& grid = view.doc.grid;
-    return ClampedToDrawableRange(SquareSizeOf(view, clientHeight), grid.width(), grid.height(),
+    return clampedToDrawableRange(squareSizeOf(view, clientHeight), grid.width(), grid.height(),
                                   view.margin);
 }
 
-CluePlace CluePlaceOf(const SquareSize& size, int margin, int column, int row) {
+CluePlace cluePlaceOf(const SquareSize& size, int margin, int column, int row) {
     const int sw = size.width, sh = size.height;
     const int left = (column - 1) * sw + margin, top = (row - 1) * sh + margin;
     return {sh, sh / 20 + left, top, Rect{left, top, column * sw + margin, row * sh + margin}};
 }
 
 GridSize GridExtent(const CrosswordView& view, int clientHeight) {
-    const SquareSize square = SquareSizeOf(view, clientHeight);
+    const SquareSize square = squareSizeOf(view, clientHeight);
     return {view.doc.grid.width() * static_cast<long long>(square.width) + 2,
             view.doc.grid.height() * static_cast<long long>(square.height) + 2, square};
 }

@@ -28,7 +28,7 @@ PaintResult PaintGrid(const CrosswordView& view, const DrawSettings& settings, D
                       int clientHeight, CursorMark cursor);
 
 // The square size PaintGrid paints `view` with for `clientHeight`.
-SquareSize PaintedSquareSize(const CrosswordView& view, int clientHeight);
+SquareSize paintedSquareSize(const CrosswordView& view, int clientHeight);
 
 // Where PaintGrid lays out the clue text of the square in `column`, `row` (1-based): the size
 // `a` and the top-left `x`, `y0` it hands the clue layout, and the square's own rectangle.
@@ -36,7 +36,7 @@ struct CluePlace {
     int a = 0, x = 0, y0 = 0;
     Rect square;
 };
-CluePlace CluePlaceOf(const SquareSize& size, int margin, int column, int row);
+CluePlace cluePlaceOf(const SquareSize& size, int margin, int column, int row);
 
 // The grid's size in pixels for `clientHeight`: columns x squareWidth + 2 by
 // rows x squareHeight + 2, in 64 bits, with the square size it follows from.

@@ -5,29 +5,29 @@
 
 namespace render {
 
-std::string SettingsPath(const std::string& dir) {
+std::string settingsPath(const std::string& dir) {
     return platform::pathNoCase(dir, kSettingsFileName);
 }
 
-void ReadSettings(const platform::Profile& p, DrawSettings& s, std::string& pictureDir) {
+void readSettings(const platform::Profile& p, DrawSettings& s, std::string& pictureDir) {
     SettingsValues values{s, pictureDir};
-    ReadSettingsSection(p, values);
+    readSettingsSection(p, values);
     s = values.draw;
     pictureDir = values.pictureDir;
 }
 
-void WriteSettings(platform::Profile& p, const DrawSettings& s, const std::string& pictureDir,
+void writeSettings(platform::Profile& p, const DrawSettings& s, const std::string& pictureDir,
                    std::optional<double> activeSqueeze) {
     SettingsValues values{s, pictureDir};
     values.draw.squeeze = activeSqueeze.value_or(1.0);
-    WriteSettingsSection(p, values);
+    writeSettingsSection(p, values);
 }
 
-DrawSettings ReadSettingsFile(const std::string& dir) {
+DrawSettings readSettingsFile(const std::string& dir) {
     DrawSettings settings;
     const auto path = platform::findFileNoCase(dir, kSettingsFileName);
     platform::Profile profile;
-    if (path && profile.load(*path)) ReadDrawSettings(profile, settings);
+    if (path && profile.load(*path)) readDrawSettings(profile, settings);
     return settings;
 }
 

@@ -13,19 +13,19 @@ namespace render {
 constexpr const char* kSettingsFileName = "Trelmo.ini";
 
 // The settings file of `dir`, found in any letter case ("Trelmo.ini" there when none exists).
-std::string SettingsPath(const std::string& dir);
+std::string settingsPath(const std::string& dir);
 
 // Fills `settings` from the section (defaults for missing keys, fonts included). `pictureDir`
 // comes in as the registry's picture folder and leaves as `Pix` when that is present.
-void ReadSettings(const platform::Profile& profile, DrawSettings& settings,
+void readSettings(const platform::Profile& profile, DrawSettings& settings,
                   std::string& pictureDir);
 
 // The keys of "Save setup". `Sqeeze` is the active window's squeeze, or 100 with none.
-void WriteSettings(platform::Profile& profile, const DrawSettings& settings,
+void writeSettings(platform::Profile& profile, const DrawSettings& settings,
                    const std::string& pictureDir, std::optional<double> activeSqueeze);
 
 // The drawing settings of the settings file of `dir` (any letter case); the defaults when
 // there is none or it cannot be read.
-DrawSettings ReadSettingsFile(const std::string& dir);
+DrawSettings readSettingsFile(const std::string& dir);
 
 }  // namespace render

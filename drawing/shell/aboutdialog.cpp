@@ -11,7 +11,7 @@
 
 namespace shell {
 
-const std::map<std::string, std::string>& VersionRecord() {
+const std::map<std::string, std::string>& versionRecord() {
     static const std::map<std::string, std::string> record = {
         {"CompanyName", "Pellomir"},
         {"FileDescription", "Crossword drawing program"},

@@ -5,11 +5,11 @@
 
 namespace shell {
 
-std::vector<std::string> FileArguments(const std::vector<std::string>& words,
+std::vector<std::string> fileArguments(const std::vector<std::string>& words,
                                        const std::string& workDir) {
     std::vector<std::string> files;
     for (const std::string& word : words) {
-        if (word.empty() || word[0] == '-' || WantsUnregister({word})) continue;
+        if (word.empty() || word[0] == '-' || wantsUnregister({word})) continue;
         files.push_back(
             word[0] == '/' ? word : platform::joinPath(workDir, word, platform::kNativeSeparator));
     }

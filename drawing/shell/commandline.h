@@ -7,7 +7,7 @@ namespace shell {
 
 // The crossword files named on the command line, in their order: every word that is no
 // option ("-x", or "/x" naming the unregister option), made absolute against `workDir`.
-std::vector<std::string> FileArguments(const std::vector<std::string>& words,
+std::vector<std::string> fileArguments(const std::vector<std::string>& words,
                                        const std::string& workDir);
 
 }  // namespace shell

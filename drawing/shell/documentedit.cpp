@@ -14,13 +14,13 @@ void DocumentEdit::finish(const render::CrosswordView& after) {
 void DocumentEdit::undo(render::CrosswordView& view) const {
     view.cursorColumn = cursorBefore_.column;
     view.cursorRow = cursorBefore_.row;
-    KeepCursorInside(view);
+    keepCursorInside(view);
 }
 
 void DocumentEdit::redo(render::CrosswordView& view) const {
     view.cursorColumn = cursorAfter_.column;
     view.cursorRow = cursorAfter_.row;
-    KeepCursorInside(view);
+    keepCursorInside(view);
 }
 
 bool DocumentEdit::absorb(const DocumentEdit&) { return false; }

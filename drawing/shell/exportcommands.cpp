@@ -55,27 +55,27 @@ void exportVector(const CommandContext& c, output::VectorFormat format) {
     // The width on paper, proposed at a drawing unit to the screen pixel; the height follows.
     char natural[32];
     std::snprintf(natural, sizeof natural, "%.1f",
-                  output::NaturalWidthMm(window.view, clientHeight));
+                  output::naturalWidthMm(window.view, clientHeight));
     const std::optional<std::string> width = c.dialogs.prompt(
         pdf ? "Export as PDF" : "Export as SVG", "Width in millimetres", natural, 7);
     if (!width) return;
-    const double widthMm = ReadReal(*width);
+    const double widthMm = readReal(*width);
     if (widthMm < kMinVectorWidthMm || widthMm > kMaxVectorWidthMm) {
         platform::showMessage("The width has to be in between 10 and 5000 millimetres",
                               "Wrong input", platform::Icon::Stop);
         return;
     }
-    output::WriteVectorImage(window.view, clientHeight, ws.settings, ws.exportSettings.background,
+    output::writeVectorImage(window.view, clientHeight, ws.settings, ws.exportSettings.background,
                              path, format, {window.title(), widthMm, 0});
 }
 
 }  // namespace
 
-void ImageFile(const CommandContext& c) {
-    if (c.window) output::ImageFileCommand(exportWindow(c), exportRun(c));
+void imageFile(const CommandContext& c) {
+    if (c.window) output::imageFileCommand(exportWindow(c), exportRun(c));
 }
 
-void BackgroundColor(const CommandContext& c) {
+void backgroundColor(const CommandContext& c) {
     output::ExportSettings& settings = c.workspace.exportSettings;
     if (const auto chosen = c.dialogs.chooseColour("Background color", settings.background,
                                                    settings.customColours)) {
@@ -84,11 +84,11 @@ void BackgroundColor(const CommandContext& c) {
     c.frame.update();
 }
 
-void ExportPdf(const CommandContext& c) { exportVector(c, output::VectorFormat::Pdf); }
+void exportPdf(const CommandContext& c) { exportVector(c, output::VectorFormat::Pdf); }
 
-void ExportSvg(const CommandContext& c) { exportVector(c, output::VectorFormat::Svg); }
+void exportSvg(const CommandContext& c) { exportVector(c, output::VectorFormat::Svg); }
 
-void ImageSeries(const CommandContext& c) {
+void imageSeries(const CommandContext& c) {
     TTrelmoWindow* window = c.window;
     if (!window) return;
     const std::string startDir = c.workspace.startDir;
@@ -112,9 +112,9 @@ void ImageSeries(const CommandContext& c) {
             printer.setOutputFileName(
                 QFileInfo(printer.outputFileName()).dir().filePath(crossword + ".pdf"));
         }
-        return PrintWindow(c, *window);
+        return printWindow(c, *window);
     };
-    output::SeriesCommand(exportWindow(c), exportRun(c), c.workspace.bunkTrans, seriesWindow);
+    output::seriesCommand(exportWindow(c), exportRun(c), c.workspace.bunkTrans, seriesWindow);
 }
 
 }  // namespace shell

@@ -6,14 +6,14 @@
 
 namespace shell {
 
-void ImageFile(const CommandContext& c);
+void imageFile(const CommandContext& c);
 // The colour chooser with the run's 16 custom colours.
-void BackgroundColor(const CommandContext& c);
+void backgroundColor(const CommandContext& c);
 // A save dialog, then the vector file.
-void ExportPdf(const CommandContext& c);
-void ExportSvg(const CommandContext& c);
+void exportPdf(const CommandContext& c);
+void exportSvg(const CommandContext& c);
 // The series dialog, then each file into the active crossword window and out as an image or
 // on the printer.
-void ImageSeries(const CommandContext& c);
+void imageSeries(const CommandContext& c);
 
 }  // namespace shell

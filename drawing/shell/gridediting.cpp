@@ -58,7 +58,7 @@ bool cursorInside(const CrosswordView& v) {
 
 }  // namespace
 
-ScrollRequest PressKey(CrosswordView& v, EditingState& e, GridKey key, const Viewport& port) {
+ScrollRequest pressKey(CrosswordView& v, EditingState& e, GridKey key, const Viewport& port) {
     ScrollRequest scroll;
     switch (key) {
         case GridKey::Left:
@@ -88,7 +88,7 @@ ScrollRequest PressKey(CrosswordView& v, EditingState& e, GridKey key, const Vie
             scroll.dy = (2 * port.square.width) / kScrollUnit;
             break;
         case GridKey::Delete:
-            ClearCursorSquare(v);
+            clearCursorSquare(v);
             break;
         case GridKey::Backspace:
             if (e.typeDown) {
@@ -97,19 +97,19 @@ ScrollRequest PressKey(CrosswordView& v, EditingState& e, GridKey key, const Vie
                 v.cursorColumn = std::max(1, v.cursorColumn - 1);
             }
             scroll.dx = scrollLeftIfHidden(v, port);
-            ClearCursorSquare(v);
+            clearCursorSquare(v);
             break;
     }
     return scroll;
 }
 
-Typed TypeCharacter(CrosswordView& v, const EditingState& e, char c, const Viewport& port,
+Typed typeCharacter(CrosswordView& v, const EditingState& e, char c, const Viewport& port,
                     ScrollRequest& scroll) {
     scroll = {};
     if (c != ' ' && !document::IsLetter(c)) return Typed::Ignored;
     v.doc.modified = true;
     if (!cursorInside(v)) return Typed::Ignored;
-    document::KPoint& square = v.doc.grid.At(v.cursorColumn, v.cursorRow);
+    document::KPoint& square = v.doc.grid.at(v.cursorColumn, v.cursorRow);
     if (square.isClue) return Typed::Refused;
     square.MakeLetter(c == ' ' ? ' ' : document::UpperLetter(c));
     if (!e.autoAdvance) return Typed::Stored;
@@ -123,14 +123,14 @@ Typed TypeCharacter(CrosswordView& v, const EditingState& e, char c, const Viewp
     return Typed::Stored;
 }
 
-void ClearCursorSquare(CrosswordView& v) {
+void clearCursorSquare(CrosswordView& v) {
     v.doc.modified = true;
     if (!cursorInside(v)) return;
-    document::KPoint& square = v.doc.grid.At(v.cursorColumn, v.cursorRow);
+    document::KPoint& square = v.doc.grid.at(v.cursorColumn, v.cursorRow);
     if (!square.isClue) square.MakeLetter(' ');
 }
 
-std::optional<Square> SquareAt(const CrosswordView& v, const render::SquareSize& square, int x,
+std::optional<Square> squareAt(const CrosswordView& v, const render::SquareSize& square, int x,
                                int y) {
     const int sw = square.width, sh = square.height;
     if (sw <= 0 || sh <= 0) return std::nullopt;
@@ -139,39 +139,39 @@ std::optional<Square> SquareAt(const CrosswordView& v, const render::SquareSize&
     return Square{(x - v.margin) / sw + 1, (y - v.margin) / sh + 1};
 }
 
-SeparatorTrans SeparatorPreset(const document::KPoint& square) {
+SeparatorTrans separatorPreset(const document::KPoint& square) {
     return {square.lineRight == 1, square.lineBottom == 1};
 }
 
-void ApplySeparators(document::KPoint& square, const SeparatorTrans& trans) {
+void applySeparators(document::KPoint& square, const SeparatorTrans& trans) {
     square.lineRight = trans.deleteRight ? 0 : 1;
     square.lineBottom = trans.deleteBottom ? 0 : 1;
 }
 
-void TurnGrid(CrosswordView& v) {
+void turnGrid(CrosswordView& v) {
     const int oldColumns = columns(v);
     const int oldRows = rows(v);
     document::Samling turned(oldRows, oldColumns);
     for (int c = 1; c <= oldColumns; ++c) {
-        for (int r = 1; r <= oldRows; ++r) turned.At(r, c) = v.doc.grid.At(c, r);
+        for (int r = 1; r <= oldRows; ++r) turned.at(r, c) = v.doc.grid.at(c, r);
     }
     v.doc.grid = std::move(turned);
     v.doc.modified = true;
-    KeepCursorInside(v);
+    keepCursorInside(v);
 }
 
-void ResizeGrid(CrosswordView& v, int width, int height) {
+void resizeGrid(CrosswordView& v, int width, int height) {
     v.doc.grid.Resize(width, height);
     v.doc.modified = true;
-    KeepCursorInside(v);
+    keepCursorInside(v);
 }
 
-void KeepCursorInside(CrosswordView& v) {
+void keepCursorInside(CrosswordView& v) {
     v.cursorColumn = std::clamp(v.cursorColumn, 1, std::max(1, columns(v)));
     v.cursorRow = std::clamp(v.cursorRow, 1, std::max(1, rows(v)));
 }
 
-std::string ZoomText(double zoom) {
+std::string zoomText(double zoom) {
     const long whole = static_cast<long>(std::trunc(zoom * 100));
     const long fraction = static_cast<long>(std::trunc(zoom * 10000)) % 100;
     char text[64];
@@ -179,7 +179,7 @@ std::string ZoomText(double zoom) {
     return text;
 }
 
-std::optional<GridSize> AskSize(GridDialogs& d, int width, int height,
+std::optional<GridSize> askSize(GridDialogs& d, int width, int height,
                                 const std::function<void()>& onOk) {
     Sizetrans trans;
     std::snprintf(trans.height, sizeof trans.height, "%d", height);
@@ -194,24 +194,24 @@ std::optional<GridSize> AskSize(GridDialogs& d, int width, int height,
     };
     while (d.sizeDialog(trans)) {
         onOk();
-        const int newWidth = ReadInt(trans.width);
+        const int newWidth = readInt(trans.width);
         if (!accepted("Width", newWidth)) continue;
-        const int newHeight = ReadInt(trans.height);
+        const int newHeight = readInt(trans.height);
         if (!accepted("Height", newHeight)) continue;
         return GridSize{newWidth, newHeight};
     }
     return std::nullopt;
 }
 
-void AskThickness(Prompter& d, const char* title, const char* text, int& setting, int low,
+void askThickness(Prompter& d, const char* title, const char* text, int& setting, int low,
                   int high) {
     const auto answer = d.prompt(title, text, std::to_string(setting), 3);
     if (!answer) return;
-    const int value = ReadInt(*answer);
+    const int value = readInt(*answer);
     if (value >= low && value <= high) setting = value;
 }
 
-Square InitialScrollRange(int defaultWidth, int defaultHeight) {
+Square initialScrollRange(int defaultWidth, int defaultHeight) {
     if (defaultHeight <= 0) return {15, 16};
     if (defaultWidth * 10 / defaultHeight <= 16) return {15, 16};
     return {(defaultWidth * 15 / defaultHeight) * 11 / 20, 16};

@@ -40,18 +40,18 @@ struct ScrollRequest {
 enum class GridKey { Left, Right, Up, Down, PageUp, PageDown, Delete, Backspace };
 
 // Moves the cursor, switches the typing direction, clears squares as each key does.
-ScrollRequest PressKey(render::CrosswordView& view, EditingState& editing, GridKey key,
+ScrollRequest pressKey(render::CrosswordView& view, EditingState& editing, GridKey key,
                        const Viewport& port);
 
 enum class Typed { Stored, Refused, Ignored };
 // A typed character: letters (stored upper-case) and the space go into the cursor square and
 // the cursor moves on; a clue square refuses (the caller beeps); other characters are
 // ignored. Sets `modified` for letters and the space, refused ones included.
-Typed TypeCharacter(render::CrosswordView& view, const EditingState& editing, char c,
+Typed typeCharacter(render::CrosswordView& view, const EditingState& editing, char c,
                     const Viewport& port, ScrollRequest& scroll);
 
 // Letter square -> a space; clue square unchanged. Sets `modified`.
-void ClearCursorSquare(render::CrosswordView& view);
+void clearCursorSquare(render::CrosswordView& view);
 
 // The square under a point of the grid's coordinates (scroll already added) for squares of
 // `square`'s size, or nothing.
@@ -59,22 +59,22 @@ struct Square {
     int column;
     int row;
 };
-std::optional<Square> SquareAt(const render::CrosswordView& view, const render::SquareSize& square,
+std::optional<Square> squareAt(const render::CrosswordView& view, const render::SquareSize& square,
                                int x, int y);
 
 // The separator dialog preselects what reverses the square's present lines.
-SeparatorTrans SeparatorPreset(const document::KPoint& square);
-void ApplySeparators(document::KPoint& square, const SeparatorTrans& trans);
+SeparatorTrans separatorPreset(const document::KPoint& square);
+void applySeparators(document::KPoint& square, const SeparatorTrans& trans);
 
 // Transposes the grid (columns and rows exchanged). Sets `modified`.
-void TurnGrid(render::CrosswordView& view);
+void turnGrid(render::CrosswordView& view);
 // New size through Resize; sets `modified`.
-void ResizeGrid(render::CrosswordView& view, int width, int height);
+void resizeGrid(render::CrosswordView& view, int width, int height);
 // Pulls the cursor back inside the grid after it shrank or turned.
-void KeepCursorInside(render::CrosswordView& view);
+void keepCursorInside(render::CrosswordView& view);
 
 // The zoom prompt's text: "%d.%d" of trunc(zoom x 100) and trunc(zoom x 10000) mod 100.
-std::string ZoomText(double zoom);
+std::string zoomText(double zoom);
 
 // The size dialog and its loop: repeats after a refused width or height (1..100 each) with
 // the message "Wrong input". Gives the accepted size, or nothing on Cancel. `onOk` runs at
@@ -83,15 +83,15 @@ struct GridSize {
     int width;
     int height;
 };
-std::optional<GridSize> AskSize(GridDialogs& d, int width, int height,
+std::optional<GridSize> askSize(GridDialogs& d, int width, int height,
                                 const std::function<void()>& onOk);
 
 // A thickness prompt (at most 3 characters, starting from `setting`): the value read is taken
 // when it lies in [low, high]; otherwise, and on Cancel, `setting` stays.
-void AskThickness(Prompter& d, const char* title, const char* text, int& setting, int low,
+void askThickness(Prompter& d, const char* title, const char* text, int& setting, int low,
                   int high);
 
 // The scroll ranges (in units) of a new window for the default size of new crosswords.
-Square InitialScrollRange(int defaultWidth, int defaultHeight);
+Square initialScrollRange(int defaultWidth, int defaultHeight);
 
 }  // namespace shell

@@ -80,7 +80,7 @@ void HandOverReceiver::answer(QPointer<QLocalSocket> socket) {
     }
 }
 
-bool SendHandOver(const std::string& path, int wParam, std::string* error,
+bool sendHandOver(const std::string& path, int wParam, std::string* error,
                   const std::string& blockName, const std::string& messageName, int answerWaitMs) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
@@ -109,7 +109,7 @@ bool SendHandOver(const std::string& path, int wParam, std::string* error,
     return true;
 }
 
-bool HandFilesToRunningProgram(const std::vector<std::string>& files, const std::string& blockName,
+bool handFilesToRunningProgram(const std::vector<std::string>& files, const std::string& blockName,
                                const std::string& messageName) {
     {
         QLocalSocket probe;
@@ -118,11 +118,11 @@ bool HandFilesToRunningProgram(const std::vector<std::string>& files, const std:
     }
     for (const std::string& file : files) {
         std::string error;
-        if (!SendHandOver(file, 1, &error, blockName, messageName)) {
+        if (!sendHandOver(file, 1, &error, blockName, messageName)) {
             std::fprintf(stderr, "Trelmo: %s: hand-over failed: %s\n", file.c_str(), error.c_str());
         }
     }
-    SendHandOver("", 2, nullptr, blockName, messageName);
+    sendHandOver("", 2, nullptr, blockName, messageName);
     return true;
 }
 

@@ -47,14 +47,14 @@ private:
 // message with `wParam` to the running program, then waits up to `answerWaitMs` for its
 // answer. False when no program received it, it did not answer in time or the path does not
 // fit the block; `error` says why.
-bool SendHandOver(const std::string& path, int wParam, std::string* error,
+bool sendHandOver(const std::string& path, int wParam, std::string* error,
                   const std::string& blockName = kHandOverBlock,
                   const std::string& messageName = kHandOverMessage, int answerWaitMs = 30000);
 
 // A second start with files: when a drawing program already listens under `messageName`,
 // hands it each file in turn (message 1), then raises it (message 2), and returns true; a
 // file it could not take is reported on standard error. False when none is running.
-bool HandFilesToRunningProgram(const std::vector<std::string>& files,
+bool handFilesToRunningProgram(const std::vector<std::string>& files,
                                const std::string& blockName = kHandOverBlock,
                                const std::string& messageName = kHandOverMessage);
 

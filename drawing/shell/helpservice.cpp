@@ -39,9 +39,9 @@ void HelpService::openHelp(const char* anchor) {
     viewer_->showDocument(*path, anchor, mainWindow_);
 }
 
-void HelpService::HelpContents() { openHelp(HelpViewer::kContents); }
+void HelpService::helpContents() { openHelp(HelpViewer::kContents); }
 
-void HelpService::HelpDefaultTopic() { openHelp(HelpViewer::kDefaultTopic); }
+void HelpService::helpDefaultTopic() { openHelp(HelpViewer::kDefaultTopic); }
 
 void HelpService::setHelpMode(bool on) {
     if (on == helpMode_) return;
@@ -80,7 +80,7 @@ bool HelpService::eventFilter(QObject* watched, QEvent* event) {
         }
         if (!key->isAutoRepeat()) {
             f1Down_ = true;
-            HelpDefaultTopic();
+            helpDefaultTopic();
         }
         return true;
     }

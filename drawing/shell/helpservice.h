@@ -22,8 +22,8 @@ public:
     HelpService(Workspace& workspace, QWidget* mainWindow);
     ~HelpService() override;
 
-    void HelpContents();
-    void HelpDefaultTopic();
+    void helpContents();
+    void helpDefaultTopic();
 
     bool helpMode() const { return helpMode_; }
     void setHelpMode(bool on);

@@ -32,7 +32,7 @@ QVariant HelpViewer::loadResource(int type, const QUrl& name) {
         // The text is percent-encoded code page 1252 bytes.
         const QByteArray bytes =
             QByteArray::fromPercentEncoding(name.path(QUrl::FullyEncoded).toLatin1());
-        return MarkupPicture(bytes.toStdString(), settings_);
+        return markupPicture(bytes.toStdString(), settings_);
     }
     return QTextBrowser::loadResource(type, name);
 }

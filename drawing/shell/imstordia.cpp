@@ -48,7 +48,7 @@ void ImStorDia::ok() {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         model_.texts[i] = platform::cp1252FromQt(fields_[i]->text());
     // A refused value keeps the dialog open; its message has been shown.
-    if (model_.Ok()) done(ImStorModel::kOk);
+    if (model_.ok()) done(ImStorModel::kOk);
 }
 
 }  // namespace shell

@@ -23,7 +23,7 @@ std::string shown(float value) {
 // A text that is no number reads as 0, as do "nan" and "inf". The rest is kept within the
 // range a crossword file keeps, so every picture can be drawn and saved.
 double number(const std::string& text) {
-    const double value = ReadReal(text);
+    const double value = readReal(text);
     if (!std::isfinite(value)) return 0.0;
     return std::clamp(value, -document::kMaxRelative, document::kMaxRelative);
 }
@@ -35,7 +35,7 @@ ImStorModel::ImStorModel(const ImStorValues& values)
             shown(values.relAcross)},
       values_(values) {}
 
-bool ImStorModel::Ok() {
+bool ImStorModel::ok() {
     // Compared before the numbers become floats, so that 0.01 itself is accepted.
     const double width = number(texts[0]);
     if (width < kMinSize) {

@@ -41,7 +41,7 @@ public:
 
     // The checks of OK: a width or height below 0.01 is refused with its message (the dialog
     // stays open); false then. True: values() holds the four numbers read.
-    bool Ok();
+    bool ok();
     const ImStorValues& values() const { return values_; }
 
 private:

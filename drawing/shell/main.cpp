@@ -37,7 +37,7 @@ std::optional<int> runHandOver(int argc, char** argv) {
     }
     QCoreApplication core(argc, argv);
     std::string error;
-    if (!shell::SendHandOver(path, wParam, &error)) {
+    if (!shell::sendHandOver(path, wParam, &error)) {
         std::fprintf(stderr, "Trelmo: hand-over failed: %s\n", error.c_str());
         return batch::kExitRefused;
     }
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     // Files for a program that already runs go to it, so a second double-click opens there.
     std::vector<std::string> words;
     for (const QString& a : arguments) words.push_back(a.toStdString());
-    const auto files = shell::FileArguments(words, QDir::currentPath().toStdString());
-    if (!files.empty() && shell::HandFilesToRunningProgram(files)) return batch::kExitOk;
+    const auto files = shell::fileArguments(words, QDir::currentPath().toStdString());
+    if (!files.empty() && shell::handFilesToRunningProgram(files)) return batch::kExitOk;
     platform::QtMessages messages;
     platform::ScopedMessageService useBoxes(messages);
     shell::QtDialogs dialogs;
@@ -65,6 +65,6 @@ int main(int argc, char** argv) {
     // Made after the application object and destroyed before it.
     words::SymBase wordBase;
     app.workspace().wordBase = &wordBase;
-    app.InitInstance(arguments);
+    app.initInstance(arguments);
     return QApplication::exec();
 }

@@ -10,7 +10,7 @@ namespace shell {
 
 // A row of three squares whose middle one is a clue square holding `clue` (code page 1252),
 // `squarePixels` high, painted with the program's settings (no cursor square).
-QImage MarkupPicture(const std::string& clue, const render::DrawSettings& settings,
+QImage markupPicture(const std::string& clue, const render::DrawSettings& settings,
                      int squarePixels = 72);
 
 }  // namespace shell

@@ -6,8 +6,8 @@ namespace shell {
 
 // Leading white space, optional sign, digits; anything else (or nothing) is 0. Values beyond
 // the int range are cut to it.
-int ReadInt(const std::string& text);
+int readInt(const std::string& text);
 // A real number; 0 when the text does not start with one.
-double ReadReal(const std::string& text);
+double readReal(const std::string& text);
 
 }  // namespace shell

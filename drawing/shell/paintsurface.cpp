@@ -4,7 +4,7 @@
 
 namespace shell {
 
-render::PaintResult PaintOnScreen(const render::CrosswordView& view,
+render::PaintResult paintOnScreen(const render::CrosswordView& view,
                                   const render::DrawSettings& settings, QPainter& painter,
                                   const render::Rect& area, int clientHeight,
                                   render::CursorMark cursor) {

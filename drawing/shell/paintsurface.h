@@ -11,7 +11,7 @@ namespace shell {
 
 // Paints `area` (grid coordinates; the painter is already translated by the scroll offset)
 // for a drawing area `clientHeight` pixels high. Returns what the paint found.
-render::PaintResult PaintOnScreen(const render::CrosswordView& view,
+render::PaintResult paintOnScreen(const render::CrosswordView& view,
                                   const render::DrawSettings& settings, QPainter& painter,
                                   const render::Rect& area, int clientHeight,
                                   render::CursorMark cursor);

@@ -37,7 +37,7 @@ private:
 bool drawable(const document::Tegning& picture) {
     render::DibPixels pixels;
     std::string why;
-    if (render::DecodeDib(picture.bitmap, pixels, &why)) return true;
+    if (render::decodeDib(picture.bitmap, pixels, &why)) return true;
     platform::showMessage(picture.path + "\n" + why, "Cannot open DIB/BMP-file",
                           platform::Icon::Exclamation);
     return false;
@@ -50,17 +50,17 @@ PicturePlacing::PicturePlacing(const std::string& pictureDir, const std::string&
       pictureDir_(pictureDir),
       startDir_(startDir) {}
 
-std::string PicturePlacing::CollectionPath(const std::string& name) const {
+std::string PicturePlacing::collectionPath(const std::string& name) const {
     const std::string folder =
         platform::withoutTrailingSeparator(pictureDir_, platform::kNativeSeparator);
     return platform::joinPath(folder, name, platform::kNativeSeparator);
 }
 
-PicturePlacing::Outcome PicturePlacing::Click(render::CrosswordView& view,
+PicturePlacing::Outcome PicturePlacing::click(render::CrosswordView& view,
                                               const render::SquareSize& squareSize, int x, int y,
                                               bool ctrlHeld, PictureSizeDialog& sizeDialog,
                                               FileChooser& files) {
-    const std::optional<Square> square = SquareAt(view, squareSize, x, y);
+    const std::optional<Square> square = squareAt(view, squareSize, x, y);
     if (!square) return Outcome::Nothing;
     const int column = square->column - 1;  // pictures count from 0
     const int row = square->row - 1;
@@ -93,7 +93,7 @@ PicturePlacing::Outcome PicturePlacing::fromCollection(render::CrosswordView& vi
     const int result = chooser ? chooser->GetBitMapFileName(request, name) : kChooserNotLoaded;
     if (result == 0) {
         if (name.empty()) return Outcome::Nothing;
-        return place(view, column, row, CollectionPath(name));
+        return place(view, column, row, collectionPath(name));
     }
     if (result == 32) return fromFileDialog(view, column, row, files);
     char text[700];

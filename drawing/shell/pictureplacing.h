@@ -2,7 +2,7 @@
 // Placing a picture with the mouse, free of any toolkit: the square under the click, the size
 // dialog ImStorDia for a square that has a picture, the picture chooser, the bitmap file
 // dialog, the loading and the working directory. The application owns one; each crossword
-// window calls Click and records the outcome as one undo step.
+// window calls click() and records the outcome as one undo step.
 #include <string>
 
 #include "drawing/render/crosswordview.h"
@@ -34,11 +34,11 @@ public:
     // A picture click at grid point (x, y) (the scroll position added) on squares of
     // `square`'s size. `ctrlHeld`: a square without a picture goes straight to the file
     // dialog. The working directory is `startDir` again afterwards.
-    Outcome Click(render::CrosswordView& view, const render::SquareSize& square, int x, int y,
+    Outcome click(render::CrosswordView& view, const render::SquareSize& square, int x, int y,
                   bool ctrlHeld, PictureSizeDialog& sizeDialog, FileChooser& files);
 
     // The collection's path of a name the chooser gave: the folder, one separator, the name.
-    std::string CollectionPath(const std::string& name) const;
+    std::string collectionPath(const std::string& name) const;
 
 private:
     Outcome fromCollection(render::CrosswordView& view, int column, int row, FileChooser& files);

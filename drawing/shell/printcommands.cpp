@@ -15,8 +15,8 @@ ProgramPrinter::ProgramPrinter() = default;
 ProgramPrinter::~ProgramPrinter() = default;
 
 output::AppPrinter& ProgramPrinter::get() {
-    const std::string defaultNow = output::DefaultPrinterName();
-    if (printer_ && output::PrinterNeedsRefresh(printer_->madeForDefault(), defaultNow,
+    const std::string defaultNow = output::defaultPrinterName();
+    if (printer_ && output::printerNeedsRefresh(printer_->madeForDefault(), defaultNow,
                                                 printer_->printer().isValid())) {
         printer_.reset();
     }
@@ -24,20 +24,20 @@ output::AppPrinter& ProgramPrinter::get() {
     return *printer_;
 }
 
-bool PrintWindow(const CommandContext& c, TTrelmoWindow& window) {
+bool printWindow(const CommandContext& c, TTrelmoWindow& window) {
     output::AppPrinter& printer = c.printer.get();
     Workspace& ws = c.workspace;
     output::TApxPrintout printout(window.title().substr(0, 259), printer, window.view, ws.settings,
                                   ws.printDepth);
     const output::RaisedPrintDepth printing(ws.printDepth);
-    return output::PrintPrintout(printout, printer, &c.frame, true);
+    return output::printPrintout(printout, printer, &c.frame, true);
 }
 
-void Print(const CommandContext& c) {
-    if (c.window) PrintWindow(c, *c.window);
+void print(const CommandContext& c) {
+    if (c.window) printWindow(c, *c.window);
 }
 
-void PrintPreview(const CommandContext& c) {
+void printPreview(const CommandContext& c) {
     if (!c.window) return;
     Workspace& ws = c.workspace;
     output::AppPrinter& printer = c.printer.get();
@@ -45,7 +45,7 @@ void PrintPreview(const CommandContext& c) {
     TTrelmoWindow& window = *c.window;
     TTrelmoFrame& frame = c.frame;
     output::TApxPreviewWin preview(printer, window.view, ws.settings, ws.printDepth,
-                                   [&c, &window] { PrintWindow(c, window); });
+                                   [&c, &window] { printWindow(c, window); });
     preview.setWindowTitle(frame.windowTitle().left(255));
     preview.setWindowIcon(resources::programIcon());
     // The preview takes the main window's place while it is open, and gives its own back.
@@ -62,6 +62,6 @@ void PrintPreview(const CommandContext& c) {
     }
 }
 
-void PrintSetup(const CommandContext& c) { output::PrinterSetup(c.printer.get(), &c.frame); }
+void printSetup(const CommandContext& c) { output::printerSetup(c.printer.get(), &c.frame); }
 
 }  // namespace shell

@@ -24,10 +24,10 @@ private:
     std::unique_ptr<output::AppPrinter> printer_;
 };
 
-void Print(const CommandContext& c);
-void PrintPreview(const CommandContext& c);
-void PrintSetup(const CommandContext& c);
+void print(const CommandContext& c);
+void printPreview(const CommandContext& c);
+void printSetup(const CommandContext& c);
 // `window`'s crossword on the program's printer, the print dialog first; true when printed.
-bool PrintWindow(const CommandContext& c, TTrelmoWindow& window);
+bool printWindow(const CommandContext& c, TTrelmoWindow& window);
 
 }  // namespace shell

@@ -21,7 +21,7 @@ std::string format(const char* pattern, int a) {
 
 }  // namespace
 
-std::string ReadPictureFolder() {
+std::string readPictureFolder() {
     const platform::RegistryKey root(platform::Hive::ClassesRoot);
     int code = 0;
     const auto key = root.open(kPictureKey, &code);
@@ -49,7 +49,7 @@ std::string ReadPictureFolder() {
     }
 }
 
-void WriteRegistration(const std::string& programPath) {
+void writeRegistration(const std::string& programPath) {
     const platform::RegistryKey root(platform::Hive::ClassesRoot);
     // Registry errors are not reported; the program runs on without the association.
     if (auto key = root.create("Trelmo.Application\\DefaultIcon"))
@@ -60,7 +60,7 @@ void WriteRegistration(const std::string& programPath) {
     if (auto key = root.create(".KZT")) key->writeString("", "Trelmo.Document.1");
 }
 
-void RemoveRegistration() {
+void removeRegistration() {
     const platform::RegistryKey root(platform::Hive::ClassesRoot);
     for (const char* key :
          {"Trelmo.Application\\DefaultIcon", kPictureKey, "Trelmo.Document.1\\DefaultIcon",
@@ -69,7 +69,7 @@ void RemoveRegistration() {
     }
 }
 
-bool WantsUnregister(const std::vector<std::string>& arguments) {
+bool wantsUnregister(const std::vector<std::string>& arguments) {
     static const std::string word = "unregister";
     for (const std::string& argument : arguments) {
         if (argument.size() < 2 || (argument[0] != '-' && argument[0] != '/')) continue;

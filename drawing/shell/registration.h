@@ -7,15 +7,15 @@
 namespace shell {
 
 // The first value of Trelmo.Application\Tegninger, or "" after the matching message box.
-std::string ReadPictureFolder();
+std::string readPictureFolder();
 
 // Writes Trelmo.Application\DefaultIcon = program, Trelmo.Document.1\DefaultIcon =
 // program + ",1" and .KZT = "Trelmo.Document.1", creating the keys as needed.
-void WriteRegistration(const std::string& programPath);
+void writeRegistration(const std::string& programPath);
 // Deletes the six keys of the program.
-void RemoveRegistration();
+void removeRegistration();
 
 // True when an option word (after '-' or '/') is a case-insensitive prefix of "unregister".
-bool WantsUnregister(const std::vector<std::string>& arguments);
+bool wantsUnregister(const std::vector<std::string>& arguments);
 
 }  // namespace shell

@@ -14,20 +14,20 @@ ResizeEdit::ResizeEdit(const render::CrosswordView& before, int width, int heigh
     for (int column = 1; column <= oldWidth_; ++column) {
         for (int row = 1; row <= oldHeight_; ++row) {
             if (column > width || row > height) {
-                cut_.push_back({column, row, grid.At(column, row)});
+                cut_.push_back({column, row, grid.at(column, row)});
             }
         }
     }
 }
 
 void ResizeEdit::undo(render::CrosswordView& view) const {
-    ResizeGrid(view, oldWidth_, oldHeight_);
-    for (const CutSquare& cut : cut_) view.doc.grid.At(cut.column, cut.row) = cut.square;
+    resizeGrid(view, oldWidth_, oldHeight_);
+    for (const CutSquare& cut : cut_) view.doc.grid.at(cut.column, cut.row) = cut.square;
     DocumentEdit::undo(view);
 }
 
 void ResizeEdit::redo(render::CrosswordView& view) const {
-    ResizeGrid(view, newWidth_, newHeight_);
+    resizeGrid(view, newWidth_, newHeight_);
     DocumentEdit::redo(view);
 }
 

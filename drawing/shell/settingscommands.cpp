@@ -34,57 +34,57 @@ void repaintActive(const CommandContext& c) { c.client.repaintActiveAndFrame(); 
 
 }  // namespace
 
-void GeneralZoom(const CommandContext& c) {
+void generalZoom(const CommandContext& c) {
     render::DrawSettings& settings = c.workspace.settings;
     char initial[64];
     std::snprintf(initial, sizeof initial, "%.2f", settings.zoomPercent);
     const auto answer = c.dialogs.prompt("Zoom in or out", "Write a general Zoom-%", initial, 7);
     if (!answer) return;
-    const double zoomPercent = ReadReal(*answer);
+    const double zoomPercent = readReal(*answer);
     // New windows open in the frame's client area with the default size of new crosswords.
     const int clientHeight = c.client.viewport()->height();
-    if (!DrawableOrSay(clientHeight, zoomPercent * 0.01, settings.squeeze, settings.defaultWidth,
+    if (!drawableOrSay(clientHeight, zoomPercent * 0.01, settings.squeeze, settings.defaultWidth,
                        settings.defaultHeight, render::kWindowMargin, "Zoom in or out"))
         return;
     settings.zoomPercent = zoomPercent;
 }
 
-bool SaveSetup(const CommandContext& c) {
+bool saveSetup(const CommandContext& c) {
     Workspace& ws = c.workspace;
     std::optional<double> squeeze;
     if (c.window) squeeze = c.window->view.squeeze;
     platform::Profile profile;
     profile.load(ws.settingsPath);
-    render::WriteSettings(profile, ws.settings, ws.pictureDir, squeeze);
+    render::writeSettings(profile, ws.settings, ws.pictureDir, squeeze);
     std::string error;
     if (profile.save(ws.settingsPath, &error)) return true;
     platform::showMessage(ws.settingsPath + "\n" + error, "Save setup", platform::Icon::Stop);
     return false;
 }
 
-void ToggleCentreText(const CommandContext& c) {
+void toggleCentreText(const CommandContext& c) {
     render::DrawSettings& settings = c.workspace.settings;
     settings.centreText = settings.centreText ? 0 : 1;
     repaintActive(c);
 }
 
-void LineThickness(const CommandContext& c) {
+void lineThickness(const CommandContext& c) {
     render::DrawSettings& settings = c.workspace.settings;
     if (settings.lineThickness < 0) settings.lineThickness = 4;
-    AskThickness(c.dialogs, "Tykkelse p\xE5 Streger", "Angiv ny stregtykkelse",
+    askThickness(c.dialogs, "Tykkelse p\xE5 Streger", "Angiv ny stregtykkelse",
                  settings.lineThickness, 0, 10);
     repaintActive(c);
 }
 
-void LetterThickness(const CommandContext& c) {
+void letterThickness(const CommandContext& c) {
     render::DrawSettings& settings = c.workspace.settings;
     if (settings.letterWeight < 0) settings.letterWeight = 0;
-    AskThickness(c.dialogs, "Hvor fede skal bogstaverne v\xE6re", "Angiv ny tykkelse",
+    askThickness(c.dialogs, "Hvor fede skal bogstaverne v\xE6re", "Angiv ny tykkelse",
                  settings.letterWeight, 0, 1000);
     repaintActive(c);
 }
 
-void SetClueFont(const CommandContext& c) {
+void setClueFont(const CommandContext& c) {
     render::DrawSettings& settings = c.workspace.settings;
     if (!chooseFontAndColour(c.dialogs, "Font for clues", settings.clueFont, settings.clueColour))
         return;
@@ -93,7 +93,7 @@ void SetClueFont(const CommandContext& c) {
     repaintActive(c);
 }
 
-void SetSolutionFont(const CommandContext& c) {
+void setSolutionFont(const CommandContext& c) {
     render::DrawSettings& settings = c.workspace.settings;
     if (!chooseFontAndColour(c.dialogs, "Font in solution", settings.solutionFont,
                              settings.solutionColour)) {
@@ -103,21 +103,21 @@ void SetSolutionFont(const CommandContext& c) {
     repaintActive(c);
 }
 
-void SqueezeFont(const CommandContext& c) {
+void squeezeFont(const CommandContext& c) {
     render::DrawSettings& settings = c.workspace.settings;
     char initial[32];
     std::snprintf(initial, sizeof initial, "%.1d", static_cast<int>(settings.fontSqueeze));
     const auto answer = c.dialogs.prompt(
         "Squezze the font", "Specify narrowing of the font (cw in percent)", initial, 3);
     if (!answer) return;
-    const int value = ReadInt(*answer);
+    const int value = readInt(*answer);
     if (value >= 6 && value <= 9999) settings.fontSqueeze = value;
     repaintActive(c);
 }
 
-void DefaultSize(const CommandContext& c) {
+void defaultSize(const CommandContext& c) {
     render::DrawSettings& settings = c.workspace.settings;
-    const auto size = AskSize(c.dialogs, settings.defaultWidth, settings.defaultHeight, [] {});
+    const auto size = askSize(c.dialogs, settings.defaultWidth, settings.defaultHeight, [] {});
     if (!size) return;
     settings.defaultWidth = size->width;
     settings.defaultHeight = size->height;

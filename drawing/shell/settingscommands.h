@@ -5,17 +5,17 @@
 
 namespace shell {
 
-void GeneralZoom(const CommandContext& c);
+void generalZoom(const CommandContext& c);
 // Writes the settings section; the active crossword window's squeeze when there is one.
-bool SaveSetup(const CommandContext& c);
-void ToggleCentreText(const CommandContext& c);
-void LineThickness(const CommandContext& c);
-void LetterThickness(const CommandContext& c);
+bool saveSetup(const CommandContext& c);
+void toggleCentreText(const CommandContext& c);
+void lineThickness(const CommandContext& c);
+void letterThickness(const CommandContext& c);
 // The clue or solution font into the settings and the active window's copy.
-void SetClueFont(const CommandContext& c);
-void SetSolutionFont(const CommandContext& c);
-void SqueezeFont(const CommandContext& c);
+void setClueFont(const CommandContext& c);
+void setSolutionFont(const CommandContext& c);
+void squeezeFont(const CommandContext& c);
 // The size of crosswords made from now on.
-void DefaultSize(const CommandContext& c);
+void defaultSize(const CommandContext& c);
 
 }  // namespace shell

@@ -22,7 +22,7 @@ SquareEdit::Change* SquareEdit::find(int column, int row) {
 
 void SquareEdit::watch(const render::CrosswordView& view, int column, int row) {
     if (!inside(view, column, row) || find(column, row)) return;
-    const document::KPoint& square = view.doc.grid.At(column, row);
+    const document::KPoint& square = view.doc.grid.at(column, row);
     changes_.push_back({column, row, square, square});
 }
 
@@ -36,7 +36,7 @@ void SquareEdit::finish(const render::CrosswordView& after) {
     DocumentEdit::finish(after);
     for (Change& change : changes_) {
         if (inside(after, change.column, change.row)) {
-            change.after = after.doc.grid.At(change.column, change.row);
+            change.after = after.doc.grid.at(change.column, change.row);
         }
     }
     dropUnchanged();
@@ -49,7 +49,7 @@ void SquareEdit::dropUnchanged() {
 void SquareEdit::putBack(render::CrosswordView& view, document::KPoint Change::*state) const {
     for (const Change& change : changes_) {
         if (inside(view, change.column, change.row)) {
-            view.doc.grid.At(change.column, change.row) = change.*state;
+            view.doc.grid.at(change.column, change.row) = change.*state;
         }
     }
 }

@@ -26,7 +26,7 @@ std::string programFolder() {
 TTrelmoApp::TTrelmoApp(const std::string& workDir, Dialogs& dialogs)
     : dialogs_(dialogs), printer_(std::make_unique<ProgramPrinter>()) {
     // The same faces for the settings' font names as the command line's pictures.
-    render::InstallFontSubstitutes();
+    render::installFontSubstitutes();
     workspace_ = std::make_unique<Workspace>(workDir, programFolder());
 }
 
@@ -36,7 +36,7 @@ TTrelmoApp::~TTrelmoApp() {
     frame_.reset();
 }
 
-void TTrelmoApp::InitInstance(const QStringList& arguments) {
+void TTrelmoApp::initInstance(const QStringList& arguments) {
     Workspace& ws = *workspace_;
     auto* client = new TTrelmoMDIClient(ws, dialogs_);
     frame_ = std::make_unique<TTrelmoFrame>(client, *this, ws.settings, ws.recentFiles);
@@ -44,17 +44,17 @@ void TTrelmoApp::InitInstance(const QStringList& arguments) {
     frame_->showMaximized();
     help_ = std::make_unique<HelpService>(ws, frame_.get());
     ws.loadPictureChooser();
-    WarnIfNotInstalled(ReadPictureFolder());
+    warnIfNotInstalled(readPictureFolder());
 
     std::vector<std::string> words;
     for (const QString& a : arguments) words.push_back(a.toStdString());
-    if (WantsUnregister(words)) {
-        RemoveRegistration();
+    if (wantsUnregister(words)) {
+        removeRegistration();
     } else {
-        WriteRegistration(QApplication::applicationFilePath().toStdString());
+        writeRegistration(QApplication::applicationFilePath().toStdString());
     }
     // Files named on the command line (a double-click in a file manager) open as Open does.
-    for (const std::string& file : FileArguments(words, ws.startDir)) client->OpenCrossword(file);
+    for (const std::string& file : fileArguments(words, ws.startDir)) client->OpenCrossword(file);
 }
 
 CommandContext TTrelmoApp::context() const {
@@ -65,7 +65,7 @@ CommandContext TTrelmoApp::context() const {
 
 void TTrelmoApp::dispatch(int id) {
     if (help_ && help_->takeHelpRequest()) {
-        help_->HelpDefaultTopic();
+        help_->helpDefaultTopic();
         return;
     }
     if (const Command* command = findCommand(id)) carryOut(*command, context());
@@ -79,7 +79,7 @@ bool TTrelmoApp::isEnabled(int id, const TTrelmoWindow* activeWindow) const {
 
 void TTrelmoApp::openRecent(const std::string& path) {
     if (help_ && help_->takeHelpRequest()) {
-        help_->HelpDefaultTopic();
+        help_->helpDefaultTopic();
         return;
     }
     frame_->client()->OpenCrossword(path);

@@ -29,7 +29,7 @@ public:
     // Builds and shows the main frame, then writes (or with the unregister option removes)
     // the registration and opens the files named. `arguments` are the command-line words
     // after the program name.
-    void InitInstance(const QStringList& arguments);
+    void initInstance(const QStringList& arguments);
 
     Workspace& workspace() { return *workspace_; }
     TTrelmoFrame* frame() const { return frame_.get(); }

@@ -171,7 +171,7 @@ void TTrelmoFrame::dispatch(int id) {
     updateActions();
 }
 
-bool TTrelmoFrame::closeAllWindows() { return client_->CloseAll(); }
+bool TTrelmoFrame::closeAllWindows() { return client_->closeAll(); }
 
 void TTrelmoFrame::closeEvent(QCloseEvent* event) {
     if (!closeAllWindows()) {

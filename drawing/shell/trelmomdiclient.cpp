@@ -66,7 +66,7 @@ void TTrelmoMDIClient::placeCascaded(TTrelmoMDIChild* child) {
     child->setGeometry(place * step, place * step, size.width(), size.height());
 }
 
-TTrelmoMDIChild* TTrelmoMDIClient::NewCrossword() {
+TTrelmoMDIChild* TTrelmoMDIClient::newCrossword() {
     char title[64];
     std::snprintf(title, sizeof title, "%s - %d", kDocumentString, ++newCount_);
     return addChild(makeWindow(), title);
@@ -94,25 +94,25 @@ TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& path) {
     return child;
 }
 
-void TTrelmoMDIClient::Open() {
+void TTrelmoMDIClient::open() {
     DialogFileData& fileData = workspace_.kztFileData;
     fileData.fileName.clear();
     const auto path = dialogs_.openFileName(fileData.filter, fileData.defaultExtension);
     if (path) OpenCrossword(*path);
 }
 
-void TTrelmoMDIClient::CloseActive() {
+void TTrelmoMDIClient::closeActive() {
     if (QMdiSubWindow* active = currentSubWindow()) active->close();
 }
 
-bool TTrelmoMDIClient::CloseAll() {
+bool TTrelmoMDIClient::closeAll() {
     for (QMdiSubWindow* child : subWindowList()) {
         if (!child->close()) return false;
     }
     return true;
 }
 
-void TTrelmoMDIClient::ArrangeIcons() {
+void TTrelmoMDIClient::arrangeIcons() {
     // Minimised children in a row along the bottom edge.
     int x = 0;
     for (QMdiSubWindow* child : subWindowList()) {
@@ -156,10 +156,10 @@ void TTrelmoMDIClient::repaintActiveAndFrame() {
     viewport()->update();
 }
 
-void TTrelmoMDIClient::ToggleAllSolutions() {
+void TTrelmoMDIClient::toggleAllSolutions() {
     // The general flag and every open window, each inverting its own state.
     workspace_.settings.showSolution = !workspace_.settings.showSolution;
-    for (TTrelmoWindow* w : crosswordWindows()) w->ToggleSolution();
+    for (TTrelmoWindow* w : crosswordWindows()) w->toggleSolution();
 }
 
 }  // namespace shell

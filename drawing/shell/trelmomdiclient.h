@@ -26,22 +26,22 @@ public:
     ~TTrelmoMDIClient() override;
 
     // Command New: a window "Document - N" with the default document.
-    TTrelmoMDIChild* NewCrossword();
+    TTrelmoMDIChild* newCrossword();
     // A new window titled `path` holding the loaded file (the default document when the load
     // is refused); the path goes to the top of the recent files.
     TTrelmoMDIChild* OpenCrossword(const std::string& path);
-    void Open();
-    void CloseActive();
+    void open();
+    void closeActive();
     // Asks every window in turn; true when all closed.
-    bool CloseAll();
-    void ArrangeIcons();
+    bool closeAll();
+    void arrangeIcons();
 
     // The active crossword window, or nullptr.
     TTrelmoWindow* activeCrosswordWindow() const;
     std::vector<TTrelmoWindow*> crosswordWindows() const;
 
     // The general solution flag toggled, and every open window inverting its own.
-    void ToggleAllSolutions();
+    void toggleAllSolutions();
     // Repaints the active crossword window (after a change of the drawing settings) and the
     // client area.
     void repaintActiveAndFrame();

@@ -26,7 +26,7 @@ namespace shell {
 
 TTrelmoWindow::TTrelmoWindow(const WindowServices& services, QWidget* parent)
     : QAbstractScrollArea(parent),
-      view(render::NewCrosswordView(services.settings)),
+      view(render::newCrosswordView(services.settings)),
       services_(services),
       controller_(view, services.dialogs, services.dialogs,
                   {[this] { undoStack_->setClean(); }, [this] { emit titleChanged(); }}),
@@ -39,7 +39,7 @@ TTrelmoWindow::TTrelmoWindow(const WindowServices& services, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const Square range =
-        InitialScrollRange(services.settings.defaultWidth, services.settings.defaultHeight);
+        initialScrollRange(services.settings.defaultWidth, services.settings.defaultHeight);
     setScrollRange(range.column, range.row);
     // The document counts as changed exactly while the stack is away from the saved state.
     connect(undoStack_, &QUndoStack::indexChanged, this,
@@ -69,12 +69,12 @@ bool TTrelmoWindow::canUndo() const { return undoStack_ && undoStack_->canUndo()
 
 bool TTrelmoWindow::canRedo() const { return undoStack_ && undoStack_->canRedo(); }
 
-void TTrelmoWindow::Undo() {
+void TTrelmoWindow::undo() {
     typingRunOpen_ = false;
     undoStack_->undo();
 }
 
-void TTrelmoWindow::Redo() {
+void TTrelmoWindow::redo() {
     typingRunOpen_ = false;
     undoStack_->redo();
 }
@@ -85,16 +85,16 @@ bool TTrelmoWindow::Load(const std::string& path, const std::string& startDir) {
         typingRunOpen_ = false;
         undoStack_->clear();
     }
-    KeepCursorInside(view);
+    keepCursorInside(view);
     repaintAll();
     return loaded;
 }
 
 bool TTrelmoWindow::Save() { return controller_.Save(); }
 
-bool TTrelmoWindow::SaveAs() { return controller_.SaveAs(); }
+bool TTrelmoWindow::saveAs() { return controller_.saveAs(); }
 
-void TTrelmoWindow::SaveToWeb() { controller_.SaveToWeb(); }
+void TTrelmoWindow::saveToWeb() { controller_.saveToWeb(); }
 
 bool TTrelmoWindow::CanClose() { return controller_.CanClose(); }
 
@@ -141,7 +141,7 @@ void TTrelmoWindow::paintEvent(QPaintEvent* event) {
     painter.translate(-offset);
     const QRect inGrid = dirty.translated(offset);
     const render::Rect rect{inGrid.left(), inGrid.top(), inGrid.right() + 1, inGrid.bottom() + 1};
-    const render::PaintResult painted = PaintOnScreen(
+    const render::PaintResult painted = paintOnScreen(
         view, services_.settings, painter, rect, area->height(), services_.printDepth.cursorMark());
     paintedSquare_ = painted.square;
     services_.lastPaintClueFont = painted.clueFont;
@@ -180,7 +180,7 @@ void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             typingRunOpen_ = false;
-            EditClueSquare(view.cursorColumn, view.cursorRow);
+            editClueSquare(view.cursorColumn, view.cursorRow);
             return;
         default:
             break;
@@ -189,12 +189,12 @@ void TTrelmoWindow::keyPressEvent(QKeyEvent* event) {
         if (*key == GridKey::Delete || *key == GridKey::Backspace) {
             auto step = std::make_unique<SquareEdit>(view);
             step->watchAroundCursor(view);
-            scrollBy(PressKey(view, editing, *key, here));
+            scrollBy(pressKey(view, editing, *key, here));
             record(std::move(step), *key == GridKey::Delete ? "Delete" : "Backspace");
         } else {
             // Moving the cursor ends a run of typing: the next letters are a step of their own.
             typingRunOpen_ = false;
-            scrollBy(PressKey(view, editing, *key, here));
+            scrollBy(pressKey(view, editing, *key, here));
         }
         repaintAll();
         return;
@@ -212,7 +212,7 @@ void TTrelmoWindow::typeText(const QString& text) {
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, view.cursorColumn, view.cursorRow);
         ScrollRequest scroll;
-        const Typed typed = TypeCharacter(view, editing, c, port(), scroll);
+        const Typed typed = typeCharacter(view, editing, c, port(), scroll);
         if (typed == Typed::Refused) QApplication::beep();
         // A refused letter changes nothing but counts as a change all the same.
         if (typed != Typed::Ignored) record(std::move(step), "Typing", true);
@@ -230,27 +230,27 @@ void TTrelmoWindow::mousePressEvent(QMouseEvent* event) {
                                ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ||
                                 (event->buttons() & Qt::MiddleButton)));
     if (pictureClick) {
-        PlacePictureAt(p, (event->modifiers() & Qt::ControlModifier) != 0);
+        placePictureAt(p, (event->modifiers() & Qt::ControlModifier) != 0);
         return;
     }
     const QPoint at = p + scrollOffset();
-    const auto square = SquareAt(view, paintedSquare_, at.x(), at.y());
+    const auto square = squareAt(view, paintedSquare_, at.x(), at.y());
     if (!square) return;
     if (event->button() == Qt::RightButton) {
-        document::KPoint& target = view.doc.grid.At(square->column, square->row);
-        SeparatorTrans trans = SeparatorPreset(target);
+        document::KPoint& target = view.doc.grid.at(square->column, square->row);
+        SeparatorTrans trans = separatorPreset(target);
         if (!services_.dialogs.separatorDialog(trans)) return;
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, square->column, square->row);
-        ApplySeparators(target, trans);
+        applySeparators(target, trans);
         record(std::move(step), "Separators");
         repaintAll();
         return;
     }
-    if (event->button() == Qt::LeftButton) EditClueSquare(square->column, square->row);
+    if (event->button() == Qt::LeftButton) editClueSquare(square->column, square->row);
 }
 
-void TTrelmoWindow::EditClueSquare(int column, int row) {
+void TTrelmoWindow::editClueSquare(int column, int row) {
     // The cursor may lie outside a grid made smaller since.
     if (column < 1 || row < 1 || column > view.doc.grid.width() || row > view.doc.grid.height())
         return;
@@ -258,17 +258,17 @@ void TTrelmoWindow::EditClueSquare(int column, int row) {
     if (editor.exec() == QDialog::Accepted) {
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, column, row);
-        clue::WriteBack(view.doc.grid.At(column, row), editor.editor().working(), editor.trans());
+        clue::writeBack(view.doc.grid.at(column, row), editor.editor().working(), editor.trans());
         record(std::move(step), "Edit clue square");
     }
     repaintAll();
 }
 
-void TTrelmoWindow::PlacePictureAt(const QPoint& point, bool ctrlHeld) {
+void TTrelmoWindow::placePictureAt(const QPoint& point, bool ctrlHeld) {
     const QPoint at = point + scrollOffset();
     if (PicturePlacing* placing = services_.picturePlacing) {
         auto step = std::make_unique<PictureEdit>(view);
-        switch (placing->Click(view, paintedSquare_, at.x(), at.y(), ctrlHeld, services_.dialogs,
+        switch (placing->click(view, paintedSquare_, at.x(), at.y(), ctrlHeld, services_.dialogs,
                                services_.dialogs)) {
             case PicturePlacing::Outcome::Placed:
                 record(std::move(step), "Place picture");
@@ -283,7 +283,7 @@ void TTrelmoWindow::PlacePictureAt(const QPoint& point, bool ctrlHeld) {
     repaintAll();
 }
 
-void TTrelmoWindow::ToggleSolution() {
+void TTrelmoWindow::toggleSolution() {
     view.showSolution = !view.showSolution;
     repaintAll();
 }
@@ -293,41 +293,41 @@ void TTrelmoWindow::Zoom() {
     if (!range) return;
     // Mouse and keys use the new square size until the next paint.
     paintedSquare_.height =
-        render::SquareHeightFor(clientHeight(), view.zoom, view.doc.dimensions().height);
+        render::squareHeightFor(clientHeight(), view.zoom, view.doc.dimensions().height);
     setScrollRange(range->horizontal, range->vertical);
     repaintAll();
 }
 
-void TTrelmoWindow::Squeeze() {
-    if (controller_.Squeeze(clientHeight())) repaintAll();
+void TTrelmoWindow::squeeze() {
+    if (controller_.squeeze(clientHeight())) repaintAll();
 }
 
-void TTrelmoWindow::Size() {
+void TTrelmoWindow::askGridSize() {
     // Every OK counts as a change, also one whose value is refused before a Cancel.
     bool confirmed = false;
-    const auto size = AskSize(services_.dialogs, view.doc.dimensions().width,
+    const auto size = askSize(services_.dialogs, view.doc.dimensions().width,
                               view.doc.dimensions().height, [&confirmed] { confirmed = true; });
     if (!size) {
         if (confirmed) record(std::make_unique<DocumentEdit>(view), "Size");
         return;
     }
     auto step = std::make_unique<ResizeEdit>(view, size->width, size->height);
-    ResizeGrid(view, size->width, size->height);
+    resizeGrid(view, size->width, size->height);
     record(std::move(step), "Size");
     repaintAll();
 }
 
-void TTrelmoWindow::Turn90() {
+void TTrelmoWindow::turn90() {
     auto step = std::make_unique<TurnEdit>(view);
-    TurnGrid(view);
+    turnGrid(view);
     record(std::move(step), "Turn 90 degrees");
     repaintAll();
 }
 
-void TTrelmoWindow::ArrowThickness() {
+void TTrelmoWindow::arrowThickness() {
     render::DrawSettings& settings = services_.settings;
     if (lastArrowThickness == 0) lastArrowThickness = settings.arrowThickness;
-    AskThickness(services_.dialogs, "Tykkelse p\xE5 Pile", "Angiv ny piltykkelse",
+    askThickness(services_.dialogs, "Tykkelse p\xE5 Pile", "Angiv ny piltykkelse",
                  lastArrowThickness, 1, 30);
     settings.arrowThickness = lastArrowThickness;
     repaintAll();

@@ -59,7 +59,7 @@ public:
     // Save to the title's path, or Save as when the document has none. True when written.
     bool Save();
     // Asks for a name and saves there; false on Cancel or when the save failed.
-    bool SaveAs();
+    bool saveAs();
     // The close prompt for a changed document; true when the window may close.
     bool CanClose();
 
@@ -79,17 +79,17 @@ public:
     void repaintAll();
 
     // The clue-square editor on the square (1-based); OK is one step of the undo stack.
-    void EditClueSquare(int column, int row);
+    void editClueSquare(int column, int row);
 
     // The window's commands.
-    void ToggleSolution();
+    void toggleSolution();
     void Zoom();
-    void Squeeze();
-    void Size();
-    void Turn90();
-    void ArrowThickness();
-    void Undo();
-    void Redo();
+    void squeeze();
+    void askGridSize();
+    void turn90();
+    void arrowThickness();
+    void undo();
+    void redo();
     bool canUndo() const;
     bool canRedo() const;
     QUndoStack* undoStack() const { return undoStack_; }
@@ -97,10 +97,10 @@ public:
     output::ExportWindow exportWindow();
     // Asks for a name and writes the web applet's files there; the name without its
     // extension stays in fileData.
-    void SaveToWeb();
+    void saveToWeb();
     // A picture click at a point of the drawing area: places a picture on the square or
     // changes the one there, as one undo step.
-    void PlacePictureAt(const QPoint& point, bool ctrlHeld);
+    void placePictureAt(const QPoint& point, bool ctrlHeld);
 
 signals:
     void titleChanged();

@@ -5,12 +5,12 @@
 namespace shell {
 
 void TurnEdit::undo(render::CrosswordView& view) const {
-    TurnGrid(view);
+    turnGrid(view);
     DocumentEdit::undo(view);
 }
 
 void TurnEdit::redo(render::CrosswordView& view) const {
-    TurnGrid(view);
+    turnGrid(view);
     DocumentEdit::redo(view);
 }
 

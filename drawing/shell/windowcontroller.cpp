@@ -23,19 +23,19 @@ std::string format(const char* pattern, double value) {
 
 }  // namespace
 
-bool DrawableOrSay(int clientHeight, double zoom, double squeeze, int columns, int rows, int margin,
+bool drawableOrSay(int clientHeight, double zoom, double squeeze, int columns, int rows, int margin,
                    const char* caption) {
-    const render::SquareSize size = render::SquareSizeFor(clientHeight, zoom, squeeze, rows);
-    if (render::FitsDrawableRange(size, columns, rows, margin)) return true;
+    const render::SquareSize size = render::squareSizeFor(clientHeight, zoom, squeeze, rows);
+    if (render::fitsDrawableRange(size, columns, rows, margin)) return true;
     platform::showMessage("The crossword would be too large to draw; the value is not taken.",
                           caption, platform::Icon::Exclamation);
     return false;
 }
 
-ScrollRange ZoomScrollRange(const render::CrosswordView& view, int clientHeight) {
+ScrollRange zoomScrollRange(const render::CrosswordView& view, int clientHeight) {
     const int rows = view.doc.dimensions().height;
     const int columns = view.doc.dimensions().width;
-    const int squareHeight = render::SquareHeightFor(clientHeight, view.zoom, rows);
+    const int squareHeight = render::squareHeightFor(clientHeight, view.zoom, rows);
     const int horizontal =
         static_cast<int>(std::trunc(columns * view.squeeze * squareHeight + view.margin)) /
             kScrollUnit +
@@ -54,7 +54,7 @@ void WindowController::setTitle(const std::string& title) {
 }
 
 bool WindowController::Save() {
-    if (view_.doc.untitled || title_.size() < 2) return SaveAs();
+    if (view_.doc.untitled || title_.size() < 2) return saveAs();
     // The title holds the path up to the length of a Windows path buffer.
     if (document::Save(view_.doc, title_.substr(0, 299)) != document::SaveResult::Saved)
         return false;
@@ -62,7 +62,7 @@ bool WindowController::Save() {
     return true;
 }
 
-bool WindowController::SaveAs() {
+bool WindowController::saveAs() {
     if (view_.doc.untitled) view_.doc.fileData.fileName.clear();
     const auto chosen =
         files_.saveFileName(document::FileData::kFilter, document::FileData::kDefaultExtension,
@@ -75,13 +75,13 @@ bool WindowController::SaveAs() {
     return true;
 }
 
-void WindowController::SaveToWeb() {
+void WindowController::saveToWeb() {
     const auto chosen =
         files_.saveFileName(document::FileData::kFilter, document::FileData::kDefaultExtension,
                             view_.doc.fileData.fileName);
     if (!chosen) return;
-    view_.doc.fileData.fileName = output::WebBaseName(*chosen);
-    output::WriteWebFiles(view_.doc.grid, view_.doc.fileData.fileName);
+    view_.doc.fileData.fileName = output::webBaseName(*chosen);
+    output::writeWebFiles(view_.doc.grid, view_.doc.fileData.fileName);
 }
 
 bool WindowController::CanClose() {
@@ -106,25 +106,25 @@ bool WindowController::CanClose() {
 bool WindowController::drawableAt(int clientHeight, double zoom, double squeeze,
                                   const char* caption) const {
     const document::WKryds size = view_.doc.dimensions();
-    return DrawableOrSay(clientHeight, zoom, squeeze, size.width, size.height, view_.margin,
+    return drawableOrSay(clientHeight, zoom, squeeze, size.width, size.height, view_.margin,
                          caption);
 }
 
 std::optional<ScrollRange> WindowController::Zoom(int clientHeight) {
-    const auto answer = prompter_.prompt("Zoom in or out", "Set Zoom-%", ZoomText(view_.zoom), 7);
+    const auto answer = prompter_.prompt("Zoom in or out", "Set Zoom-%", zoomText(view_.zoom), 7);
     if (!answer) return std::nullopt;
-    const double zoom = ReadReal(*answer) * 0.01;
+    const double zoom = readReal(*answer) * 0.01;
     if (!drawableAt(clientHeight, zoom, view_.squeeze, "Zoom in or out")) return std::nullopt;
     view_.zoom = zoom;
-    return ZoomScrollRange(view_, clientHeight);
+    return zoomScrollRange(view_, clientHeight);
 }
 
-bool WindowController::Squeeze(int clientHeight) {
+bool WindowController::squeeze(int clientHeight) {
     const auto answer =
         prompter_.prompt("Sqeeze", "Set ratio for horizontal sqeezing of the crossword",
                          format("%3.3f", view_.squeeze * 100), 7);
     if (!answer) return false;
-    const double squeeze = ReadReal(*answer) * 0.01;
+    const double squeeze = readReal(*answer) * 0.01;
     if (!drawableAt(clientHeight, view_.zoom, squeeze, "Sqeeze")) return false;
     view_.squeeze = squeeze;
     return true;

@@ -19,11 +19,11 @@ struct ScrollRange {
 
 // Whether a grid of `columns` x `rows` lies in the drawable range at this zoom and squeeze in
 // a drawing area `clientHeight` pixels high; if not, says so in a message under `caption`.
-bool DrawableOrSay(int clientHeight, double zoom, double squeeze, int columns, int rows, int margin,
+bool drawableOrSay(int clientHeight, double zoom, double squeeze, int columns, int rows, int margin,
                    const char* caption);
 
 // The scroll range a zoom gives for a drawing area `clientHeight` pixels high.
-ScrollRange ZoomScrollRange(const render::CrosswordView& view, int clientHeight);
+ScrollRange zoomScrollRange(const render::CrosswordView& view, int clientHeight);
 
 class WindowController {
 public:
@@ -44,17 +44,17 @@ public:
     // Save to the title's path, or Save as when the document has none. True when written.
     bool Save();
     // Asks for a name and saves there; false on Cancel or when the save failed.
-    bool SaveAs();
+    bool saveAs();
     // Asks for a name and writes the web applet's files there; the name without its extension
     // stays in the document's file data.
-    void SaveToWeb();
+    void saveToWeb();
     // The close prompt for a changed document; true when the window may close.
     bool CanClose();
 
     // The zoom prompt; a drawable value becomes the view's zoom and gives the new scroll range.
     std::optional<ScrollRange> Zoom(int clientHeight);
     // The squeeze prompt; true when a drawable value became the view's squeeze.
-    bool Squeeze(int clientHeight);
+    bool squeeze(int clientHeight);
 
 private:
     bool drawableAt(int clientHeight, double zoom, double squeeze, const char* caption) const;

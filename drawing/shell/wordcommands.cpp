@@ -11,15 +11,15 @@
 
 namespace shell {
 
-void WordDatabase(const CommandContext& c) {
+void wordDatabase(const CommandContext& c) {
     if (c.workspace.wordBase) words::openWordDialog(*c.workspace.wordBase, &c.frame);
 }
 
-void WordInformation(const CommandContext& c) {
+void wordInformation(const CommandContext& c) {
     if (c.workspace.wordBase) c.workspace.wordBase->showInformation();
 }
 
-void WordsInCrossword(const CommandContext& c) {
+void wordsInCrossword(const CommandContext& c) {
     if (!c.window) return;
     Workspace& ws = c.workspace;
     TTrelmoFrame* frame = &c.frame;
@@ -31,7 +31,7 @@ void WordsInCrossword(const CommandContext& c) {
                          });
 }
 
-void DefineFilenames(const CommandContext& c) {
+void defineFilenames(const CommandContext& c) {
     words::defineCollectFileNames(c.workspace.collectFileNames, c.workspace.startDir, &c.frame);
 }
 

@@ -6,9 +6,9 @@
 
 namespace shell {
 
-void WordDatabase(const CommandContext& c);
-void WordInformation(const CommandContext& c);
-void WordsInCrossword(const CommandContext& c);
-void DefineFilenames(const CommandContext& c);
+void wordDatabase(const CommandContext& c);
+void wordInformation(const CommandContext& c);
+void wordsInCrossword(const CommandContext& c);
+void defineFilenames(const CommandContext& c);
 
 }  // namespace shell

@@ -9,15 +9,15 @@
 namespace shell {
 
 Workspace::Workspace(const std::string& start, const std::string& program)
-    : startDir(start), programDir(program), settingsPath(render::SettingsPath(start)) {
+    : startDir(start), programDir(program), settingsPath(render::settingsPath(start)) {
     kztFileData = {"", document::FileData::kFilter, document::FileData::kDefaultExtension};
     recentFiles.open(settingsPath);
     platform::Profile profile;
     profile.load(settingsPath);
-    pictureDir = ReadPictureFolder();
-    render::ReadSettings(profile, settings, pictureDir);
+    pictureDir = readPictureFolder();
+    render::readSettings(profile, settings, pictureDir);
     lastPaintClueFont = settings.clueFont;
-    WarnIfNotInstalled(pictureDir);
+    warnIfNotInstalled(pictureDir);
 }
 
 void Workspace::loadPictureChooser() {
@@ -25,7 +25,7 @@ void Workspace::loadPictureChooser() {
     picturePlacing.chooser = pictureLibrary.get();
 }
 
-void WarnIfNotInstalled(const std::string& pictureDir) {
+void warnIfNotInstalled(const std::string& pictureDir) {
     if (pictureDir.size() < 2) {
         platform::showMessage("The program is not correctly installed\nRun setup on the CD",
                               "Error", platform::Icon::Stop);

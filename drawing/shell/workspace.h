@@ -68,6 +68,6 @@ public:
 };
 
 // Says "The program is not correctly installed" when `pictureDir` names no folder.
-void WarnIfNotInstalled(const std::string& pictureDir);
+void warnIfNotInstalled(const std::string& pictureDir);
 
 }  // namespace shell

@@ -28,23 +28,23 @@ constexpr Option<Args> kOptions[] = {
 };
 constexpr std::string Args::*kWords[] = {&Args::in, &Args::out};
 
-std::optional<Args> Parse(bool dashedWords, std::vector<std::string> words) {
+std::optional<Args> parse(bool dashedWords, std::vector<std::string> words) {
     const Syntax<Args> syntax{"usage: test IN [OUT]", 7, kOptions, kWords, 1, dashedWords};
     words.insert(words.begin(), "--test");
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
-    return ParseArguments(syntax, static_cast<int>(argv.size()), argv.data());
+    return parseArguments(syntax, static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(ParseArguments, OptionsAndWordsInAnyOrder) {
-    const auto args = Parse(false, {"--value", "v", "a", "--flag", "b"});
+    const auto args = parse(false, {"--value", "v", "a", "--flag", "b"});
     ASSERT_TRUE(args);
     EXPECT_EQ(args->in, "a");
     EXPECT_EQ(args->out, "b");
     EXPECT_TRUE(args->flag);
     EXPECT_EQ(args->value, "v");
 
-    const auto optional = Parse(false, {"a"});
+    const auto optional = parse(false, {"a"});
     ASSERT_TRUE(optional);
     EXPECT_EQ(optional->out, "");
     EXPECT_FALSE(optional->flag);
@@ -71,7 +71,7 @@ TEST(ParseArguments, MisfitsPrintTheUsage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(Parse(c.dashedWords, c.words).has_value(), c.fits);
+        EXPECT_EQ(parse(c.dashedWords, c.words).has_value(), c.fits);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.fits ? "" : "usage: test IN [OUT]\n");
     }
 }

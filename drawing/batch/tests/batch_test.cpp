@@ -161,19 +161,19 @@ TEST_F(Batch, WebWritesTheAppletFilesAndTheDownListInTheWorkingDirectory) {
 // A crossword of one fitting and one overflowing clue square, a letter square between them.
 TEST_F(Batch, CheckListsTheLinesThatRunOutOfTheirSquares) {
     document::Crossword doc(3, 1);
-    doc.grid.At(1, 1).MakeClue("AB|CD");
-    doc.grid.At(2, 1).MakeLetter('X');
-    doc.grid.At(3, 1).MakeClue("THISCLUEISFARTOOLONG|B|C");
+    doc.grid.at(1, 1).MakeClue("AB|CD");
+    doc.grid.at(2, 1).MakeLetter('X');
+    doc.grid.at(3, 1).MakeClue("THISCLUEISFARTOOLONG|B|C");
     const std::string in = (dir_ / "check.kzt").string();
-    std::ofstream(in, std::ios::binary) << document::SaveToString(doc);
+    std::ofstream(in, std::ios::binary) << document::saveToString(doc);
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--check", in}), 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "3,1: line 1 runs past the right edge\n3,1: line 3 runs past the bottom\n");
 
-    doc.grid.At(3, 1).MakeClue("B|C");
-    std::ofstream(in, std::ios::binary) << document::SaveToString(doc);
+    doc.grid.at(3, 1).MakeClue("B|C");
+    std::ofstream(in, std::ios::binary) << document::saveToString(doc);
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--check", in}), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");

@@ -28,7 +28,7 @@ protected:
     // One toolkit for the rest of the run, made as the painting commands make theirs: the
     // fonts made are cached across paints.
     static void keepToolkitRunning() {
-        MakeApplication().release();  // lives until exit
+        makeApplication().release();  // lives until exit
     }
 
     // The program run with `words` after its name; nullopt when they name no batch command.

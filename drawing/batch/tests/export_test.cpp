@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 const std::string kSample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
 
 // Standard output and error of a shell command.
-std::string Output(const std::string& command) {
+std::string output(const std::string& command) {
     std::string text;
     if (std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
         char buffer[4096];
@@ -26,7 +26,7 @@ std::string Output(const std::string& command) {
     return text;
 }
 
-std::uint32_t At32(const std::string& b, std::size_t i) {
+std::uint32_t at32(const std::string& b, std::size_t i) {
     const auto u = [&](std::size_t k) {
         return static_cast<std::uint32_t>(static_cast<unsigned char>(b[k]));
     };
@@ -91,15 +91,15 @@ TEST_F(Export, BlackAndWhiteTiffStates300DpiAndReadsBackInTiffToolsAndImageMagic
     ASSERT_EQ(run({kSample, path("bw.tif"), "--width", "1005", "--dpi", "600"}), 0);
     const std::string bytes = readFile(path("bw.tif"));
     ASSERT_GE(bytes.size(), 162u);
-    EXPECT_EQ(At32(bytes, 30), 1000u);
-    EXPECT_EQ(At32(bytes, 42), 773u);  // 1005 x 10 / 13
-    EXPECT_EQ(At32(bytes, 146), 300u);
-    EXPECT_EQ(At32(bytes, 154), 300u);
+    EXPECT_EQ(at32(bytes, 30), 1000u);
+    EXPECT_EQ(at32(bytes, 42), 773u);  // 1005 x 10 / 13
+    EXPECT_EQ(at32(bytes, 146), 300u);
+    EXPECT_EQ(at32(bytes, 154), 300u);
     EXPECT_EQ(bytes.size(), 162u + 125 * 773);
-    const std::string info = Output("tiffinfo " + path("bw.tif"));
+    const std::string info = output("tiffinfo " + path("bw.tif"));
     EXPECT_NE(info.find("Image Width: 1000 Image Length: 773"), std::string::npos) << info;
     EXPECT_NE(info.find("min-is-white"), std::string::npos) << info;
-    const std::string identify = Output("identify " + path("bw.tif"));
+    const std::string identify = output("identify " + path("bw.tif"));
     EXPECT_NE(identify.find("TIFF 1000x773"), std::string::npos) << identify;
 }
 
@@ -109,11 +109,11 @@ TEST_F(Export, ColourTiffIsCmykAtTheChosenResolution) {
               0);
     const std::string bytes = readFile(path("c.tif"));
     ASSERT_EQ(bytes.size(), 170u + 130 * 100 * 4);
-    EXPECT_EQ(At32(bytes, 154), 600u);
-    const std::string dump = Output("tiffdump " + path("c.tif"));
+    EXPECT_EQ(at32(bytes, 154), 600u);
+    const std::string dump = output("tiffdump " + path("c.tif"));
     EXPECT_NE(dump.find("Photometric (262) SHORT (3) 1<5>"), std::string::npos) << dump;
     const std::string identify =
-        Output("identify -format '%w %h %[colorspace] %x' " + path("c.tif"));
+        output("identify -format '%w %h %[colorspace] %x' " + path("c.tif"));
     EXPECT_NE(identify.find("130 100 CMYK 600"), std::string::npos) << identify;
 }
 
@@ -126,7 +126,7 @@ TEST_F(Export, BackgroundFillsWhereTheCrosswordDoesNotDraw) {
     // Count pure green pixels (blue, green, red, 0): the background shows between the drawing.
     int green = 0;
     for (std::size_t i = 54; i + 4 <= bytes.size(); i += 4)
-        if (At32(bytes, i) == 0x0000FF00u) ++green;
+        if (at32(bytes, i) == 0x0000FF00u) ++green;
     EXPECT_GT(green, 260 * 200 / 4);
 }
 
@@ -134,10 +134,10 @@ TEST_F(Export, BackgroundFillsWhereTheCrosswordDoesNotDraw) {
 // that any viewer shows it as the PDF looks.
 TEST_F(Export, PdfHoldsRealTextSvgHoldsOutlinesAndBothParse) {
     ASSERT_EQ(run({kSample, path("v.pdf")}), 0);
-    const std::string text = Output("pdftotext " + path("v.pdf") + " -");
+    const std::string text = output("pdftotext " + path("v.pdf") + " -");
     EXPECT_NE(text.find("Hest"), std::string::npos) << text;
-    EXPECT_NE(Output("pdfinfo " + path("v.pdf")).find("Pages:           1\n"), std::string::npos);
-    EXPECT_NE(Output("pdffonts " + path("v.pdf")).find("yes"), std::string::npos)
+    EXPECT_NE(output("pdfinfo " + path("v.pdf")).find("Pages:           1\n"), std::string::npos);
+    EXPECT_NE(output("pdffonts " + path("v.pdf")).find("yes"), std::string::npos)
         << "fonts embedded";
     ASSERT_EQ(run({kSample, path("v.svg")}), 0);
     const std::string svg = readFile(path("v.svg"));

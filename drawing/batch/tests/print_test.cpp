@@ -13,7 +13,7 @@ namespace {
 const std::string kSample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
 
 // What pdfinfo says of a PDF file.
-std::string PdfInfo(const std::string& path) {
+std::string pdfInfo(const std::string& path) {
     std::string text;
     if (std::FILE* pipe = ::popen(("pdfinfo '" + path + "' 2>&1").c_str(), "r")) {
         char buffer[4096];
@@ -51,7 +51,7 @@ TEST_F(Print, PrintsOnePageAsThePrintCommandDoes) {
         std::vector<std::string> args{kSample, path(c.name)};
         args.insert(args.end(), c.options.begin(), c.options.end());
         EXPECT_EQ(run(args), kExitOk);
-        const std::string info = PdfInfo(path(c.name));
+        const std::string info = pdfInfo(path(c.name));
         EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
         EXPECT_NE(info.find(c.pageSize), std::string::npos) << info;
     }

@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::setMessageService(&quiet);
     static clue::LayoutSlots slots, again;  // 12 squares of 2 KB: kept off the stack
 
-    clue::ReadLayoutFile(std::string_view(reinterpret_cast<const char*>(data), size), slots);
-    const std::string first = clue::LayoutFileBytes(slots);
-    if (clue::ReadLayoutFile(first, again) != clue::kLayoutSlots) std::abort();
-    if (clue::LayoutFileBytes(again) != first) std::abort();
+    clue::readLayoutFile(std::string_view(reinterpret_cast<const char*>(data), size), slots);
+    const std::string first = clue::layoutFileBytes(slots);
+    if (clue::readLayoutFile(first, again) != clue::kLayoutSlots) std::abort();
+    if (clue::layoutFileBytes(again) != first) std::abort();
     return 0;
 }

@@ -13,17 +13,17 @@ TEST(ArrowPictures, EachPictureInsertsItsMarkup) {
         {746, "|^"},    {747, "|~"}, {748, "|}"},  {749, "|["},    {750, "|{"},
         {751, "|\xA4"}, {752, "|]"}, {753, "|#"},  {754, "|\xBD"},
     };
-    ASSERT_EQ(ArrowPictures().size(), std::size(expected));
+    ASSERT_EQ(arrowPictures().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
-        EXPECT_EQ(ArrowPictures()[i].id, expected[i].first);
-        EXPECT_EQ(ArrowMarkup(expected[i].first), expected[i].second) << expected[i].first;
+        EXPECT_EQ(arrowPictures()[i].id, expected[i].first);
+        EXPECT_EQ(arrowMarkup(expected[i].first), expected[i].second) << expected[i].first;
     }
-    for (int other : {0, 1, 2, 740, 755}) EXPECT_EQ(ArrowMarkup(other), "") << other;
+    for (int other : {0, 1, 2, 740, 755}) EXPECT_EQ(arrowMarkup(other), "") << other;
 }
 
 // No two pictures overlap, so a click can belong to one picture only.
 TEST(ArrowPictures, PicturesLieApart) {
-    const auto pictures = ArrowPictures();
+    const auto pictures = arrowPictures();
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const ArrowPicture& p = pictures[i];
         for (std::size_t j = i + 1; j < pictures.size(); ++j) {

@@ -21,7 +21,7 @@ protected:
             static char name[] = "gadtdialog_test";
             static char* argv[] = {name, nullptr};
             new QApplication(argc, argv);  // lives until exit
-            render::InstallFontSubstitutes();
+            render::installFontSubstitutes();
         }
     }
     GadTDialogTest() : dialog_(settings_, settings_.clueFont) { dialog_.show(); }
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(GadTDialogTest, AClickInsideEachPictureClosesWithItsId) {
     EXPECT_EQ(dialog_.windowTitle(), "Choose the arrows you need");
-    for (const ArrowPicture& arrow : ArrowPictures()) {
+    for (const ArrowPicture& arrow : arrowPictures()) {
         GadTDialog dialog(settings_, settings_.clueFont);
         dialog.show();
         QWidget* view = dialog.findChild<QWidget*>(QString::number(arrow.id));
@@ -77,7 +77,7 @@ TEST_F(GadTDialogTest, CancelAndEscapeCloseWith2) {
 // others with the black line pen.
 TEST_F(GadTDialogTest, PicturesShowTheirElementsInTheirPens) {
     const QRgb blue = qRgb(0, 0, 255), black = qRgb(0, 0, 0);
-    for (const ArrowPicture& arrow : ArrowPictures()) {
+    for (const ArrowPicture& arrow : arrowPictures()) {
         const QImage image =
             picture(arrow.id)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int blues = 0, blacks = 0;

@@ -20,7 +20,7 @@ namespace {
 using document::KPoint;
 
 // Every entry 38 percent, no raise, default width: the layout of an F-key nothing was stored on.
-void ExpectDefaultLayout(const KPoint& square, const std::string& text) {
+void expectDefaultLayout(const KPoint& square, const std::string& text) {
     for (int i = 0; i < document::kLayoutEntries; ++i) {
         EXPECT_DOUBLE_EQ(square.lineHeight[i], 38.0) << i;
         EXPECT_EQ(square.widthSet[i], 0) << i;
@@ -30,11 +30,11 @@ void ExpectDefaultLayout(const KPoint& square, const std::string& text) {
     EXPECT_EQ(square.isClue, 1);
     EXPECT_EQ(square.lineRight, 1);
     EXPECT_EQ(square.lineBottom, 1);
-    EXPECT_EQ(square.Text(), text);
+    EXPECT_EQ(square.textView(), text);
 }
 
 // A clue square whose layout differs from the default in every field the store keeps.
-KPoint Worked(const std::string& text) {
+KPoint worked(const std::string& text) {
     KPoint square(text, 45, 0, 100, 0);
     square.lineRaise.fill(-0.1);
     square.lineRaise[0] = 0.0;
@@ -47,11 +47,12 @@ KPoint Worked(const std::string& text) {
 
 // Equal as the store and the file keep squares: layout, kind, text, separator flags (bytes
 // after the text's terminator do not count).
-testing::AssertionResult Same(const KPoint& a, const KPoint& b) {
+testing::AssertionResult same(const KPoint& a, const KPoint& b) {
     if (static_cast<const document::RelaFont&>(a) != static_cast<const document::RelaFont&>(b))
         return testing::AssertionFailure() << "layouts differ";
-    if (a.isClue != b.isClue || a.Text() != b.Text())
-        return testing::AssertionFailure() << "texts differ: " << a.Text() << " / " << b.Text();
+    if (a.isClue != b.isClue || a.textView() != b.textView())
+        return testing::AssertionFailure()
+               << "texts differ: " << a.textView() << " / " << b.textView();
     if (a.lineRight != b.lineRight || a.lineBottom != b.lineBottom)
         return testing::AssertionFailure() << "separators differ";
     return testing::AssertionSuccess();
@@ -75,13 +76,13 @@ protected:
 
 TEST_F(LayoutStoreTest, StartsWithTwelveDefaultClueSquares) {
     const LayoutStore store;
-    for (int k = 0; k < LayoutStore::kSlots; ++k) ExpectDefaultLayout(store.slot(k), "");
+    for (int k = 0; k < LayoutStore::kSlots; ++k) expectDefaultLayout(store.slot(k), "");
 }
 
 // The records of the crossword file, reals with six decimals, read back to the same slots.
 TEST_F(LayoutStoreTest, WritesFixedNotationAndReadsBackByteForByte) {
     LayoutStore store;
-    store.TakeLayoutDialogResult(12, Worked("ABC"), dir_);
+    store.takeLayoutDialogResult(12, worked("ABC"), dir_);
     ASSERT_TRUE(store.WriteLayouts(dir_));
     const std::string bytes = bytesOf("Gempoint.cnf");
 
@@ -99,7 +100,7 @@ TEST_F(LayoutStoreTest, WritesFixedNotationAndReadsBackByteForByte) {
 
     LayoutStore again;
     ASSERT_TRUE(again.ReadLayouts(dir_));
-    for (int k = 0; k < LayoutStore::kSlots; ++k) EXPECT_TRUE(Same(again.slot(k), store.slot(k)));
+    for (int k = 0; k < LayoutStore::kSlots; ++k) EXPECT_TRUE(same(again.slot(k), store.slot(k)));
     std::filesystem::remove(at("Gempoint.cnf"));
     ASSERT_TRUE(again.WriteLayouts(dir_));
     EXPECT_EQ(bytesOf("Gempoint.cnf"), bytes);
@@ -108,26 +109,26 @@ TEST_F(LayoutStoreTest, WritesFixedNotationAndReadsBackByteForByte) {
 
 TEST_F(LayoutStoreTest, MissingFileIsReportedAndKeepsTheSlots) {
     LayoutStore store;
-    store.TakeLayoutDialogResult(11, Worked(""), dir_);
+    store.takeLayoutDialogResult(11, worked(""), dir_);
     EXPECT_FALSE(store.ReadLayouts(dir_));
     ASSERT_EQ(recorder_.shown.size(), 1u);
     EXPECT_EQ(recorder_.shown[0].text, at("Gempoint.cnf"));
     EXPECT_EQ(recorder_.shown[0].caption, "Error - Cannot open");
     EXPECT_EQ(recorder_.shown[0].icon, platform::Icon::Stop);
-    EXPECT_TRUE(Same(store.slot(0), Worked("")));
-    ExpectDefaultLayout(store.slot(1), "");
+    EXPECT_TRUE(same(store.slot(0), worked("")));
+    expectDefaultLayout(store.slot(1), "");
 }
 
 TEST_F(LayoutStoreTest, FindsTheFileInAnotherLetterCaseAndWritesThatOne) {
     LayoutStore written;
-    written.TakeLayoutDialogResult(13, Worked(""), dir_);
-    put("GEMPOINT.CNF", LayoutFileBytes({}));  // twelve letter squares, overwritten below
+    written.takeLayoutDialogResult(13, worked(""), dir_);
+    put("GEMPOINT.CNF", layoutFileBytes({}));  // twelve letter squares, overwritten below
     ASSERT_TRUE(written.WriteLayouts(dir_));
     EXPECT_FALSE(std::filesystem::exists(at("Gempoint.cnf")));
 
     LayoutStore store;
     EXPECT_TRUE(store.ReadLayouts(dir_));
-    EXPECT_TRUE(Same(store.slot(2), Worked("")));
+    EXPECT_TRUE(same(store.slot(2), worked("")));
     EXPECT_TRUE(recorder_.shown.empty());
 }
 
@@ -144,7 +145,7 @@ class DamagedFile : public LayoutStoreTest, public ::testing::WithParamInterface
 TEST_P(DamagedFile, KeepsWhatWasReadWholeAndNamesTheFile) {
     LayoutStore written;
     for (int result : {11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22})
-        written.TakeLayoutDialogResult(result, Worked(""), dir_);
+        written.takeLayoutDialogResult(result, worked(""), dir_);
     ASSERT_TRUE(written.WriteLayouts(dir_));
     put("Gempoint.cnf", GetParam().damage(bytesOf("Gempoint.cnf")));
 
@@ -154,14 +155,14 @@ TEST_P(DamagedFile, KeepsWhatWasReadWholeAndNamesTheFile) {
     EXPECT_NE(recorder_.shown.back().text.find(at("Gempoint.cnf")), std::string::npos);
     for (int k = 0; k < LayoutStore::kSlots; ++k) {
         if (k < GetParam().keptSlots && k != 9)  // F10 stores nothing
-            EXPECT_TRUE(Same(store.slot(k), Worked(""))) << k;
+            EXPECT_TRUE(same(store.slot(k), worked(""))) << k;
         else
-            ExpectDefaultLayout(store.slot(k), "");
+            expectDefaultLayout(store.slot(k), "");
     }
 }
 
 // Offset of record k (0-based) in a file of twelve records.
-std::size_t RecordStart(const std::string& bytes, int k) {
+std::size_t recordStart(const std::string& bytes, int k) {
     std::size_t at = 0;
     for (int i = 0; i <= k; ++i) at = bytes.find("\r\n\tLEDEORD", i == 0 ? 0 : at + 1);
     return at;
@@ -172,17 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamageCase{"empty", 0, [](const std::string&) { return std::string(); }},
         DamageCase{"cut_inside_the_numbers_of_record_5", 4,
-                   [](const std::string& b) { return b.substr(0, RecordStart(b, 4) + 100); }},
+                   [](const std::string& b) { return b.substr(0, recordStart(b, 4) + 100); }},
         DamageCase{"cut_inside_a_text", 6,
                    [](const std::string& b) {
-                       return b.substr(0, RecordStart(b, 6)) + "\r\n\tLEDEORD\t\"ABC";
+                       return b.substr(0, recordStart(b, 6)) + "\r\n\tLEDEORD\t\"ABC";
                    }},
         DamageCase{"last_separator_missing", 11,
                    [](const std::string& b) { return b.substr(0, b.size() - 2); }},
         DamageCase{"unknown_kind_in_record_3", 2,
                    [](const std::string& b) {
                        std::string d = b;
-                       d.replace(RecordStart(b, 2) + 3, 7, "LEDXORD");
+                       d.replace(recordStart(b, 2) + 3, 7, "LEDXORD");
                        return d;
                    }},
         DamageCase{"binary_noise", 0,
@@ -203,50 +204,50 @@ TEST_F(LayoutStoreTest, FailedWriteIsReportedAndLeavesTheOldFileWhole) {
 
 TEST_F(LayoutStoreTest, FirstOpeningReadsOnceWhateverTheOutcome) {
     LayoutStore store;
-    store.ReadOnFirstOpening(dir_);
+    store.readOnFirstOpening(dir_);
     EXPECT_EQ(recorder_.shown.size(), 1u);  // missing: told once
     LayoutStore other;
-    other.TakeLayoutDialogResult(11, Worked(""), dir_);
+    other.takeLayoutDialogResult(11, worked(""), dir_);
     ASSERT_TRUE(other.WriteLayouts(dir_));
-    store.ReadOnFirstOpening(dir_);
+    store.readOnFirstOpening(dir_);
     EXPECT_EQ(recorder_.shown.size(), 1u);
-    ExpectDefaultLayout(store.slot(0), "");
-    store.TakeLayoutDialogResult(8, KPoint(), dir_);  // Load reads again
-    EXPECT_TRUE(Same(store.slot(0), Worked("")));
+    expectDefaultLayout(store.slot(0), "");
+    store.takeLayoutDialogResult(8, KPoint(), dir_);  // Load reads again
+    EXPECT_TRUE(same(store.slot(0), worked("")));
 }
 
 TEST_F(LayoutStoreTest, AnFKeyWithoutStoredLayoutGivesTheDefaultAndKeeps29Characters) {
     LayoutStore store;
-    KPoint working = Worked("");
+    KPoint working = worked("");
     working.lineBottom = 0;
     const std::string text = "THIRTY-FIVE CHARACTERS OF CLUE TEXT";
-    store.ApplySlot(2, working, text);
-    ExpectDefaultLayout(working, text.substr(0, 29));
+    store.applySlot(2, working, text);
+    expectDefaultLayout(working, text.substr(0, 29));
 
-    store.ApplySlot(4, working, "SHORT");
-    ExpectDefaultLayout(working, "SHORT");
+    store.applySlot(4, working, "SHORT");
+    expectDefaultLayout(working, "SHORT");
 }
 
 TEST_F(LayoutStoreTest, AStoredLayoutGoesOnAnotherSquareWithThatSquaresText) {
     LayoutStore store;
-    store.TakeLayoutDialogResult(12, Worked("STORED TEXT"), dir_);
-    EXPECT_EQ(store.slot(1).Text(), "");  // stored without its text
+    store.takeLayoutDialogResult(12, worked("STORED TEXT"), dir_);
+    EXPECT_EQ(store.slot(1).textView(), "");  // stored without its text
 
     KPoint other("OTHER", 30, 0, 100, 0);
-    store.ApplySlot(1, other, "OTHER");
-    KPoint expected = Worked("OTHER");
-    EXPECT_EQ(other.Text(), "OTHER");
+    store.applySlot(1, other, "OTHER");
+    KPoint expected = worked("OTHER");
+    EXPECT_EQ(other.textView(), "OTHER");
     EXPECT_EQ(static_cast<const document::RelaFont&>(other),
               static_cast<const document::RelaFont&>(expected));
     EXPECT_EQ(other.lineRight, 0);
     EXPECT_EQ(other.lineBottom, 1);
 
     // The slot keeps the text it was applied with, and Save writes it so.
-    store.TakeLayoutDialogResult(9, KPoint(), dir_);
-    EXPECT_EQ(store.slot(1).Text(), "OTHER");
+    store.takeLayoutDialogResult(9, KPoint(), dir_);
+    EXPECT_EQ(store.slot(1).textView(), "OTHER");
     LayoutStore read;
     ASSERT_TRUE(read.ReadLayouts(dir_));
-    EXPECT_EQ(read.slot(1).Text(), "OTHER");
+    EXPECT_EQ(read.slot(1).textView(), "OTHER");
     EXPECT_NE(bytesOf("Gempoint.cnf").find("\r\n\tLEDEORD\t\"OTHER\""), std::string::npos);
 }
 
@@ -256,18 +257,18 @@ TEST_F(LayoutStoreTest, OnlyTheFKeyResultsStoreAndSlot9StaysEmpty) {
     const std::vector<std::pair<int, int>> stores = {{11, 0}, {15, 4}, {19, 8}, {21, 10}, {22, 11}};
     for (auto [result, slot] : stores) {
         LayoutStore store;
-        store.TakeLayoutDialogResult(result, Worked("X"), dir_);
+        store.takeLayoutDialogResult(result, worked("X"), dir_);
         for (int k = 0; k < LayoutStore::kSlots; ++k) {
             if (k == slot)
-                EXPECT_TRUE(Same(store.slot(k), Worked(""))) << result;
+                EXPECT_TRUE(same(store.slot(k), worked(""))) << result;
             else
-                ExpectDefaultLayout(store.slot(k), "");
+                expectDefaultLayout(store.slot(k), "");
         }
     }
     LayoutStore store;
     for (int result : {-1, 0, 1, 2, 3, 10, 20, 23, 100})
-        store.TakeLayoutDialogResult(result, Worked("X"), dir_);
-    for (int k = 0; k < LayoutStore::kSlots; ++k) ExpectDefaultLayout(store.slot(k), "");
+        store.takeLayoutDialogResult(result, worked("X"), dir_);
+    for (int k = 0; k < LayoutStore::kSlots; ++k) expectDefaultLayout(store.slot(k), "");
     EXPECT_TRUE(recorder_.shown.empty());
     EXPECT_FALSE(std::filesystem::exists(at("Gempoint.cnf")));
 }

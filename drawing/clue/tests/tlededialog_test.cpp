@@ -73,13 +73,13 @@ protected:
 
 TEST_F(EditorWindow, FunctionKeysInTheControlsStoreAndApplyLayouts) {
     document::Samling grid(2, 1);
-    document::KPoint& first = grid.At(1, 1);
+    document::KPoint& first = grid.at(1, 1);
     first.MakeClue("FIRST");
     first.lineHeight[1] = 60.0;
     first.lineRaise[0] = 0.2;
     first.lineRight = 0;
-    grid.At(2, 1).MakeClue("SECOND|LINE");
-    grid.At(2, 1).lineBottom = 0;
+    grid.at(2, 1).MakeClue("SECOND|LINE");
+    grid.at(2, 1).lineBottom = 0;
 
     {
         TLedeDialog editor(grid, 1, 1, services);
@@ -91,7 +91,7 @@ TEST_F(EditorWindow, FunctionKeysInTheControlsStoreAndApplyLayouts) {
         pressRightControl(control<QRadioButton>(editor, 136));
         EXPECT_EQ(store.slot(1).lineHeight[1], 60.0);
         EXPECT_EQ(store.slot(1).lineRight, 0);
-        EXPECT_EQ(store.slot(1).Text(), "");
+        EXPECT_EQ(store.slot(1).textView(), "");
     }
 
     TLedeDialog editor(grid, 2, 1, services);
@@ -103,7 +103,7 @@ TEST_F(EditorWindow, FunctionKeysInTheControlsStoreAndApplyLayouts) {
     EXPECT_EQ(editor.editor().working().lineRaise[0], 0.2);
     EXPECT_EQ(editor.editor().working().lineRight, 0);
     EXPECT_EQ(editor.editor().working().lineBottom, 1);
-    EXPECT_EQ(editor.editor().working().Text(), "SECOND|LINE") << "the square keeps its text";
+    EXPECT_EQ(editor.editor().working().textView(), "SECOND|LINE") << "the square keeps its text";
 
     // F3 has nothing stored: every line at 38 percent, no shifts, separators drawn.
     QTest::keyClick(control<QPushButton>(editor, 112), Qt::Key_F3);
@@ -113,7 +113,7 @@ TEST_F(EditorWindow, FunctionKeysInTheControlsStoreAndApplyLayouts) {
         EXPECT_EQ(w.lineRaise[e], 0.0);
     }
     EXPECT_EQ(w.lineRight, 1);
-    EXPECT_EQ(w.Text(), "SECOND|LINE");
+    EXPECT_EQ(w.textView(), "SECOND|LINE");
 
     // F10 does nothing, nor does a function key outside the controls that take them.
     const document::KPoint before = w;
@@ -124,7 +124,7 @@ TEST_F(EditorWindow, FunctionKeysInTheControlsStoreAndApplyLayouts) {
 
 TEST_F(EditorWindow, ArrowReplacesTheSelectionAtTheCaretAndUpdates) {
     document::Samling grid(1, 1);
-    grid.At(1, 1).MakeClue("Ab");
+    grid.at(1, 1).MakeClue("Ab");
     TLedeDialog editor(grid, 1, 1, services);
     editor.show();
     auto* edit = control<QLineEdit>(editor, 109);
@@ -136,7 +136,7 @@ TEST_F(EditorWindow, ArrowReplacesTheSelectionAtTheCaretAndUpdates) {
     whenShown<GadTDialog>([](GadTDialog& d) { d.done(744); });
     QTest::mouseClick(arrows, Qt::LeftButton);
     EXPECT_EQ(edit->text(), "AbC|>");
-    EXPECT_EQ(editor.editor().working().Text(), "AbC|>");
+    EXPECT_EQ(editor.editor().working().textView(), "AbC|>");
 
     edit->setSelection(1, 1);
     whenShown<GadTDialog>([](GadTDialog& d) { d.done(742); });
@@ -152,12 +152,12 @@ TEST_F(EditorWindow, OkAtOnceGivesBackTheClueByteForByte) {
     // Lower case, line breaks of a file, a byte the code page leaves undefined, markup.
     const std::string clue = "Hest\r\n\x81\xBD|\xA4|_";
     document::Samling grid(1, 1);
-    grid.At(1, 1).MakeClue(clue);
+    grid.at(1, 1).MakeClue(clue);
     TLedeDialog editor(grid, 1, 1, services);
     editor.show();
     QTest::mouseClick(control<QPushButton>(editor, 1), Qt::LeftButton);
     EXPECT_EQ(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(editor.trans().Text(), clue);
+    EXPECT_EQ(editor.trans().textView(), clue);
     EXPECT_EQ(editor.trans().solutionSquare, 0);
 }
 
@@ -176,7 +176,7 @@ TEST_F(EditorWindow, OkOnATextLongerThanASquareHoldsAsksFirst) {
     QTest::mouseClick(control<QPushButton>(editor, 1), Qt::LeftButton);
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(editor.trans().Text().size(), 2100u);
+    EXPECT_EQ(editor.trans().textView().size(), 2100u);
 }
 
 TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
@@ -195,7 +195,7 @@ TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
     };
     edit->setText("AB");
     QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
-    EXPECT_EQ(editor.editor().working().Text(), "AB");
+    EXPECT_EQ(editor.editor().working().textView(), "AB");
     EXPECT_EQ(redInStrips(), 0);
     edit->setText("A VERY LONG LINE OF CLUE TEXT");
     QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
@@ -211,8 +211,8 @@ TEST_F(EditorWindow, SearchShowsTheEntryOfTheWordTypedOrOfAnAnswerWord) {
         std::strcpy(hund.text, "Barks.\r\nLoudly.");
         ASSERT_EQ(Base_Save(&hund), 1);
         document::Samling grid(3, 1);
-        grid.At(2, 1).MakeLetter('O');
-        grid.At(3, 1).MakeLetter('X');
+        grid.at(2, 1).MakeLetter('O');
+        grid.at(3, 1).MakeLetter('X');
         TLedeDialog editor(grid, 1, 1, services);
         editor.show();
         auto* box = control<QLineEdit>(editor, 154);
@@ -246,7 +246,7 @@ TEST_F(EditorWindow, PreviewClickSelectsTheLineAndItsRadioButton) {
     QTest::mouseClick(preview, Qt::LeftButton, {}, QPoint(20, editor.previewSize() - 2));
     EXPECT_EQ(editor.editor().selectedLine(), 3);
     EXPECT_TRUE(control<QRadioButton>(editor, 137)->isChecked());
-    EXPECT_EQ(editor.editor().working().Text(), "A|B|C");
+    EXPECT_EQ(editor.editor().working().textView(), "A|B|C");
 }
 
 }  // namespace

@@ -10,11 +10,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static document::QuietMessages quiet;
     platform::setMessageService(&quiet);
     document::Tegning picture;
-    if (!document::ReadBitmapBytes(picture,
+    if (!document::readBitmapBytes(picture,
                                    std::string_view(reinterpret_cast<const char*>(data), size)))
         return 0;
     document::BitmapInfo info;
-    if (!document::ReadBitmapHeader(picture.bitmap, info)) return 0;
+    if (!document::readBitmapHeader(picture.bitmap, info)) return 0;
     // Everything the header promises must lie inside the block.
     if (info.pixelOffset > picture.bitmap.size()) std::abort();
     if (info.compression == 0) {

@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     document::Crossword doc;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (document::LoadBytes(doc, bytes, options) != document::LoadResult::Loaded) return 0;
-    const std::string first = document::SaveToString(doc);
+    if (document::loadBytes(doc, bytes, options) != document::LoadResult::Loaded) return 0;
+    const std::string first = document::saveToString(doc);
 
     document::Crossword again;
-    if (document::LoadBytes(again, first, options) != document::LoadResult::Loaded) std::abort();
-    if (document::SaveToString(again) != first) std::abort();
+    if (document::loadBytes(again, first, options) != document::LoadResult::Loaded) std::abort();
+    if (document::saveToString(again) != first) std::abort();
     return 0;
 }

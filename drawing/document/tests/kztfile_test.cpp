@@ -36,10 +36,10 @@ void writeFile(const fs::path& path, std::string_view bytes) {
 
 class KztFile : public ::testing::Test {
 protected:
-    LoadResult loadBytes(Crossword& doc, std::string_view bytes) {
+    LoadResult loadWithoutBitmaps(Crossword& doc, std::string_view bytes) {
         LoadOptions options;
         options.readBitmaps = false;
-        return LoadBytes(doc, bytes, options);
+        return loadBytes(doc, bytes, options);
     }
 
     platform::testing::TempFolder temp_{"kztfile-test"};
@@ -73,8 +73,8 @@ TEST_F(KztFile, SampleHoldsPictureCodeFieldsAndClearedSeparators) {
     EXPECT_EQ(doc.pictures[0].path, "heart.bmp");
     ASSERT_EQ(doc.codeFields.size(), 2u);
     EXPECT_EQ(doc.codeFields[1].code, 12);
-    EXPECT_EQ(doc.grid.At(4, 2).lineRight, 0);
-    EXPECT_EQ(doc.grid.At(1, 2).Letter(), 'H');
+    EXPECT_EQ(doc.grid.at(4, 2).lineRight, 0);
+    EXPECT_EQ(doc.grid.at(1, 2).Letter(), 'H');
     EXPECT_FALSE(doc.modified);
     EXPECT_FALSE(doc.untitled);
 }
@@ -100,7 +100,7 @@ TEST_F(KztFile, SquareRecordsAreWrittenAsTheFormatSays) {
 
 TEST_F(KztFile, HeaderAndRowsOfASavedCrossword) {
     Crossword doc(13, 10);
-    const std::string bytes = SaveToString(doc);
+    const std::string bytes = saveToString(doc);
     EXPECT_EQ(bytes.rfind("13\t10\r\nBEGIN\t0\r\n", 0), 0u);
     EXPECT_NE(bytes.find("\r\nEND\t9"), std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 7), "\r\nEND\t9") << "no line end after the last record";
@@ -108,14 +108,14 @@ TEST_F(KztFile, HeaderAndRowsOfASavedCrossword) {
 
 TEST_F(KztFile, ClueTextsWithQuotesLineEndsAndFullLengthReadBackSquareForSquare) {
     Crossword doc(3, 1);
-    doc.grid.At(1, 1).MakeClue("\"Citat\" og \"\"|Linje\nto\r");
-    doc.grid.At(2, 1).MakeClue(std::string(1998, 'x') + "\"");
-    doc.grid.At(3, 1).MakeLetter('"');
+    doc.grid.at(1, 1).MakeClue("\"Citat\" og \"\"|Linje\nto\r");
+    doc.grid.at(2, 1).MakeClue(std::string(1998, 'x') + "\"");
+    doc.grid.at(3, 1).MakeLetter('"');
     Crossword back;
-    ASSERT_EQ(loadBytes(back, SaveToString(doc)), LoadResult::Loaded);
+    ASSERT_EQ(loadWithoutBitmaps(back, saveToString(doc)), LoadResult::Loaded);
     for (int x = 1; x <= 3; ++x) {
-        EXPECT_EQ(back.grid.At(x, 1).Text(), doc.grid.At(x, 1).Text()) << x;
-        EXPECT_EQ(back.grid.At(x, 1).isClue, doc.grid.At(x, 1).isClue) << x;
+        EXPECT_EQ(back.grid.at(x, 1).textView(), doc.grid.at(x, 1).textView()) << x;
+        EXPECT_EQ(back.grid.at(x, 1).isClue, doc.grid.at(x, 1).isClue) << x;
     }
 }
 
@@ -124,16 +124,16 @@ TEST_F(KztFile, OverlongClueTextIsCutAndTheRestOfTheFileStillReads) {
     for (int i = 0; i < 10; ++i) file += "\t30.0000\t0\t0.360000\t0.00000";
     file += "\t0\t1\r\n\tBOGSTAV\t\"Q\"\t45.0000\t0\t0.360000\t0.00000\t0.00000\t1\t1\r\nEND\t0";
     Crossword doc;
-    ASSERT_EQ(loadBytes(doc, file), LoadResult::Loaded);
-    EXPECT_EQ(doc.grid.At(1, 1).Text(), std::string(1999, 'y'));
-    EXPECT_EQ(doc.grid.At(1, 1).lineHeight[9], 30.0);
-    EXPECT_EQ(doc.grid.At(1, 1).lineRight, 0);
-    EXPECT_EQ(doc.grid.At(2, 1).Letter(), 'Q');
+    ASSERT_EQ(loadWithoutBitmaps(doc, file), LoadResult::Loaded);
+    EXPECT_EQ(doc.grid.at(1, 1).textView(), std::string(1999, 'y'));
+    EXPECT_EQ(doc.grid.at(1, 1).lineHeight[9], 30.0);
+    EXPECT_EQ(doc.grid.at(1, 1).lineRight, 0);
+    EXPECT_EQ(doc.grid.at(2, 1).Letter(), 'Q');
 }
 
 TEST_F(KztFile, LayoutValuesSurviveTheRoundTripToSixDigits) {
     Crossword doc(1, 1);
-    KPoint& k = doc.grid.At(1, 1);
+    KPoint& k = doc.grid.at(1, 1);
     k.MakeClue("x");
     const double values[] = {45.0,    0.36,  -0.1,         1234.5678, 0.00001234567,
                              -3.2e-7, 2.5e6, -987654321.0, 1e300,     0.0};
@@ -143,16 +143,16 @@ TEST_F(KztFile, LayoutValuesSurviveTheRoundTripToSixDigits) {
         k.widthSet[i] = i;
     }
     Crossword back;
-    const std::string bytes = SaveToString(doc);
+    const std::string bytes = saveToString(doc);
     EXPECT_EQ(bytes.find('e'), std::string::npos) << "the number reader knows no exponent";
-    ASSERT_EQ(loadBytes(back, bytes), LoadResult::Loaded);
-    const KPoint& b = back.grid.At(1, 1);
+    ASSERT_EQ(loadWithoutBitmaps(back, bytes), LoadResult::Loaded);
+    const KPoint& b = back.grid.at(1, 1);
     for (int i = 0; i < 10; ++i) {
         EXPECT_NEAR(b.lineHeight[i], values[i], std::abs(values[i]) * 1e-5) << i;
         EXPECT_NEAR(b.widthRatio[i], -values[i], std::abs(values[i]) * 1e-5) << i;
         EXPECT_EQ(b.widthSet[i], i);
     }
-    EXPECT_EQ(SaveToString(back), bytes);
+    EXPECT_EQ(saveToString(back), bytes);
 }
 
 TEST_F(KztFile, NumberReader) {
@@ -185,50 +185,51 @@ TEST_F(KztFile, NumberReader) {
         EXPECT_DOUBLE_EQ(ReadNumber(in), c.value) << c.name;
         EXPECT_EQ(in.position(), c.consumed) << c.name;
     }
-    EXPECT_EQ(TruncateToInt(1e300), INT32_MAX);
-    EXPECT_EQ(TruncateToInt(-2.9), -2);
+    EXPECT_EQ(truncateToInt(1e300), INT32_MAX);
+    EXPECT_EQ(truncateToInt(-2.9), -2);
 }
 
 TEST_F(KztFile, PlainLetterGrid) {
     Crossword doc;
-    ASSERT_EQ(loadBytes(doc, "3 2\r\nA+b\r\nC D\r\n"), LoadResult::Loaded);
-    EXPECT_EQ(doc.grid.At(1, 1).Letter(), 'A');
-    EXPECT_EQ(doc.grid.At(2, 1).Letter(), '\xD8');
-    EXPECT_EQ(doc.grid.At(3, 1).Letter(), 'b') << "not upper-cased";
-    EXPECT_EQ(doc.grid.At(1, 2).Letter(), 'C');
-    EXPECT_EQ(doc.grid.At(2, 2).isClue, 1);
-    EXPECT_EQ(doc.grid.At(2, 2).Text(), "");
-    EXPECT_EQ(doc.grid.At(3, 2).Letter(), 'D');
+    ASSERT_EQ(loadWithoutBitmaps(doc, "3 2\r\nA+b\r\nC D\r\n"), LoadResult::Loaded);
+    EXPECT_EQ(doc.grid.at(1, 1).Letter(), 'A');
+    EXPECT_EQ(doc.grid.at(2, 1).Letter(), '\xD8');
+    EXPECT_EQ(doc.grid.at(3, 1).Letter(), 'b') << "not upper-cased";
+    EXPECT_EQ(doc.grid.at(1, 2).Letter(), 'C');
+    EXPECT_EQ(doc.grid.at(2, 2).isClue, 1);
+    EXPECT_EQ(doc.grid.at(2, 2).textView(), "");
+    EXPECT_EQ(doc.grid.at(3, 2).Letter(), 'D');
 
     Crossword shortRows;
-    ASSERT_EQ(loadBytes(shortRows, "4 3\nAB\n\xA5"), LoadResult::Loaded);
-    EXPECT_EQ(shortRows.grid.At(2, 1).Letter(), 'B');
-    EXPECT_EQ(shortRows.grid.At(3, 1).isClue, 1) << "past the end of a short line";
-    EXPECT_EQ(shortRows.grid.At(4, 1).isClue, 1);
-    EXPECT_EQ(shortRows.grid.At(1, 2).Letter(), '\xD8');
-    EXPECT_EQ(shortRows.grid.At(1, 3).isClue, 1) << "a missing row";
+    ASSERT_EQ(loadWithoutBitmaps(shortRows, "4 3\nAB\n\xA5"), LoadResult::Loaded);
+    EXPECT_EQ(shortRows.grid.at(2, 1).Letter(), 'B');
+    EXPECT_EQ(shortRows.grid.at(3, 1).isClue, 1) << "past the end of a short line";
+    EXPECT_EQ(shortRows.grid.at(4, 1).isClue, 1);
+    EXPECT_EQ(shortRows.grid.at(1, 2).Letter(), '\xD8');
+    EXPECT_EQ(shortRows.grid.at(1, 3).isClue, 1) << "a missing row";
     EXPECT_TRUE(recorder_.shown.empty());
 }
 
 TEST_F(KztFile, RowStartWithoutItsFirstLetterIsStillARow) {
     Crossword doc;
-    ASSERT_EQ(loadBytes(doc,
-                        "1\t1\r\nEGIN\t0\r\n\tBOGSTAV\t\"K\"\t45.0000\t0\t0.360000\t0.00000"
-                        "\t0.00000\t1\t0\r\nEND\t0"),
-              LoadResult::Loaded);
-    EXPECT_EQ(doc.grid.At(1, 1).Letter(), 'K');
-    EXPECT_EQ(doc.grid.At(1, 1).lineBottom, 0);
+    ASSERT_EQ(
+        loadWithoutBitmaps(doc,
+                           "1\t1\r\nEGIN\t0\r\n\tBOGSTAV\t\"K\"\t45.0000\t0\t0.360000\t0.00000"
+                           "\t0.00000\t1\t0\r\nEND\t0"),
+        LoadResult::Loaded);
+    EXPECT_EQ(doc.grid.at(1, 1).Letter(), 'K');
+    EXPECT_EQ(doc.grid.at(1, 1).lineBottom, 0);
 }
 
 TEST_F(KztFile, RefusedHeadersLeaveTheDocumentAlone) {
     for (std::string_view header :
          {"51 10", "0 5", "5 0", "10 -3", "kryds", "", "7", "99999999999 1"}) {
         Crossword doc(4, 4);
-        doc.grid.At(1, 1).MakeLetter('Z');
+        doc.grid.at(1, 1).MakeLetter('Z');
         doc.modified = true;
         recorder_.shown.clear();
-        EXPECT_EQ(loadBytes(doc, header), LoadResult::Refused) << header;
-        EXPECT_EQ(doc.grid.At(1, 1).Letter(), 'Z');
+        EXPECT_EQ(loadWithoutBitmaps(doc, header), LoadResult::Refused) << header;
+        EXPECT_EQ(doc.grid.at(1, 1).Letter(), 'Z');
         EXPECT_TRUE(doc.modified);
         ASSERT_EQ(recorder_.shown.size(), 1u);
         EXPECT_EQ(recorder_.shown[0].text,
@@ -269,7 +270,7 @@ TEST_F(KztFile, FailureMessages) {
     for (const Case& c : cases) {
         recorder_.shown.clear();
         Crossword doc;
-        ASSERT_EQ(loadBytes(doc, c.file), LoadResult::Loaded) << c.name;
+        ASSERT_EQ(loadWithoutBitmaps(doc, c.file), LoadResult::Loaded) << c.name;
         ASSERT_EQ(recorder_.shown.size(), 1u) << c.name;
         EXPECT_EQ(recorder_.shown[0].text, c.text) << c.name;
         EXPECT_EQ(recorder_.shown[0].caption, c.caption) << c.name;
@@ -280,12 +281,13 @@ TEST_F(KztFile, FailureMessages) {
 
 TEST_F(KztFile, UnknownSquareKindLeavesTheSquareDefaultAndReadingGoesOn) {
     Crossword doc;
-    ASSERT_EQ(loadBytes(doc,
-                        "2 1\nBEGIN 0\nFOO\n\tBOGSTAV\t\"B\"\t45.0000\t0\t0.360000\t0.00000"
-                        "\t0.00000\t1\t1\nEND 0"),
-              LoadResult::Loaded);
-    EXPECT_EQ(doc.grid.At(1, 1).Letter(), 0);
-    EXPECT_EQ(doc.grid.At(2, 1).Letter(), 'B');
+    ASSERT_EQ(
+        loadWithoutBitmaps(doc,
+                           "2 1\nBEGIN 0\nFOO\n\tBOGSTAV\t\"B\"\t45.0000\t0\t0.360000\t0.00000"
+                           "\t0.00000\t1\t1\nEND 0"),
+        LoadResult::Loaded);
+    EXPECT_EQ(doc.grid.at(1, 1).Letter(), 0);
+    EXPECT_EQ(doc.grid.at(2, 1).Letter(), 'B');
 }
 
 TEST_F(KztFile, PicturesOldAndNewFormKeepOrderAndMissingFiles) {
@@ -295,7 +297,7 @@ TEST_F(KztFile, PicturesOldAndNewFormKeepOrderAndMissingFiles) {
         "\r\nIMAGES\r\n\r\n40\t2\t1\t2.00000\t0.500000\t0.00000\r\nold form.bmp\r\n+"
         "\r\n\r\n50\t0\t0\t1.00000\t1.00000\t0.250000\t0.125000\r\nnew.bmp\r\n-";
     Crossword doc;
-    ASSERT_EQ(loadBytes(doc, file), LoadResult::Loaded);
+    ASSERT_EQ(loadWithoutBitmaps(doc, file), LoadResult::Loaded);
     ASSERT_EQ(doc.pictures.size(), 2u);
     EXPECT_EQ(doc.pictures[0].path, "old form.bmp");
     EXPECT_EQ(doc.pictures[0].column, 2);
@@ -306,7 +308,7 @@ TEST_F(KztFile, PicturesOldAndNewFormKeepOrderAndMissingFiles) {
     ASSERT_EQ(doc.codeFields.size(), 1u);
     EXPECT_EQ(doc.codeFields[0].code, 3);
     // Written back in the new form, with the sizes the file gave.
-    const std::string saved = SaveToString(doc);
+    const std::string saved = saveToString(doc);
     EXPECT_NE(saved.find("\r\n40\t2\t1\t2.00000\t0.500000\t0.00000\t0.00000\r\nold form.bmp\r\n+"),
               std::string::npos);
 }
@@ -337,11 +339,12 @@ TEST_F(KztFile, PicturePathsFromOtherSystemsFindTheirFiles) {
 // the file stays with the values it has.
 TEST_F(KztFile, CodeFieldCutOffByTheEndOfTheFileIsKept) {
     Crossword doc;
-    ASSERT_EQ(loadBytes(doc,
-                        "1 1\nBEGIN 0\n\tBOGSTAV\t\"A\"\t45.0\t0\t0.36\t0\t0\t1\t1\nEND 0\n"
-                        "KODEFELT\t45.0000\t0\t0.360000\t0.00000\t0.00000\t3\t1\t1\n"
-                        "KODEFELT\t30.0000\t2\t0.5"),
-              LoadResult::Loaded);
+    ASSERT_EQ(
+        loadWithoutBitmaps(doc,
+                           "1 1\nBEGIN 0\n\tBOGSTAV\t\"A\"\t45.0\t0\t0.36\t0\t0\t1\t1\nEND 0\n"
+                           "KODEFELT\t45.0000\t0\t0.360000\t0.00000\t0.00000\t3\t1\t1\n"
+                           "KODEFELT\t30.0000\t2\t0.5"),
+        LoadResult::Loaded);
     ASSERT_EQ(doc.codeFields.size(), 2u);
     EXPECT_EQ(doc.codeFields[0].code, 3);
     EXPECT_EQ(doc.codeFields[1].lineHeight[0], 30.0);
@@ -358,7 +361,7 @@ TEST_F(KztFile, MissingPictureShowsTheReadErrorAndUsesTheReplacement) {
     LoadOptions options;
     options.startDir = dir_.string();
     Crossword doc;
-    ASSERT_EQ(LoadBytes(doc, file, options), LoadResult::Loaded);
+    ASSERT_EQ(loadBytes(doc, file, options), LoadResult::Loaded);
     ASSERT_EQ(recorder_.shown.size(), 2u);
     EXPECT_EQ(recorder_.shown[0].caption, "Error - Cannot open");
     EXPECT_EQ(recorder_.shown[1].text,
@@ -377,7 +380,7 @@ TEST_F(KztFile, EveryTruncationOfTheSampleLoadsWithoutHanging) {
     // Every cut inside the header and first records, then cuts spread over the rest.
     for (std::size_t n = 0; n < sample.size(); n += n < 600 ? 1 : 53) {
         Crossword doc;
-        const LoadResult result = loadBytes(doc, std::string_view(sample).substr(0, n));
+        const LoadResult result = loadWithoutBitmaps(doc, std::string_view(sample).substr(0, n));
         // The header is "13\t10"; "13\t1" is a header too.
         EXPECT_EQ(result, n >= 4 ? LoadResult::Loaded : LoadResult::Refused) << n;
         quiet.shown.clear();
@@ -452,7 +455,7 @@ TEST_F(KztFile, SaveReplacesTheFileAndClearsTheFlags) {
     Crossword doc(2, 2);
     doc.modified = true;
     ASSERT_EQ(Save(doc, target.string()), SaveResult::Saved);
-    EXPECT_EQ(readFile(target), SaveToString(doc));
+    EXPECT_EQ(readFile(target), saveToString(doc));
     EXPECT_FALSE(doc.modified);
     EXPECT_FALSE(doc.untitled);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)

@@ -69,19 +69,19 @@ TEST(KPoint, MakeLetterAndMakeClueKeepLayoutAndSeparators) {
     letter.MakeLetter('B');
     letter.MakeClue("");
     EXPECT_EQ(letter.isClue, 1);
-    EXPECT_EQ(letter.Text(), "");
+    EXPECT_EQ(letter.textView(), "");
     EXPECT_EQ(letter.Letter(), 0);
 
     // An empty view without any data (what a reader's empty rest gives) clears the text too.
     KPoint emptied("Sol", 45, 0, 100, 0);
     emptied.MakeClue(std::string_view{});
-    EXPECT_EQ(emptied.Text(), "");
+    EXPECT_EQ(emptied.textView(), "");
 }
 
 TEST(KPoint, ClueTextIsCutAt1999Bytes) {
     KPoint k;
     k.MakeClue(std::string(5000, 'x'));
-    EXPECT_EQ(k.Text().size(), 1999u);
+    EXPECT_EQ(k.textView().size(), 1999u);
 }
 
 // Builds a grid from rows: '.' clue square, '-' empty letter square, other bytes letters.
@@ -91,9 +91,9 @@ Samling gridOf(const std::vector<std::string>& rows) {
         for (int x = 1; x <= g.width(); ++x) {
             const char c = rows[y - 1][x - 1];
             if (c == '.')
-                g.At(x, y).MakeClue("clue");
+                g.at(x, y).MakeClue("clue");
             else if (c != '-')
-                g.At(x, y).MakeLetter(c);
+                g.at(x, y).MakeLetter(c);
         }
     return g;
 }
@@ -157,22 +157,22 @@ TEST(Samling, RunLongerThanTheRecordKeepsItsFirst39Letters) {
 
 TEST(Samling, ResizeKeepsTheOverlapAndAddsDefaultSquares) {
     Samling g(13, 10);
-    g.At(13, 8).MakeLetter('K');
-    g.At(1, 10).MakeLetter('Z');
-    g.At(13, 8).lineBottom = 0;
+    g.at(13, 8).MakeLetter('K');
+    g.at(1, 10).MakeLetter('Z');
+    g.at(13, 8).lineBottom = 0;
     g.Resize(15, 8);
     ASSERT_EQ(g.width(), 15);
     ASSERT_EQ(g.height(), 8);
-    EXPECT_EQ(g.At(13, 8).Letter(), 'K');
-    EXPECT_EQ(g.At(13, 8).lineBottom, 0);
+    EXPECT_EQ(g.at(13, 8).Letter(), 'K');
+    EXPECT_EQ(g.at(13, 8).lineBottom, 0);
     for (int x = 14; x <= 15; ++x)
         for (int y = 1; y <= 8; ++y) {
-            EXPECT_EQ(g.At(x, y).Letter(), 0);
-            EXPECT_EQ(g.At(x, y).lineBottom, 1);
+            EXPECT_EQ(g.at(x, y).Letter(), 0);
+            EXPECT_EQ(g.at(x, y).lineBottom, 1);
         }
     g.Resize(2, 12);
-    EXPECT_EQ(g.At(1, 10).Letter(), 0) << "row 10 was dropped before and comes back empty";
-    EXPECT_EQ(g.At(2, 12).isClue, 0);
+    EXPECT_EQ(g.at(1, 10).Letter(), 0) << "row 10 was dropped before and comes back empty";
+    EXPECT_EQ(g.at(2, 12).isClue, 0);
 }
 
 TEST(Letters, UpperStringMapsDanishPositionsAndKeepsOthers) {

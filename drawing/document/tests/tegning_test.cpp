@@ -49,7 +49,7 @@ TEST(ReadBitmap, AcceptsOrRefusesByTheFileAndInfoHeaders) {
     };
     for (const Case& c : cases) {
         Tegning t;
-        EXPECT_EQ(ReadBitmapBytes(t, c.file), c.accepted) << c.name;
+        EXPECT_EQ(readBitmapBytes(t, c.file), c.accepted) << c.name;
         EXPECT_EQ(t.hasBitmap(), c.accepted) << c.name;
         if (c.accepted) {
             EXPECT_EQ(t.bitmapSize(), c.file.size() - 14) << "the rest of the file, whatever the "
@@ -91,7 +91,7 @@ TEST(ReadBitmap, HeaderFactsAndBlocksTooShortForThem) {
     for (const Case& c : cases) {
         BitmapInfo info;
         const std::vector<unsigned char> block(c.block.begin(), c.block.end());
-        ASSERT_EQ(ReadBitmapHeader(block, info), c.ok) << c.name;
+        ASSERT_EQ(readBitmapHeader(block, info), c.ok) << c.name;
         if (!c.ok) continue;
         EXPECT_EQ(info.width, c.width) << c.name;
         EXPECT_EQ(info.height, c.height) << c.name;

@@ -8,8 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<unsigned char> bytes(data, data + size);
-    volatile std::size_t sink = output::TiffHeaderText(bytes).size();
-    sink = sink + output::BmpHeaderText(bytes).size();
+    volatile std::size_t sink = output::tiffHeaderText(bytes).size();
+    sink = sink + output::bmpHeaderText(bytes).size();
     (void)sink;
     return 0;
 }

@@ -56,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int y = 1; y <= height; ++y)
         for (int x = 1; x <= width; ++x) {
             if (in.next() & 1)
-                grid.At(x, y).MakeClue(in.text());
+                grid.at(x, y).MakeClue(in.text());
             else
-                grid.At(x, y).MakeLetter(in.next());
+                grid.at(x, y).MakeLetter(in.next());
         }
-    const output::WebTexts texts = output::MakeWebTexts(grid);
+    const output::WebTexts texts = output::makeWebTexts(grid);
     if (countLines(texts.acrossSection) != countLines(texts.downList)) std::abort();
     if (texts.letterFile.size() != static_cast<std::size_t>(height) * (width + 2) + 12)
         std::abort();

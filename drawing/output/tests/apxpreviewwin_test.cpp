@@ -15,8 +15,8 @@ namespace {
 
 class PreviewWinTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { MakeTestApplication<QApplication>(); }
-    PreviewWinTest() : view_(render::NewCrosswordView(settings_)) {
+    static void SetUpTestSuite() { makeTestApplication<QApplication>(); }
+    PreviewWinTest() : view_(render::newCrosswordView(settings_)) {
         printer_.printer().setOutputFormat(QPrinter::PdfFormat);
         printer_.printer().setPageSize(QPageSize(QPageSize::A4));
         depth_.raise();  // as the preview command raises it
@@ -50,12 +50,12 @@ TEST_F(PreviewWinTest, ShowsPageOneAndOffersNoNextPageOnceItIsDrawn) {
     EXPECT_TRUE(red);
     EXPECT_EQ(printer_.lastPage, 1);
 
-    preview.Command(previewcmd::MorePages);
+    preview.command(previewcmd::MorePages);
     EXPECT_EQ(preview.pageText(), "Page 1 - 0");
     EXPECT_TRUE(preview.action(previewcmd::MorePages)->isChecked());
-    preview.Command(previewcmd::OnePage);
+    preview.command(previewcmd::OnePage);
     EXPECT_EQ(preview.pageText(), "Page 1");
-    preview.Command(previewcmd::Print);
+    preview.command(previewcmd::Print);
     EXPECT_EQ(printed, 1);
 }
 
@@ -63,7 +63,7 @@ TEST_F(PreviewWinTest, ALandscapePageDoesNotOfferMorePages) {
     printer_.printer().setPageOrientation(QPageLayout::Landscape);
     TApxPreviewWin preview(printer_, view_, settings_, depth_, {});
     EXPECT_FALSE(preview.action(previewcmd::MorePages)->isEnabled());
-    preview.Command(previewcmd::MorePages);
+    preview.command(previewcmd::MorePages);
     EXPECT_FALSE(preview.layout().twoPages());
 }
 

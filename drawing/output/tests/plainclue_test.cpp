@@ -42,15 +42,15 @@ TEST(PlainClue, DropsMarkupAndKeepsWordsApart) {
         {"other markup stays", "^ARROW", 1, "^ARROW", false},
     };
     for (const Case& c : cases) {
-        const PlainClue clue = MakePlainClue(c.text, c.n);
+        const PlainClue clue = makePlainClue(c.text, c.n);
         EXPECT_EQ(clue.text, c.plain) << c.name;
         EXPECT_EQ(clue.missing, c.missing) << c.name;
     }
 }
 
 TEST(PlainClue, HoldsAtMost199Characters) {
-    EXPECT_EQ(MakePlainClue(std::string(1999, 'A'), 1).text, std::string(199, 'A'));
-    EXPECT_EQ(MakePlainClue("B|_" + std::string(300, 'C'), 2).text, std::string(199, 'C'));
+    EXPECT_EQ(makePlainClue(std::string(1999, 'A'), 1).text, std::string(199, 'A'));
+    EXPECT_EQ(makePlainClue("B|_" + std::string(300, 'C'), 2).text, std::string(199, 'C'));
 }
 
 }  // namespace

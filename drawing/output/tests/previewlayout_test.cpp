@@ -15,40 +15,40 @@ TEST(PreviewLayout, MorePagesIsOfferedForPortraitPagesOnly) {
 
 TEST(PreviewLayout, OnePagePrintoutShowsNoNextPageAndTwoPagesBesideAnEmptyOne) {
     PreviewLayout layout(kA4Width, kA4Height);
-    EXPECT_EQ(layout.PageText(), "Page 1");
+    EXPECT_EQ(layout.pageText(), "Page 1");
     EXPECT_FALSE(layout.canPrevious());
     EXPECT_FALSE(layout.canNext(1)) << "the first painted page narrows the range to 1..1";
     EXPECT_TRUE(layout.canNext(3)) << "before it is painted the range is longer";
-    layout.MorePages(1);
+    layout.morePages(1);
     EXPECT_TRUE(layout.twoPages());
     EXPECT_EQ(layout.secondPage(), 0) << "the empty page";
-    EXPECT_EQ(layout.PageText(), "Page 1 - 0");
+    EXPECT_EQ(layout.pageText(), "Page 1 - 0");
     EXPECT_FALSE(layout.canNext(1)) << "nothing follows the empty page";
-    layout.Next(1);
-    EXPECT_EQ(layout.PageText(), "Page 1 - 0");
-    layout.OnePage();
+    layout.next(1);
+    EXPECT_EQ(layout.pageText(), "Page 1 - 0");
+    layout.onePage();
     EXPECT_FALSE(layout.twoPages());
-    EXPECT_EQ(layout.PageText(), "Page 1");
+    EXPECT_EQ(layout.pageText(), "Page 1");
 }
 
 TEST(PreviewLayout, PagesStepWithinTheRange) {
     PreviewLayout layout(kA4Width, kA4Height);
-    layout.MorePages(4);
-    EXPECT_EQ(layout.PageText(), "Page 1 - 2");
-    layout.Next(4);
-    layout.Next(4);
-    EXPECT_EQ(layout.PageText(), "Page 3 - 4");
-    layout.Next(4);
-    EXPECT_EQ(layout.PageText(), "Page 3 - 4") << "the last page is the range's last";
-    layout.Previous(1);
-    EXPECT_EQ(layout.PageText(), "Page 2 - 3");
-    layout.OnePage();
-    layout.Next(4);
-    layout.Next(4);
-    EXPECT_EQ(layout.PageText(), "Page 4");
+    layout.morePages(4);
+    EXPECT_EQ(layout.pageText(), "Page 1 - 2");
+    layout.next(4);
+    layout.next(4);
+    EXPECT_EQ(layout.pageText(), "Page 3 - 4");
+    layout.next(4);
+    EXPECT_EQ(layout.pageText(), "Page 3 - 4") << "the last page is the range's last";
+    layout.previous(1);
+    EXPECT_EQ(layout.pageText(), "Page 2 - 3");
+    layout.onePage();
+    layout.next(4);
+    layout.next(4);
+    EXPECT_EQ(layout.pageText(), "Page 4");
     // Two pages asked for on the last page: the first steps back one.
-    layout.MorePages(4);
-    EXPECT_EQ(layout.PageText(), "Page 3 - 4");
+    layout.morePages(4);
+    EXPECT_EQ(layout.pageText(), "Page 3 - 4");
 }
 
 TEST(PreviewLayout, ThePageKeepsItsShapeInsideTheClient) {
@@ -67,8 +67,8 @@ TEST(PreviewLayout, ThePageKeepsItsShapeInsideTheClient) {
     };
     for (const Case& c : cases) {
         const PreviewLayout layout(c.pageWidth, c.pageHeight);
-        EXPECT_EQ(layout.FirstPageRect(c.clientWidth, c.clientHeight), c.first) << c.name;
-        const PreviewRect second = layout.SecondPageRect(c.clientWidth, c.clientHeight);
+        EXPECT_EQ(layout.firstPageRect(c.clientWidth, c.clientHeight), c.first) << c.name;
+        const PreviewRect second = layout.secondPageRect(c.clientWidth, c.clientHeight);
         EXPECT_EQ(second.left, c.first.right + 30) << c.name;
         EXPECT_EQ(second.right - second.left, c.first.right - c.first.left) << c.name;
         EXPECT_EQ(second.top, c.first.top) << c.name;

@@ -26,8 +26,8 @@ namespace {
 
 class PrintoutTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { MakeTestApplication<QApplication>(); }
-    PrintoutTest() : view_(render::NewCrosswordView(settings_)) {
+    static void SetUpTestSuite() { makeTestApplication<QApplication>(); }
+    PrintoutTest() : view_(render::newCrosswordView(settings_)) {
         view_.zoom = 1.0;
         QPrinter& printer = printer_.printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -35,37 +35,37 @@ protected:
         printer.setPageOrientation(QPageLayout::Portrait);
     }
     // Prints the view to a PDF as the print command does (print depth raised), no dialog.
-    QString PrintToPdf(const char* name) {
+    QString printToPdf(const char* name) {
         const QString path = dir_.filePath(name);
         printer_.printer().setOutputFileName(path);
         TApxPrintout printout("Document - 1", printer_, view_, settings_, depth_, {96, 96});
         depth_.raise();
-        const bool printed = PrintPrintout(printout, printer_, nullptr, false);
+        const bool printed = printPrintout(printout, printer_, nullptr, false);
         depth_.lower();
         EXPECT_TRUE(printed);
         return path;
     }
-    static QString Run(const QString& program, const QStringList& arguments) {
+    static QString run(const QString& program, const QStringList& arguments) {
         QProcess process;
         process.start(program, arguments);
         process.waitForFinished(60000);
         return QString::fromUtf8(process.readAllStandardOutput());
     }
-    static int PageCount(const QString& pdf) {
-        const QString info = Run("pdfinfo", {pdf});
+    static int pageCount(const QString& pdf) {
+        const QString info = run("pdfinfo", {pdf});
         for (const QString& line : info.split('\n')) {
             if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
         }
         return -1;
     }
     // The PDF's first page rendered at 72 dpi (one pixel a point), grey.
-    QImage Rendered(const QString& pdf) {
+    QImage rendered(const QString& pdf) {
         const QString stem = dir_.filePath("page");
-        Run("pdftoppm", {"-r", "72", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf, stem});
+        run("pdftoppm", {"-r", "72", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf, stem});
         return QImage(stem + ".pgm");
     }
     // First and last rows (pixels) holding anything dark.
-    static std::pair<int, int> DarkRows(const QImage& image) {
+    static std::pair<int, int> darkRows(const QImage& image) {
         int first = -1, last = -1;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -88,11 +88,11 @@ protected:
     platform::ScopedMessageService scoped_{recorder_};
 };
 
-TEST(MulDivRounded, RoundsHalvesAwayFromZero) {
-    EXPECT_EQ(MulDivRounded(4961, 96, 600), 794);  // 793.76
-    EXPECT_EQ(MulDivRounded(5, 1, 2), 3);
-    EXPECT_EQ(MulDivRounded(-5, 1, 2), -3);
-    EXPECT_EQ(MulDivRounded(7, 3, 0), 0);
+TEST(mulDivRounded, RoundsHalvesAwayFromZero) {
+    EXPECT_EQ(mulDivRounded(4961, 96, 600), 794);  // 793.76
+    EXPECT_EQ(mulDivRounded(5, 1, 2), 3);
+    EXPECT_EQ(mulDivRounded(-5, 1, 2), -3);
+    EXPECT_EQ(mulDivRounded(7, 3, 0), 0);
 }
 
 TEST_F(PrintoutTest, TheClientAreaIsThePageAtScreenResolution) {
@@ -101,7 +101,7 @@ TEST_F(PrintoutTest, TheClientAreaIsThePageAtScreenResolution) {
     const QSize page = printout.pageSize();
     EXPECT_GT(page.height(), page.width());
     EXPECT_EQ(printout.clientSize(),
-              QSize(MulDivRounded(page.width(), 96, 600), MulDivRounded(page.height(), 96, 600)));
+              QSize(mulDivRounded(page.width(), 96, 600), mulDivRounded(page.height(), 96, 600)));
     // A4 less the printer's margins: about 8 x 11 inches, 6.25 printer pixels a screen pixel.
     EXPECT_NEAR(printout.clientSize().height() * 6.25, page.height(), 6.25);
 }
@@ -111,16 +111,16 @@ TEST_F(PrintoutTest, BeginPrintingOffersPagesAndTheFirstPaintedPageNarrowsTheRan
     printout.BeginPrinting();
     EXPECT_EQ(printer_.firstPage, 1);
     EXPECT_GT(printer_.lastPage, 1);
-    EXPECT_TRUE(printout.HasPage(2));
+    EXPECT_TRUE(printout.hasPage(2));
     QImage image(200, 300, QImage::Format_RGB32);
     QPainter painter(&image);
-    printout.PaintPage(painter, QRect(0, 0, 200, 300));
+    printout.paintPage(painter, QRect(0, 0, 200, 300));
     EXPECT_GT(printer_.lastPage, 1) << "no print running: the range stays";
     depth_.raise();
-    printout.PaintPage(painter, QRect(0, 0, 200, 300));
+    printout.paintPage(painter, QRect(0, 0, 200, 300));
     EXPECT_EQ(printer_.lastPage, 1);
-    EXPECT_FALSE(printout.HasPage(2));
-    EXPECT_FALSE(printout.HasPage(0));
+    EXPECT_FALSE(printout.hasPage(2));
+    EXPECT_FALSE(printout.hasPage(0));
 }
 
 TEST_F(PrintoutTest, WhilePrintingTheCursorSquareIsNotMarked) {
@@ -131,7 +131,7 @@ TEST_F(PrintoutTest, WhilePrintingTheCursorSquareIsNotMarked) {
         QImage image(300, 400, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        printout.PaintPage(painter, image.rect());
+        printout.paintPage(painter, image.rect());
         painter.end();
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -165,20 +165,20 @@ TEST_F(PrintoutTest, OnePageFilledInHeightAsTheWindowIsFor13x10And50x50) {
         ASSERT_EQ(view_.doc.grid.height(), c.rows);
         printer_.printer().setPrintRange(QPrinter::PageRange);
         printer_.printer().setFromTo(1, 5);
-        const QString pdf = PrintToPdf(c.name);
-        EXPECT_EQ(PageCount(pdf), 1);
+        const QString pdf = printToPdf(c.name);
+        EXPECT_EQ(pageCount(pdf), 1);
         EXPECT_TRUE(recorder_.shown.empty());
 
         TApxPrintout printout("t", printer_, view_, settings_, depth_, {96, 96});
         const int clientHeight = printout.clientSize().height();
         const int square = render::GridExtent(view_, clientHeight).square.height;
-        const QImage page = Rendered(pdf);
+        const QImage page = rendered(pdf);
         ASSERT_FALSE(page.isNull());
         const QRectF printable = printer_.printer().pageLayout().paintRect(QPageLayout::Point);
         const double pointsPerUnit = printable.height() / clientHeight;
         const double top = printable.top() + view_.margin * pointsPerUnit;
         const double bottom = printable.top() + (view_.margin + c.rows * square) * pointsPerUnit;
-        const auto [first, last] = DarkRows(page);
+        const auto [first, last] = darkRows(page);
         EXPECT_NEAR(first, top, 2.5);
         EXPECT_NEAR(last, std::min(bottom, printable.bottom()), 2.5);
         // The share of the height: rows x square of the client height, on the page as on screen.
@@ -188,7 +188,7 @@ TEST_F(PrintoutTest, OnePageFilledInHeightAsTheWindowIsFor13x10And50x50) {
 }
 
 TEST(zoomToFitWidth, OnlyAGridWiderThanThePageGetsTheLargestZoomThatFits) {
-    render::CrosswordView view = render::NewCrosswordView(render::DrawSettings{});
+    render::CrosswordView view = render::newCrosswordView(render::DrawSettings{});
     view.doc = document::Crossword(13, 10);
     struct Case {
         const char* name;
@@ -226,7 +226,7 @@ TEST_F(PrintoutTest, AGridWiderThanThePageIsPrintedWhole) {
     view_.zoom = 1.09;
     TApxPrintout printout("t", printer_, view_, settings_, depth_, {96, 96});
     ASSERT_TRUE(printout.fittedZoom().has_value());
-    const QImage page = Rendered(PrintToPdf("wide.pdf"));
+    const QImage page = rendered(printToPdf("wide.pdf"));
     ASSERT_FALSE(page.isNull());
     const QRectF printable = printer_.printer().pageLayout().paintRect(QPageLayout::Point);
     // The frame's right side stands where the fitted grid ends, dark from top to bottom.
@@ -236,7 +236,7 @@ TEST_F(PrintoutTest, AGridWiderThanThePageIsPrintedWhole) {
     const int frameUnits = view_.margin + render::GridExtent(fitted, client.height()).width - 2;
     const int expected = qRound(printable.left() + frameUnits * printable.width() / client.width());
     EXPECT_LT(expected, printable.right()) << "the right frame is on the page";
-    const auto [top, bottom] = DarkRows(page);
+    const auto [top, bottom] = darkRows(page);
     int darkest = 0;
     for (int x = expected - 2; x <= expected + 2; ++x) {
         int dark = 0;
@@ -265,7 +265,7 @@ TEST_F(PrintoutTest, AFailedPrintToAFileIsToldAndTheNextOneWorks) {
     {
         const platform::testing::FileSizeLimit limit(4096);
         TApxPrintout printout("Document - 1", printer_, view_, settings_, depth_, {96, 96});
-        printed = PrintPrintout(printout, printer_, nullptr, false);
+        printed = printPrintout(printout, printer_, nullptr, false);
     }
     EXPECT_FALSE(printed);
     ASSERT_EQ(recorder_.shown.size(), 1u);
@@ -278,7 +278,7 @@ TEST_F(PrintoutTest, AFailedPrintToAFileIsToldAndTheNextOneWorks) {
     EXPECT_EQ(printer_.printer().outputFileName(), path) << "the printer keeps the file's name";
 
     recorder_.shown.clear();
-    EXPECT_EQ(PageCount(PrintToPdf("full.pdf")), 1);
+    EXPECT_EQ(pageCount(printToPdf("full.pdf")), 1);
     EXPECT_TRUE(recorder_.shown.empty());
 }
 
@@ -296,9 +296,9 @@ TEST_F(PrintoutTest, PrintingFromAWindowShowsTheProgressBoxAndClosesIt) {
     QWidget window;
     TApxPrintout printout("Document - 1", printer_, view_, settings_, depth_, {96, 96});
     depth_.raise();
-    EXPECT_TRUE(PrintPrintout(printout, printer_, &window, false));
+    EXPECT_TRUE(printPrintout(printout, printer_, &window, false));
     depth_.lower();
-    EXPECT_EQ(PageCount(path), 1);
+    EXPECT_EQ(pageCount(path), 1);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible() && w->windowTitle() == "Printing");
 }
@@ -322,7 +322,7 @@ TEST(AppPrinterRefresh, FollowsTheDefaultPrinterOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PrinterNeedsRefresh(c.madeFor, c.defaultNow, c.valid), c.refresh);
+        EXPECT_EQ(printerNeedsRefresh(c.madeFor, c.defaultNow, c.valid), c.refresh);
     }
 }
 

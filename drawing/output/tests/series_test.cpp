@@ -18,21 +18,21 @@ namespace fs = std::filesystem;
 
 TEST(SeriesNumbering, PlaceSearchAndNumberOfTheWorkedExample) {
     const std::string input = "C:\\K\\KR+++.KZT";
-    const auto place = FindNumberPlace(input);
+    const auto place = findNumberPlace(input);
     ASSERT_TRUE(place);
     EXPECT_EQ(place->position, 7u);
     EXPECT_EQ(place->width, 3u);
-    EXPECT_EQ(SearchPattern(input, place), "C:\\K\\KR???.KZT");
-    EXPECT_EQ(FileNumber("KR012.KZT", place), 12);
-    EXPECT_EQ(FileNumber("KRab1.KZT", place), 0) << "no digit at the place reads as 0";
-    EXPECT_EQ(FileNumber("KR012.KZT", std::nullopt), -1);
+    EXPECT_EQ(searchPattern(input, place), "C:\\K\\KR???.KZT");
+    EXPECT_EQ(fileNumber("KR012.KZT", place), 12);
+    EXPECT_EQ(fileNumber("KRab1.KZT", place), 0) << "no digit at the place reads as 0";
+    EXPECT_EQ(fileNumber("KR012.KZT", std::nullopt), -1);
     // Only the first run is the place; later '+' are plain characters.
-    const auto first = FindNumberPlace("a++b+.kzt");
+    const auto first = findNumberPlace("a++b+.kzt");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->position, 8u);
     EXPECT_EQ(first->width, 2u);
-    EXPECT_EQ(SearchPattern("a++b+.kzt", first), "a??b+.kzt");
-    EXPECT_FALSE(FindNumberPlace("plain.kzt"));
+    EXPECT_EQ(searchPattern("a++b+.kzt", first), "a??b+.kzt");
+    EXPECT_FALSE(findNumberPlace("plain.kzt"));
 }
 
 TEST(SeriesNumbering, OutputNamesPadAndCutFromTheFront) {
@@ -50,7 +50,7 @@ TEST(SeriesNumbering, OutputNamesPadAndCutFromTheFront) {
         {"one.tif", 12, "one.tif"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(OutputName(c.pattern, FindNumberPlace(c.pattern), c.number), c.name) << c.pattern;
+        EXPECT_EQ(outputName(c.pattern, findNumberPlace(c.pattern), c.number), c.name) << c.pattern;
 }
 
 TEST(SeriesNumbering, RangeRules) {
@@ -66,7 +66,7 @@ TEST(SeriesNumbering, RangeRules) {
         {1, 3, false, RangeCheck::AskAllFiles}, {5, 5, false, RangeCheck::Refused},
     };
     for (const Case& c : checks)
-        EXPECT_EQ(CheckRange(c.from, c.to, c.place), c.check) << c.from << "-" << c.to;
+        EXPECT_EQ(checkRange(c.from, c.to, c.place), c.check) << c.from << "-" << c.to;
 
     struct Pass {
         int number, from, to;
@@ -77,7 +77,7 @@ TEST(SeriesNumbering, RangeRules) {
         {0, 0, 0, true},  {1, 0, 0, false}, {-1, 5, 6, true},
     };
     for (const Pass& p : passes)
-        EXPECT_EQ(PassesRange(p.number, p.from, p.to), p.passes)
+        EXPECT_EQ(passesRange(p.number, p.from, p.to), p.passes)
             << p.number << " in " << p.from << "-" << p.to;
 }
 
@@ -88,9 +88,9 @@ TEST(SeriesFiles, MatchesNamesInAnyCaseAndOnlyPlainFiles) {
     for (const char* name : {"kr002.kzt", "KR001.KZT", "KR01.KZT", "KR0010.KZT", "XR004.KZT"})
         std::ofstream(dir / name) << "x";
     const std::string folder = dir.string() + "/";
-    const std::vector<std::string> found = FindSeriesFiles(folder + "KR???.KZT");
+    const std::vector<std::string> found = findSeriesFiles(folder + "KR???.KZT");
     EXPECT_EQ(found, (std::vector<std::string>{folder + "KR001.KZT", folder + "kr002.kzt"}));
-    EXPECT_TRUE(FindSeriesFiles(folder + "missing/KR???.KZT").empty());
+    EXPECT_TRUE(findSeriesFiles(folder + "missing/KR???.KZT").empty());
 }
 
 // A folder of crossword files kr000.kzt .. kr007.kzt, "bad" ones refused by the fake load.
@@ -121,7 +121,7 @@ protected:
         request.from = from;
         request.to = to;
         request.outputPattern = (dir_ / out).string();
-        return RunSeries(request, steps_);
+        return runSeries(request, steps_);
     }
 
     platform::testing::TempFolder temp_{"series-run"};
@@ -175,7 +175,7 @@ TEST_F(SeriesRun, ShortOutputPatternStopsAfterTheFirstLoad) {
     SeriesRequest request;
     request.inputPattern = (dir_ / "kr+++.kzt").string();
     request.outputPattern = "ab";
-    EXPECT_EQ(RunSeries(request, steps_).outcome, SeriesOutcome::Refused);
+    EXPECT_EQ(runSeries(request, steps_).outcome, SeriesOutcome::Refused);
     EXPECT_EQ(loads_.size(), 1u);
     EXPECT_TRUE(written_.empty());
     ASSERT_EQ(recorder_.shown.size(), 1u);

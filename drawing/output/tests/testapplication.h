@@ -9,13 +9,13 @@ namespace output {
 
 // `App` is QGuiApplication, or QApplication for tests that show widgets.
 template <class App>
-void MakeTestApplication() {
+void makeTestApplication() {
     if (QCoreApplication::instance()) return;
     static int argc = 1;
     static char name[] = "output_test";
     static char* argv[] = {name, nullptr};
     new App(argc, argv);  // lives until exit
-    render::InstallFontSubstitutes();
+    render::installFontSubstitutes();
 }
 
 }  // namespace output

@@ -18,13 +18,13 @@ namespace {
 
 class TiffDiaTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { MakeTestApplication<QApplication>(); }
-    QLineEdit* FieldShowing(TiffDia& dialog, const QString& text) {
+    static void SetUpTestSuite() { makeTestApplication<QApplication>(); }
+    QLineEdit* fieldShowing(TiffDia& dialog, const QString& text) {
         for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
             if (edit->text() == text) return edit;
         return nullptr;
     }
-    QPushButton* Button(TiffDia& dialog, const QString& label) {
+    QPushButton* button(TiffDia& dialog, const QString& label) {
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
             if (button->text() == label) return button;
         return nullptr;
@@ -36,17 +36,17 @@ protected:
 };
 
 TEST_F(TiffDiaTest, UpdateShowsTheNewFiguresAndOkRefusesABadResolution) {
-    model_.Open();
+    model_.open();
     TiffDia dialog(model_);
     EXPECT_EQ(dialog.windowTitle(), "Output current crossword as an image-file");
-    QLineEdit* width = FieldShowing(dialog, "1912");
+    QLineEdit* width = fieldShowing(dialog, "1912");
     ASSERT_NE(width, nullptr);
     width->setText("956");
-    Button(dialog, "Update")->click();
+    button(dialog, "Update")->click();
     EXPECT_EQ(settings_.width, 956);
-    EXPECT_NE(FieldShowing(dialog, "735"), nullptr) << "the proposed height";
-    EXPECT_NE(FieldShowing(dialog, "100.0"), nullptr) << "the fill";
-    QLineEdit* dpi = FieldShowing(dialog, "300");
+    EXPECT_NE(fieldShowing(dialog, "735"), nullptr) << "the proposed height";
+    EXPECT_NE(fieldShowing(dialog, "100.0"), nullptr) << "the fill";
+    QLineEdit* dpi = fieldShowing(dialog, "300");
     ASSERT_NE(dpi, nullptr);
     dpi->setText("10000");
     dialog.accept();
@@ -62,7 +62,7 @@ TEST_F(TiffDiaTest, UpdateShowsTheNewFiguresAndOkRefusesABadResolution) {
 // "New Dir." asks for a name of at most 11 characters, the length the model makes; the series
 // dialog's numbers take up to 3 digits and nothing else.
 TEST_F(TiffDiaTest, NameAndNumberFieldsTakeOnlyWhatIsUsed) {
-    model_.Open();
+    model_.open();
     TiffDia dialog(model_);
     int maxLength = 0;
     QTimer::singleShot(0, [&] {
@@ -72,7 +72,7 @@ TEST_F(TiffDiaTest, NameAndNumberFieldsTakeOnlyWhatIsUsed) {
         if (auto* edit = ask->findChild<QLineEdit*>()) maxLength = edit->maxLength();
         ask->reject();
     });
-    Button(dialog, "New Dir.")->click();
+    button(dialog, "New Dir.")->click();
     EXPECT_EQ(maxLength, 11);
 
     BunkTrans series;

@@ -16,18 +16,18 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(TiffDiaTexts, MillimetresFillAndZoom) {
-    EXPECT_EQ(MillimetreText(1912, 300), "161.8");
-    EXPECT_EQ(MillimetreText(300, 300), "25.4");
-    EXPECT_EQ(FillText(1912, 956, 100), "200.0");
-    EXPECT_EQ(FillText(956, 956, 50), "50.0");
-    EXPECT_EQ(ZoomAfterOk(19, 1.09), 1.09) << "19 % leaves the window's zoom";
-    EXPECT_FLOAT_EQ(static_cast<float>(ZoomAfterOk(20, 1.09)), 0.2f);
-    EXPECT_EQ(ProposedHeight(1912, {13, 10, 1.0}), 1470);
-    EXPECT_EQ(ProposedHeight(1912, {13, 10, 0.5}), 2941);
-    EXPECT_EQ(FieldValue("12345678", 5), 12345);
+    EXPECT_EQ(millimetreText(1912, 300), "161.8");
+    EXPECT_EQ(millimetreText(300, 300), "25.4");
+    EXPECT_EQ(fillText(1912, 956, 100), "200.0");
+    EXPECT_EQ(fillText(956, 956, 50), "50.0");
+    EXPECT_EQ(zoomAfterOk(19, 1.09), 1.09) << "19 % leaves the window's zoom";
+    EXPECT_FLOAT_EQ(static_cast<float>(zoomAfterOk(20, 1.09)), 0.2f);
+    EXPECT_EQ(proposedHeight(1912, {13, 10, 1.0}), 1470);
+    EXPECT_EQ(proposedHeight(1912, {13, 10, 0.5}), 2941);
+    EXPECT_EQ(fieldValue("12345678", 5), 12345);
 }
 
-TEST(CompleteFileName, KeepsRealExtensionsAndAddsTheFormats) {
+TEST(completeFileName, KeepsRealExtensionsAndAddsTheFormats) {
     struct Case {
         const char* name;
         ImageFormat format;
@@ -41,7 +41,7 @@ TEST(CompleteFileName, KeepsRealExtensionsAndAddsTheFormats) {
         {"cross", ImageFormat::Bmp, "cross.bmp"},
         {"dir.d/cross", ImageFormat::Tiff, "dir.d/cross.tif"},
     };
-    for (const Case& c : cases) EXPECT_EQ(CompleteFileName(c.name, c.format), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(completeFileName(c.name, c.format), c.expected) << c.name;
 }
 
 class TiffDiaModelTest : public ::testing::Test {
@@ -67,7 +67,7 @@ protected:
 
 TEST_F(TiffDiaModelTest, OpeningFillsTheRecordFromTheSettingsAndTheWindow) {
     settings_.colourMode = kColours;
-    model_.Open();
+    model_.open();
     EXPECT_EQ(model_.trans.zoom, "109");
     EXPECT_EQ(model_.trans.width, "1912");
     EXPECT_EQ(model_.trans.height, "1470");
@@ -102,13 +102,13 @@ TEST_F(TiffDiaModelTest, UpdateChecksWidthThenZoomAndStoresWhatItPassed) {
         {"zoom 5001", "100", "5001", "The value Zoom has to be in between 10 and 5000", 100},
     };
     for (const Case& c : cases) {
-        model_.Open();
+        model_.open();
         recorder_.shown.clear();
         settings_.width = 1912;
         model_.trans.width = c.width;
         model_.trans.zoom = c.zoom;
         model_.trans.resolution = "150";
-        EXPECT_EQ(model_.Update(), c.message == nullptr) << c.name;
+        EXPECT_EQ(model_.update(), c.message == nullptr) << c.name;
         EXPECT_EQ(settings_.resolution, 150) << c.name << ": the resolution is stored first";
         EXPECT_EQ(settings_.width, c.widthAfter) << c.name << ": a refused zoom keeps the width";
         if (c.message) {
@@ -120,9 +120,9 @@ TEST_F(TiffDiaModelTest, UpdateChecksWidthThenZoomAndStoresWhatItPassed) {
 }
 
 TEST_F(TiffDiaModelTest, UpdateRecomputesTheDerivedTexts) {
-    model_.Open();
+    model_.open();
     model_.trans.zoom = "100";
-    ASSERT_TRUE(model_.Update());
+    ASSERT_TRUE(model_.update());
     EXPECT_EQ(model_.trans.fill, "200.0");
     EXPECT_EQ(model_.trans.height, "1470");
     EXPECT_EQ(model_.trans.heightMm, "124.4");
@@ -131,29 +131,29 @@ TEST_F(TiffDiaModelTest, UpdateRecomputesTheDerivedTexts) {
 TEST_F(TiffDiaModelTest, OkChecksTheResolution) {
     for (const auto& [text, accepted] : {std::pair{"9", false}, std::pair{"10", true},
                                          std::pair{"9999", true}, std::pair{"10000", false}}) {
-        model_.Open();
+        model_.open();
         recorder_.shown.clear();
         model_.trans.resolution = text;
-        EXPECT_EQ(model_.Ok(), accepted) << text;
+        EXPECT_EQ(model_.ok(), accepted) << text;
         if (!accepted) {
             ASSERT_EQ(recorder_.shown.size(), 1u);
             EXPECT_EQ(recorder_.shown[0].text, "The value DPI has to be in between 10 and 9999");
         }
     }
-    model_.Open();
+    model_.open();
     EXPECT_EQ(model_.trans.resolution, "9999") << "shown again at the next opening";
 }
 
 TEST_F(TiffDiaModelTest, ApplyTakesTheFieldsAsTypedAndAllMeansBmp) {
-    model_.Open();
+    model_.open();
     model_.trans.height = "735";  // typed by hand, no Update
-    model_.SelectFilter(FileFilter::All);
+    model_.selectFilter(FileFilter::All);
     model_.trans.tiff = model_.trans.bmp = false;  // "All" switches both buttons off
     model_.trans.blackAndWhite = false;
     model_.trans.colours = true;
     model_.trans.fileName = "cross";
     double zoom = 1.09;
-    EXPECT_EQ(model_.Apply(zoom), "cross.bmp");
+    EXPECT_EQ(model_.apply(zoom), "cross.bmp");
     EXPECT_EQ(settings_.height, 735);
     EXPECT_EQ(settings_.format, ImageFormat::Bmp);
     EXPECT_EQ(settings_.colourMode, kColours);
@@ -161,10 +161,10 @@ TEST_F(TiffDiaModelTest, ApplyTakesTheFieldsAsTypedAndAllMeansBmp) {
 }
 
 TEST_F(TiffDiaModelTest, DeleteAsksThenRefillsWithEachRemainingFileOnce) {
-    model_.Open();
+    model_.open();
     model_.trans.fileName = "one.tif";
     recorder_.answers = {platform::Answer::Yes};
-    model_.DeleteFile();
+    model_.deleteFile();
     EXPECT_EQ(recorder_.shown[0].caption, "Do you want to delete ?");
     EXPECT_FALSE(fs::exists("one.tif"));
     EXPECT_EQ(model_.trans.fileNames, (std::vector<std::string>{"TWO.TIF"}));
@@ -172,20 +172,20 @@ TEST_F(TiffDiaModelTest, DeleteAsksThenRefillsWithEachRemainingFileOnce) {
     recorder_.shown.clear();
     model_.trans.fileName = "gone.tif";
     recorder_.answers = {platform::Answer::Yes};
-    model_.DeleteFile();
+    model_.deleteFile();
     ASSERT_EQ(recorder_.shown.size(), 2u);
     EXPECT_EQ(recorder_.shown[1].caption, "Error in delete");
     EXPECT_EQ(recorder_.shown[1].text.rfind("Error - No deleting\nErr_kode ", 0), 0u);
 }
 
 TEST_F(TiffDiaModelTest, DirectoriesAreEnteredAndMade) {
-    model_.Open();
-    model_.ChooseDirectory("sub");
+    model_.open();
+    model_.chooseDirectory("sub");
     EXPECT_EQ(fs::current_path(), dir_ / "sub");
     EXPECT_TRUE(model_.trans.fileNames.empty());
-    model_.SelectFilter(FileFilter::Bmp);
+    model_.selectFilter(FileFilter::Bmp);
     model_.trans.fileName = "cross.bmp";
-    model_.NewDirectory("brandnewdirectory");
+    model_.newDirectory("brandnewdirectory");
     EXPECT_EQ(model_.trans.fileName, "");
     EXPECT_TRUE(fs::is_directory("brandnewdir")) << "cut to 11 characters";
     EXPECT_TRUE(model_.trans.tiff) << "the TIFF listing follows";
@@ -194,11 +194,11 @@ TEST_F(TiffDiaModelTest, DirectoriesAreEnteredAndMade) {
 TEST_F(TiffDiaModelTest, ViewHeaderShowsTheDirectoryOrTheFileHeader) {
     {
         std::ofstream out("h.tif", std::ios::binary);
-        const auto header = BwTiffHeader(16, 2);
+        const auto header = bwTiffHeader(16, 2);
         out.write(reinterpret_cast<const char*>(header.data()), static_cast<long>(header.size()));
     }
     model_.trans.fileName = "h.tif";
-    model_.ViewHeader();
+    model_.viewHeader();
     ASSERT_EQ(recorder_.shown.size(), 1u);
     EXPECT_EQ(recorder_.shown[0].caption, "IFD");
     const std::string& text = recorder_.shown[0].text;
@@ -210,9 +210,9 @@ TEST_F(TiffDiaModelTest, ViewHeaderShowsTheDirectoryOrTheFileHeader) {
     EXPECT_EQ(text.find("\n14: "), std::string::npos);
     recorder_.shown.clear();
     model_.trans.fileName = "h.TIF";  // letter case counts
-    model_.ViewHeader();
+    model_.viewHeader();
     EXPECT_TRUE(recorder_.shown.empty());
-    EXPECT_EQ(BmpHeaderText({'B', 'M', 0x3E, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0}),
+    EXPECT_EQ(bmpHeaderText({'B', 'M', 0x3E, 0, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0}),
               "Type BM\nSize 62\nRes1 0\nRes2 0\nOffbit 54");
 }
 

@@ -42,11 +42,11 @@ const InkCase kInkCases[] = {
 
 TEST(PixelToCmyk, InkRules) {
     for (const InkCase& c : kInkCases) {
-        EXPECT_EQ(PixelToCmyk(c.b, c.g, c.r, 0), c.expected) << c.name;
+        EXPECT_EQ(pixelToCmyk(c.b, c.g, c.r, 0), c.expected) << c.name;
     }
 }
 
-std::vector<unsigned char> ReadAll(std::FILE* file) {
+std::vector<unsigned char> readAll(std::FILE* file) {
     std::fflush(file);
     std::rewind(file);
     std::vector<unsigned char> bytes;
@@ -55,7 +55,7 @@ std::vector<unsigned char> ReadAll(std::FILE* file) {
     return bytes;
 }
 
-std::uint32_t At32(const std::vector<unsigned char>& b, std::size_t i) {
+std::uint32_t at32(const std::vector<unsigned char>& b, std::size_t i) {
     return b[i] | b[i + 1] << 8 | b[i + 2] << 16 | static_cast<std::uint32_t>(b[i + 3]) << 24;
 }
 
@@ -104,27 +104,27 @@ TEST_F(TiffWriterTest, CmykFileHasTheTemplateAndTopRowFirst) {
     MemoryDib dib(1000, 10, 32);
     // The top row (the DIB's last) black, everything else white.
     for (int y = 0; y < 10; ++y) {
-        unsigned char* row = dib.MutableRow(y);
+        unsigned char* row = dib.mutableRow(y);
         for (int x = 0; x < 1000; ++x) {
             const unsigned char v = y == 9 ? 0 : 255;
             row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = v;
         }
     }
-    ASSERT_EQ(WriteCmykTiff(file_, 1000, 10, dib, 300), WriteResult::Written);
-    const auto bytes = ReadAll(file_);
+    ASSERT_EQ(writeCmykTiff(file_, 1000, 10, dib, 300), WriteResult::Written);
+    const auto bytes = readAll(file_);
     ASSERT_EQ(bytes.size(), 40170u);
     EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 170),
               kCmykHeader1000x10At300);
-    EXPECT_EQ(At32(bytes, 170), 0xFF000000u) << "top-left pixel black: K only";
-    EXPECT_EQ(At32(bytes, 170 + 4000), 0u) << "second row white";
+    EXPECT_EQ(at32(bytes, 170), 0xFF000000u) << "top-left pixel black: K only";
+    EXPECT_EQ(at32(bytes, 170 + 4000), 0u) << "second row white";
     EXPECT_TRUE(recorder_.shown.empty());
 }
 
 TEST_F(TiffWriterTest, CmykTemplateHoldsItsStoredValuesUntilPatched) {
-    const auto header = CmykTiffHeader(400, 400, 600);
-    EXPECT_EQ(At32(std::vector<unsigned char>(header.begin(), header.end()), 154), 600u);
+    const auto header = cmykTiffHeader(400, 400, 600);
+    EXPECT_EQ(at32(std::vector<unsigned char>(header.begin(), header.end()), 154), 600u);
     auto expected = kCmykHeader1000x10At300;
-    const auto patched = CmykTiffHeader(1000, 10, 300);
+    const auto patched = cmykTiffHeader(1000, 10, 300);
     EXPECT_EQ(std::vector<unsigned char>(patched.begin(), patched.end()), expected);
 }
 
@@ -132,14 +132,14 @@ TEST_F(TiffWriterTest, BwFileCutsTheWidthToEightsAndAlwaysStates300Dpi) {
     MemoryDib dib(1005, 10, 1);
     // All white, the leftmost pixel of the top row black (the DIB's 0).
     for (int y = 0; y < 10; ++y) {
-        unsigned char* row = dib.MutableRow(y);
-        std::fill(row, row + DibRowBytes(1005, 1), 0xFF);
+        unsigned char* row = dib.mutableRow(y);
+        std::fill(row, row + dibRowBytes(1005, 1), 0xFF);
     }
-    dib.MutableRow(9)[0] = 0x7F;
-    ASSERT_EQ(WriteBwTiff(file_, 1005, 10, dib), WriteResult::Written);
-    const auto bytes = ReadAll(file_);
+    dib.mutableRow(9)[0] = 0x7F;
+    ASSERT_EQ(writeBwTiff(file_, 1005, 10, dib), WriteResult::Written);
+    const auto bytes = readAll(file_);
     ASSERT_EQ(bytes.size(), 162u + 125 * 10);
-    EXPECT_EQ(At32(bytes, 30), 1000u);
+    EXPECT_EQ(at32(bytes, 30), 1000u);
     EXPECT_EQ(std::vector<unsigned char>(bytes.begin(), bytes.begin() + 162), kBwHeader1000x10);
     EXPECT_EQ(bytes[162], 0x80) << "the file's 1 is black";
     EXPECT_EQ(bytes[163], 0x00);
@@ -149,12 +149,12 @@ TEST_F(TiffWriterTest, BwFileCutsTheWidthToEightsAndAlwaysStates300Dpi) {
 TEST_F(TiffWriterTest, BwFileFromFourBitsMakesIndexZeroBlack) {
     MemoryDib dib(16, 2, 4);
     // Top row: pixels 0 and 7 index 0, the rest index 15; bottom row all index 0.
-    unsigned char* top = dib.MutableRow(1);
+    unsigned char* top = dib.mutableRow(1);
     std::fill(top, top + 8, 0xFF);
     top[0] = 0x0F;
     top[3] = 0xF0;
-    ASSERT_EQ(WriteBwTiff(file_, 16, 2, dib), WriteResult::Written);
-    const auto bytes = ReadAll(file_);
+    ASSERT_EQ(writeBwTiff(file_, 16, 2, dib), WriteResult::Written);
+    const auto bytes = readAll(file_);
     ASSERT_EQ(bytes.size(), 162u + 4);
     EXPECT_EQ(bytes[162], 0x81);
     EXPECT_EQ(bytes[163], 0x00);
@@ -185,9 +185,9 @@ TEST_F(TiffWriterTest, RefusalsShowTheReasonAndTheHeaderBoxAndWriteNothing) {
         MemoryDib dib(8, 2, c.bitCount);
         dib.header.biCompression = c.compression;
         const WriteResult result =
-            c.colourWriter ? WriteCmykTiff(file, 8, 2, dib, 300) : WriteBwTiff(file, 8, 2, dib);
+            c.colourWriter ? writeCmykTiff(file, 8, 2, dib, 300) : writeBwTiff(file, 8, 2, dib);
         EXPECT_EQ(result, WriteResult::Refused) << c.name;
-        EXPECT_TRUE(ReadAll(file).empty()) << c.name;
+        EXPECT_TRUE(readAll(file).empty()) << c.name;
         std::fclose(file);
         ASSERT_EQ(recorder_.shown.size(), 2u) << c.name;
         EXPECT_EQ(recorder_.shown[0].text, c.message) << c.name;
@@ -202,7 +202,7 @@ TEST(InfoHeaderText, ListsTheFieldsThenTheBytesAsSignedChars) {
     h.biWidth = 200;  // 0xC8: shown as ffffffc8
     h.biHeight = 2;
     h.biBitCount = 24;
-    const std::string text = InfoHeaderText(h);
+    const std::string text = infoHeaderText(h);
     EXPECT_EQ(text.substr(0, text.find("Med")),
               "biSize 40\nbiWidth 200\nbiHeight 2\nbiPlanes 1\nbiBitCount 24\nbiCompression "
               "0\nbiSizeImage 0\nbiXPelsPerMeter 0\nbiYPelsPerMeter 0\nbiClrUsed "
@@ -218,16 +218,16 @@ TEST(InfoHeaderText, ListsTheFieldsThenTheBytesAsSignedChars) {
 
 TEST_F(TiffWriterTest, BmpOfOneBitHasBlackThenWhiteAndPaddedRows) {
     MemoryDib dib(10, 3, 1);
-    dib.MutableRow(0)[0] = 0xAB;
-    ASSERT_EQ(WriteBmp(file_, dib), WriteResult::Written);
-    const auto bytes = ReadAll(file_);
+    dib.mutableRow(0)[0] = 0xAB;
+    ASSERT_EQ(writeBmp(file_, dib), WriteResult::Written);
+    const auto bytes = readAll(file_);
     ASSERT_EQ(bytes.size(), 14u + 40 + 8 + 3 * 4);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
-    EXPECT_EQ(At32(bytes, 2), bytes.size());
-    EXPECT_EQ(At32(bytes, 10), 62u);
-    EXPECT_EQ(At32(bytes, 54), 0u) << "black first";
-    EXPECT_EQ(At32(bytes, 58), 0x00FFFFFFu) << "then white";
+    EXPECT_EQ(at32(bytes, 2), bytes.size());
+    EXPECT_EQ(at32(bytes, 10), 62u);
+    EXPECT_EQ(at32(bytes, 54), 0u) << "black first";
+    EXPECT_EQ(at32(bytes, 58), 0x00FFFFFFu) << "then white";
     EXPECT_EQ(bytes[62], 0xAB) << "bottom row first";
 }
 

@@ -22,11 +22,11 @@ namespace {
 // PDF and SVG: a write that fails half way (the file-size limit, as a full disk) is told, and
 // the old file stays whole with no part of the new one beside it; a write that works replaces it.
 TEST(VectorExport, AFileIsReplacedOnlyWhenWrittenWhole) {
-    MakeTestApplication<QGuiApplication>();
+    makeTestApplication<QGuiApplication>();
     platform::MessageRecorder recorder;
     platform::ScopedMessageService scoped(recorder);
     const render::DrawSettings settings;
-    const render::CrosswordView view = render::NewCrosswordView(settings);
+    const render::CrosswordView view = render::newCrosswordView(settings);
     const platform::testing::TempFolder temp("vector");
     for (const auto& [name, format] :
          {std::pair{"old.pdf", VectorFormat::Pdf}, std::pair{"old.svg", VectorFormat::Svg}}) {
@@ -37,14 +37,14 @@ TEST(VectorExport, AFileIsReplacedOnlyWhenWrittenWhole) {
         WriteResult result;
         {
             const platform::testing::FileSizeLimit limit(512);
-            result = WriteVectorImage(view, 600, settings, render::kWhite, path, format);
+            result = writeVectorImage(view, 600, settings, render::kWhite, path, format);
         }
         EXPECT_EQ(result, WriteResult::Failed);
         ASSERT_EQ(recorder.shown.size(), 1u);
         EXPECT_EQ(recorder.shown[0].text, "Error on save");
         EXPECT_EQ(platform::testing::readFile(path), "old");
 
-        EXPECT_EQ(WriteVectorImage(view, 600, settings, render::kWhite, path, format),
+        EXPECT_EQ(writeVectorImage(view, 600, settings, render::kWhite, path, format),
                   WriteResult::Written);
         EXPECT_GT(platform::testing::readFile(path).size(), 512u);
     }
@@ -55,17 +55,17 @@ TEST(VectorExport, AFileIsReplacedOnlyWhenWrittenWhole) {
 // The SVG is the PDF's drawing: the same size, text as the glyphs' outlines (no fonts for the
 // viewer to choose), and rendered by another renderer it looks like the PDF rendered.
 TEST(VectorExport, TheSvgLooksLikeThePdf) {
-    MakeTestApplication<QGuiApplication>();
+    makeTestApplication<QGuiApplication>();
     const render::DrawSettings settings;
-    render::CrosswordView view = render::NewCrosswordView(settings);
+    render::CrosswordView view = render::newCrosswordView(settings);
     ASSERT_EQ(document::Load(view.doc, TRELMO_SOURCE_DIR "/examples/sample13x10.kzt"),
               document::LoadResult::Loaded);
     const platform::testing::TempFolder temp("svg-pdf");
     const std::string svg = temp / "x.svg", pdf = temp / "x.pdf";
-    ASSERT_EQ(WriteVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg,
+    ASSERT_EQ(writeVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg,
                                {"/some/folder/x.kzt"}),
               WriteResult::Written);
-    ASSERT_EQ(WriteVectorImage(view, 600, settings, render::kWhite, pdf, VectorFormat::Pdf,
+    ASSERT_EQ(writeVectorImage(view, 600, settings, render::kWhite, pdf, VectorFormat::Pdf,
                                {"/some/folder/x.kzt"}),
               WriteResult::Written);
     const std::string text = platform::testing::readFile(svg);
@@ -91,7 +91,7 @@ TEST(VectorExport, TheSvgLooksLikeThePdf) {
     ASSERT_NE(width, std::string::npos);
     const double svgMillimetres = std::stod(text.substr(width + 7));
     EXPECT_NEAR(svgMillimetres, fromPdf.width() * 25.4 / 96, 0.5);
-    // At 96 dots per inch a drawing unit is a pixel in both; allow a pixel of difference.
+    // at 96 dots per inch a drawing unit is a pixel in both; allow a pixel of difference.
     EXPECT_LE(std::abs(fromSvg.width() - renderer.viewBox().width()), 1);
     EXPECT_LE(std::abs(fromSvg.height() - renderer.viewBox().height()), 1);
     // Compared in blocks of 8 x 8 pixels, so that the renderers' edges and smoothing do not
@@ -116,11 +116,11 @@ TEST(VectorExport, TheSvgLooksLikeThePdf) {
 
 // A size on paper in millimetres: the width given keeps the proportions; both given stretch.
 TEST(VectorExport, TheSizeOnPaperIsTheOneAsked) {
-    MakeTestApplication<QGuiApplication>();
+    makeTestApplication<QGuiApplication>();
     const render::DrawSettings settings;
-    const render::CrosswordView view = render::NewCrosswordView(settings);
+    const render::CrosswordView view = render::newCrosswordView(settings);
     const platform::testing::TempFolder temp("mm");
-    const double natural = NaturalWidthMm(view, 600);
+    const double natural = naturalWidthMm(view, 600);
     ASSERT_GT(natural, 50);
     const std::string svg = temp / "x.svg";
     const auto millimetres = [&](const std::string& text, const char* attribute) {
@@ -128,20 +128,20 @@ TEST(VectorExport, TheSizeOnPaperIsTheOneAsked) {
         return at == std::string::npos ? -1.0
                                        : std::stod(text.substr(at + std::strlen(attribute) + 2));
     };
-    ASSERT_EQ(WriteVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {}),
+    ASSERT_EQ(writeVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {}),
               WriteResult::Written);
     const double naturalHeight = millimetres(platform::testing::readFile(svg), "height");
     EXPECT_NEAR(millimetres(platform::testing::readFile(svg), "width"), natural, 0.3);
 
     ASSERT_EQ(
-        WriteVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {"", 90, 0}),
+        writeVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {"", 90, 0}),
         WriteResult::Written);
     std::string text = platform::testing::readFile(svg);
     EXPECT_NEAR(millimetres(text, "width"), 90, 0.3);
     EXPECT_NEAR(millimetres(text, "height"), naturalHeight * 90 / natural, 0.3);
 
     ASSERT_EQ(
-        WriteVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {"", 90, 40}),
+        writeVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {"", 90, 40}),
         WriteResult::Written);
     text = platform::testing::readFile(svg);
     EXPECT_NEAR(millimetres(text, "width"), 90, 0.3);
@@ -149,7 +149,7 @@ TEST(VectorExport, TheSizeOnPaperIsTheOneAsked) {
 
     const std::string pdf = temp / "x.pdf";
     ASSERT_EQ(
-        WriteVectorImage(view, 600, settings, render::kWhite, pdf, VectorFormat::Pdf, {"", 0, 40}),
+        writeVectorImage(view, 600, settings, render::kWhite, pdf, VectorFormat::Pdf, {"", 0, 40}),
         WriteResult::Written);
     QProcess info;
     info.start("pdfinfo", {QString::fromStdString(pdf)});

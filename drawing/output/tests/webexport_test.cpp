@@ -25,13 +25,13 @@ std::string readFile(const fs::path& path) {
 class WebExport : public ::testing::Test {
 protected:
     void SetUp() override {
-        grid_.At(1, 1).MakeClue("OVER|_UNDER");
-        grid_.At(2, 2).MakeLetter('W');
+        grid_.at(1, 1).MakeClue("OVER|_UNDER");
+        grid_.at(2, 2).MakeLetter('W');
     }
 
     std::string base() const { return (dir_ / "web").string(); }
     fs::path downList() const { return dir_ / "kryds.tmp"; }
-    bool write() { return WriteWebFiles(grid_, base(), downList().string()); }
+    bool write() { return writeWebFiles(grid_, base(), downList().string()); }
 
     platform::testing::TempFolder temp_{"webexport-test"};
     const fs::path dir_ = temp_.fsPath();
@@ -42,18 +42,18 @@ protected:
 
 TEST_F(WebExport, WritesTheFourFilesBesideTheBaseName) {
     ASSERT_TRUE(write());
-    const WebTexts texts = MakeWebTexts(grid_);
+    const WebTexts texts = makeWebTexts(grid_);
     EXPECT_EQ(readFile(dir_ / "web.los"), texts.letterFile);
     EXPECT_EQ(readFile(dir_ / "web.led"), texts.clueFile());
     EXPECT_EQ(readFile(downList()), texts.downList);
-    EXPECT_EQ(readFile(dir_ / "web_applet_tag.htm"), MakeAppletTag("web", 3, 2));
+    EXPECT_EQ(readFile(dir_ / "web_applet_tag.htm"), makeAppletTag("web", 3, 2));
     EXPECT_TRUE(recorder_.shown.empty());
 }
 
 TEST_F(WebExport, ExistingFilesAreReplacedWhateverTheirLetterCase) {
     std::ofstream(dir_ / "WEB.LOS") << "an older and longer letter file than the new one\r\n";
     ASSERT_TRUE(write());
-    EXPECT_EQ(readFile(dir_ / "WEB.LOS"), MakeWebTexts(grid_).letterFile);
+    EXPECT_EQ(readFile(dir_ / "WEB.LOS"), makeWebTexts(grid_).letterFile);
     EXPECT_FALSE(fs::exists(dir_ / "web.los"));
 }
 
@@ -71,7 +71,7 @@ TEST_F(WebExport, FileThatCannotBeCreatedStopsWithItsName) {
         {"kryds.tmp", false, false, false},
         {"web_applet_tag.htm", true, true, false},
     };
-    const WebTexts texts = MakeWebTexts(grid_);
+    const WebTexts texts = makeWebTexts(grid_);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blocked);
         fs::remove_all(dir_);

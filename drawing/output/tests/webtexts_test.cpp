@@ -15,9 +15,9 @@ document::Samling makeGrid(const std::vector<std::vector<std::string>>& rows) {
         for (int x = 1; x <= grid.width(); ++x) {
             const std::string& token = rows[y - 1][x - 1];
             if (token[0] == '=')
-                grid.At(x, y).MakeClue(token.substr(1));
+                grid.at(x, y).MakeClue(token.substr(1));
             else
-                grid.At(x, y).MakeLetter(token[0]);
+                grid.at(x, y).MakeLetter(token[0]);
         }
     return grid;
 }
@@ -30,7 +30,7 @@ std::string lines(const std::vector<std::string>& text) {
 
 TEST(WebTexts, LetterSquaresOnlyOpenTheFirstRowAndColumn) {
     const WebTexts texts =
-        MakeWebTexts(makeGrid({{"A", "B", "C"}, {"D", "E", "F"}, {"G", "H", "I"}}));
+        makeWebTexts(makeGrid({{"A", "B", "C"}, {"D", "E", "F"}, {"G", "H", "I"}}));
     EXPECT_EQ(texts.acrossSection,
               lines({"vandrette ord", "???? 1 -", "", "", "???? 4 -", "???? 5 -"}));
     EXPECT_EQ(texts.downList,
@@ -51,7 +51,7 @@ TEST(WebTexts, ClueSquaresGiveTheirPlainCluesByPosition) {
         {"M", "N", "=A-B|C", "O", "P", "Q"},
         {"R", "S", "T", "U", "=LAST", "V"},
     });
-    const WebTexts texts = MakeWebTexts(grid);
+    const WebTexts texts = makeWebTexts(grid);
     EXPECT_EQ(texts.acrossSection, lines({
                                        "vandrette ord",
                                        "???? 1 -",   // 1 (0,0) rule 1
@@ -98,29 +98,29 @@ TEST(WebTexts, ClueSquaresGiveTheirPlainCluesByPosition) {
 }
 
 TEST(WebTexts, ClueInTheFirstRowOrColumnBeforeTheEdge) {
-    const WebTexts column = MakeWebTexts(makeGrid({{"=UP|_DOWN"}, {"A"}}));
+    const WebTexts column = makeWebTexts(makeGrid({{"=UP|_DOWN"}, {"A"}}));
     EXPECT_EQ(column.acrossSection, lines({"vandrette ord", "DOWN"}));
     EXPECT_EQ(column.downList, lines({"lodrette ord", " "}));
-    const WebTexts row = MakeWebTexts(makeGrid({{"=LEFT", "A"}}));
+    const WebTexts row = makeWebTexts(makeGrid({{"=LEFT", "A"}}));
     EXPECT_EQ(row.acrossSection, lines({"vandrette ord", " "}));
     EXPECT_EQ(row.downList, lines({"lodrette ord", "LEFT"}));
 }
 
 TEST(WebTexts, EmptyLetterSquareIsAZeroByte) {
     document::Samling grid(2, 1);
-    grid.At(1, 1).MakeLetter('Q');
-    const WebTexts texts = MakeWebTexts(grid);
+    grid.at(1, 1).MakeLetter('Q');
+    const WebTexts texts = makeWebTexts(grid);
     EXPECT_EQ(texts.letterFile, std::string("Q\0\r\n", 4) + lines({" ", " ", " ", " "}));
 }
 
 TEST(WebTexts, AppletTagSizesTheAppletByTheGrid) {
-    EXPECT_EQ(MakeAppletTag("web", 13, 10),
+    EXPECT_EQ(makeAppletTag("web", 13, 10),
               "<p>\r\n<applet code=\"kryds.class\" width=\"398\" height=\"388\">\r\n"
               "\t<param name=\"model\" value=\"web\">\r\n"
               "\t<param name=\"X\" value=\"13\">\r\n"
               "\t<param name=\"Y\" value=\"10\">"
               "Your browser do not support java - sorry\r\n</applet>\r\n</p>\r\n");
-    EXPECT_NE(MakeAppletTag("a\"b<c>&d", 1, 1).find("value=\"a&quot;b&lt;c&gt;&amp;d\""),
+    EXPECT_NE(makeAppletTag("a\"b<c>&d", 1, 1).find("value=\"a&quot;b&lt;c&gt;&amp;d\""),
               std::string::npos);
 }
 
@@ -140,8 +140,8 @@ TEST(WebTexts, BaseAndModelNames) {
         {"c:web.kzt", "c:web", "web"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WebBaseName(c.chosen), c.base) << c.chosen;
-        EXPECT_EQ(ModelName(WebBaseName(c.chosen)), c.model) << c.chosen;
+        EXPECT_EQ(webBaseName(c.chosen), c.base) << c.chosen;
+        EXPECT_EQ(modelName(webBaseName(c.chosen)), c.model) << c.chosen;
     }
 }
 

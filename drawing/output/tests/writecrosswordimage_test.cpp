@@ -22,12 +22,12 @@ namespace {
 
 class WriteCrosswordImageTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { MakeTestApplication<QGuiApplication>(); }
-    WriteCrosswordImageTest() : view_(render::NewCrosswordView(settings_)) {
+    static void SetUpTestSuite() { makeTestApplication<QGuiApplication>(); }
+    WriteCrosswordImageTest() : view_(render::newCrosswordView(settings_)) {
         exportSettings_.width = 130;
         exportSettings_.height = 100;
     }
-    WriteResult Write(const std::string& path, bool clipboard = true) {
+    WriteResult write(const std::string& path, bool clipboard = true) {
         ImageExportOptions options;
         options.useClipboard = clipboard;
         return WriteCrosswordImage(view_, 600, settings_, exportSettings_, path, options);
@@ -44,7 +44,7 @@ TEST_F(WriteCrosswordImageTest, AFileThatCannotBeOpenedIsToldAndTheClipboardHold
         recorder_.shown.clear();
         QGuiApplication::clipboard()->clear();
         exportSettings_.colourMode = mode;
-        EXPECT_EQ(Write("/nonexistent-folder/cross.tif"), WriteResult::Failed);
+        EXPECT_EQ(write("/nonexistent-folder/cross.tif"), WriteResult::Failed);
         ASSERT_EQ(recorder_.shown.size(), 1u);
         EXPECT_EQ(recorder_.shown[0].text, "Error on save - but the picture is on the clipboard");
         EXPECT_EQ(recorder_.shown[0].caption, "/nonexistent-folder/cross.tif");
@@ -63,7 +63,7 @@ TEST_F(WriteCrosswordImageTest, TheCrosswordFillsTheImageWithIndependentScales) 
     exportSettings_.height = 50;
     const platform::testing::TempFolder temp("stretch");
     const std::string path = temp / "stretch.bmp";
-    ASSERT_EQ(Write(path, false), WriteResult::Written);
+    ASSERT_EQ(write(path, false), WriteResult::Written);
     const QImage image(QString::fromStdString(path));
     ASSERT_EQ(image.size(), QSize(130, 50));
     const auto isBlue = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0x0000FF; };
@@ -85,12 +85,12 @@ TEST_F(WriteCrosswordImageTest, BlackAndWhiteTiffHoldsTheWholeDrawingInItsWidth)
     exportSettings_.height = 818;
     const platform::testing::TempFolder temp("bw");
     const std::string path = temp / "bw.tif";
-    ASSERT_EQ(Write(path, false), WriteResult::Written);
+    ASSERT_EQ(write(path, false), WriteResult::Written);
     const std::string bytes = platform::testing::readFile(path);
-    const std::size_t header = BwTiffHeader(1056, 818).size();
+    const std::size_t header = bwTiffHeader(1056, 818).size();
     ASSERT_EQ(bytes.size(), header + 132u * 818u);
     EXPECT_EQ(bytes.substr(0, header),
-              std::string(reinterpret_cast<const char*>(BwTiffHeader(1056, 818).data()), header));
+              std::string(reinterpret_cast<const char*>(bwTiffHeader(1056, 818).data()), header));
     // The right frame line: black (a 1 bit) in the last columns of a middle row.
     const auto row = [&](int y) { return bytes.substr(header + 132u * y, 132); };
     const unsigned char lastByte = static_cast<unsigned char>(row(400).back());
@@ -112,7 +112,7 @@ TEST_F(WriteCrosswordImageTest, FailedAndImpossibleWritesLeaveTheOldFile) {
         WriteResult result;
         {
             const platform::testing::FileSizeLimit limit(4096);
-            result = Write(path, false);
+            result = write(path, false);
         }
         EXPECT_EQ(result, WriteResult::Failed);
         ASSERT_EQ(recorder_.shown.size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(WriteCrosswordImageTest, FailedAndImpossibleWritesLeaveTheOldFile) {
     recorder_.shown.clear();
     exportSettings_.width = kMaxTiffSide + 1;
     exportSettings_.height = 100;
-    EXPECT_EQ(Write(path, false), WriteResult::Refused);
+    EXPECT_EQ(write(path, false), WriteResult::Refused);
     ASSERT_EQ(recorder_.shown.size(), 1u);
     EXPECT_EQ(recorder_.shown[0].text,
               "A TIFF file can be at most 65535 pixels wide and high; this picture would be "
@@ -143,7 +143,7 @@ TEST(MonoDib, BlackStaysBlackWhiteStaysWhiteAndGreyIsDithered) {
     }
     MonoDibOfImage dib(image, 300);
     const auto blackIn = [&](int y, int from, int to) {
-        const unsigned char* row = dib.Row(2 - y);  // bottom-up
+        const unsigned char* row = dib.row(2 - y);  // bottom-up
         int black = 0;
         for (int x = from; x < to; ++x) black += (row[x / 8] & (0x80 >> (x % 8))) == 0;
         return black;
@@ -158,7 +158,7 @@ TEST_F(WriteCrosswordImageTest, ABitmapBeyondTheLimitIsRefusedWithTheCreationMes
     exportSettings_.width = 100000;
     exportSettings_.height = 100000;
     const platform::testing::TempFolder temp("big");
-    EXPECT_EQ(Write(temp / "big.tif"), WriteResult::Refused);
+    EXPECT_EQ(write(temp / "big.tif"), WriteResult::Refused);
     ASSERT_EQ(recorder_.shown.size(), 1u);
     EXPECT_EQ(recorder_.shown[0].caption, "Creation error");
     EXPECT_EQ(recorder_.shown[0].text.rfind(

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     render::LineAt(square, a, hitY);
 
     render::RecordingSurface measured;
-    render::FindClueOverflow(square, measured, settings, clueFont, a, x, y0);
+    render::findClueOverflow(square, measured, settings, clueFont, a, x, y0);
     if (!measured.problems().empty()) std::abort();
     return 0;
 }

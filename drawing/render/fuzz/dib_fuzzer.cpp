@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<unsigned char> block(data, data + size);
     render::DibPixels image;
     std::string why;
-    if (!render::DecodeDib(block, image, &why)) {
+    if (!render::decodeDib(block, image, &why)) {
         if (image.width != 0 || image.height != 0 || !image.pixels.empty()) std::abort();
         if (why.empty()) std::abort();  // every refusal says why
         return 0;

@@ -5,7 +5,7 @@
 
 namespace render {
 
-void InstallFontSubstitutes() {
+void installFontSubstitutes() {
     // A narrow lettering face for clues; the clue font's width is forced anyway, so a narrow
     // face keeps the stretch small and the letters close to their drawn shapes.
     QFont::insertSubstitutions(

@@ -5,6 +5,6 @@
 
 namespace render {
 
-void InstallFontSubstitutes();
+void installFontSubstitutes();
 
 }  // namespace render

@@ -35,13 +35,13 @@ constexpr int kMaxFontPixels = 32767;
 // Shaped texts kept per font; beyond this the font's store starts over.
 constexpr qsizetype kShapedLimit = 20000;
 
-QColor ToQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
+QColor toQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
-QRect ToQRect(const Rect& rect) {
+QRect toQRect(const Rect& rect) {
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
-std::string FontKey(const FontDescription& d) {
+std::string fontKey(const FontDescription& d) {
     std::string key(reinterpret_cast<const char*>(&d.height), sizeof d.height);
     for (int value : {d.width, d.escapement, d.orientation, d.weight})
         key.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -51,7 +51,7 @@ std::string FontKey(const FontDescription& d) {
     return key;
 }
 
-std::shared_ptr<QtSurface::Font> MakeFont(const FontDescription& d) {
+std::shared_ptr<QtSurface::Font> makeFont(const FontDescription& d) {
     QFont font(platform::qtFromCp1252(
         std::string_view(d.faceName, strnlen(d.faceName, sizeof d.faceName))));
     font.setStyleStrategy(QFont::NoAntialias);
@@ -95,7 +95,7 @@ std::shared_ptr<QtSurface::Font> MakeFont(const FontDescription& d) {
 
 }  // namespace
 
-const QList<QGlyphRun>& QtSurface::Font::Shaped(const QString& text) {
+const QList<QGlyphRun>& QtSurface::Font::shape(const QString& text) {
     if (auto found = shaped.constFind(text); found != shaped.constEnd()) return *found;
     if (shaped.size() >= kShapedLimit) shaped.clear();
     QTextLayout layout(text, font);
@@ -112,23 +112,23 @@ const QList<QGlyphRun>& QtSurface::Font::Shaped(const QString& text) {
     return *shaped.insert(text, std::move(runs));
 }
 
-int QtSurface::Font::Advance(const QString& text) {
+int QtSurface::Font::advance(const QString& text) {
     if (auto found = advances.constFind(text); found != advances.constEnd()) return *found;
     if (advances.size() >= kShapedLimit) advances.clear();
     return *advances.insert(text, QFontMetrics(font).horizontalAdvance(text));
 }
 
-std::shared_ptr<QtSurface::Font> QtSurface::FontFor(const FontDescription& description) {
+std::shared_ptr<QtSurface::Font> QtSurface::fontFor(const FontDescription& description) {
     // Leaked on purpose: fonts must not outlive the application object at exit.
     static auto* cache = new std::map<std::string, std::shared_ptr<Font>>;
-    const std::string key = FontKey(description);
+    const std::string key = fontKey(description);
     if (auto found = cache->find(key); found != cache->end()) return found->second;
     if (cache->size() >= kFontCacheLimit) cache->clear();
-    return (*cache)[key] = MakeFont(description);
+    return (*cache)[key] = makeFont(description);
 }
 
 QtSurface::QtSurface(QPainter& painter, const Rect& area)
-    : painter_(painter), area_(ToQRect(area)) {
+    : painter_(painter), area_(toQRect(area)) {
     const QPaintEngine* engine = painter.paintEngine();
     // PDF and printers keep the characters (and embed the fonts); an SVG file gets the glyphs'
     // outlines, so that any viewer draws it with the faces and widths the screen has.
@@ -139,16 +139,16 @@ QtSurface::QtSurface(QPainter& painter, const Rect& area)
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter_.setBackgroundMode(Qt::TransparentMode);
     pens_[0] = Pen{Qt::black, 0};  // the stock black pen: one pixel
-    fonts_[0] = FontFor(FontDescription{});
+    fonts_[0] = fontFor(FontDescription{});
 }
 
 QtSurface::~QtSurface() = default;
 
-bool QtSurface::RectVisible(const Rect& rect) { return ToQRect(rect).intersects(area_); }
+bool QtSurface::RectVisible(const Rect& rect) { return toQRect(rect).intersects(area_); }
 
 PenHandle QtSurface::CreatePen(Rgb colour, int width) {
     const int handle = nextHandle_++;
-    pens_[handle] = Pen{ToQColor(colour), width};
+    pens_[handle] = Pen{toQColor(colour), width};
     return handle;
 }
 
@@ -166,7 +166,7 @@ void QtSurface::DeletePen(PenHandle pen) {
 
 FontHandle QtSurface::CreateFont(const FontDescription& font) {
     const int handle = nextHandle_++;
-    fonts_[handle] = FontFor(font);
+    fonts_[handle] = fontFor(font);
     return handle;
 }
 
@@ -183,7 +183,7 @@ void QtSurface::DeleteFont(FontHandle font) {
 void QtSurface::SelectWhiteBrush() {}  // nothing fills with a brush
 
 void QtSurface::SetTextColor(Rgb colour) {
-    const QColor changed = ToQColor(colour);
+    const QColor changed = toQColor(colour);
     if (changed != textColour_ && appliedPen_ == kTextPen) appliedPen_ = kNoPen;
     textColour_ = changed;
 }
@@ -229,7 +229,7 @@ void QtSurface::LineTo(int x, int y) {
     posY_ = y;
 }
 
-void QtSurface::DrawTextAt(int left, int top, const QString& text) {
+void QtSurface::drawTextAt(int left, int top, const QString& text) {
     const std::shared_ptr<Font>& selected = fonts_[font_];
     const Font& font = *selected;
     if (appliedFont_ != selected) {
@@ -249,7 +249,7 @@ void QtSurface::DrawTextAt(int left, int top, const QString& text) {
         painter_.restore();
         return;
     }
-    const QList<QGlyphRun>& runs = selected->Shaped(text);
+    const QList<QGlyphRun>& runs = selected->shape(text);
     if (textAsOutlines_) {
         painter_.save();
         painter_.translate(left, top);
@@ -281,23 +281,23 @@ void QtSurface::DrawTextAt(int left, int top, const QString& text) {
 }
 
 void QtSurface::TextOut(int x, int y, std::string_view text) {
-    if (!text.empty()) DrawTextAt(x, y, platform::qtFromCp1252(text));
+    if (!text.empty()) drawTextAt(x, y, platform::qtFromCp1252(text));
 }
 
 void QtSurface::DrawCentredText(const Rect& rect, std::string_view text) {
     if (text.empty()) return;
     const QString line = platform::qtFromCp1252(text);
-    const int advance = fonts_[font_]->Advance(line);
+    const int advance = fonts_[font_]->advance(line);
     painter_.save();
-    painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
-    DrawTextAt(rect.left + (rect.right - rect.left - advance) / 2, rect.top, line);
+    painter_.setClipRect(toQRect(rect), Qt::IntersectClip);
+    drawTextAt(rect.left + (rect.right - rect.left - advance) / 2, rect.top, line);
     painter_.restore();
     appliedFont_ = nullptr;  // restore() brought back the painter's earlier pen and font
     appliedPen_ = kNoPen;
 }
 
 void QtSurface::FillRect(const Rect& rect, Rgb colour) {
-    painter_.fillRect(ToQRect(rect), ToQColor(colour));
+    painter_.fillRect(toQRect(rect), toQColor(colour));
 }
 
 void QtSurface::GetCharABCWidths(unsigned char first, unsigned char last, AbcWidth* out) {
@@ -324,7 +324,7 @@ void QtSurface::StretchDib(const Rect& dest, const render::DibPixels& image) {
                   QImage::Format_ARGB32);
     const bool mirrorX = dest.right < dest.left, mirrorY = dest.bottom < dest.top;
     if (mirrorX || mirrorY) source = source.mirrored(mirrorX, mirrorY);
-    painter_.drawImage(ToQRect(dest).normalized(), source);
+    painter_.drawImage(toQRect(dest).normalized(), source);
 }
 
 }  // namespace render

@@ -53,19 +53,19 @@ public:
         // Texts already shaped in this font, placed on a baseline at 0: a repaint draws the
         // same clue lines again, and shaping is most of what drawing a text costs.
         QHash<QString, QList<QGlyphRun>> shaped;
-        const QList<QGlyphRun>& Shaped(const QString& text);
+        const QList<QGlyphRun>& shape(const QString& text);
         // Widths of the texts already centred in this font (measuring shapes the text too).
         QHash<QString, int> advances;
-        int Advance(const QString& text);
+        int advance(const QString& text);
     };
-    static std::shared_ptr<Font> FontFor(const render::FontDescription& description);
+    static std::shared_ptr<Font> fontFor(const render::FontDescription& description);
 
 private:
     struct Pen {
         QColor colour;
         int width;
     };
-    void DrawTextAt(int left, int top, const QString& text);
+    void drawTextAt(int left, int top, const QString& text);
 
     QPainter& painter_;
     QRect area_;

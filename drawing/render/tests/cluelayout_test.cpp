@@ -26,7 +26,7 @@ protected:
         clueFont_ = FontDescription{};
     }
     // Every entry 38 percent high and not raised: lines of 19 pixels at a = 50.
-    static KPoint Flat(const std::string& text) {
+    static KPoint flat(const std::string& text) {
         KPoint square(text, 38, 0, 100, 0);
         return square;
     }
@@ -43,8 +43,8 @@ struct ElementCase {
     std::vector<Line> lines;
 };
 
-Line B(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2, kBlack, 2}; }
-Line U(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2, kBlue, 3}; }
+Line b(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2, kBlack, 2}; }
+Line u(int x1, int y1, int x2, int y2) { return {x1, y1, x2, y2, kBlue, 3}; }
 
 class MarkupElements : public ClueLayoutTest, public ::testing::WithParamInterface<ElementCase> {};
 
@@ -62,57 +62,57 @@ TEST_P(MarkupElements, DrawsTheTabledStrokes) {
 INSTANTIATE_TEST_SUITE_P(
     AllElements, MarkupElements,
     ::testing::Values(
-        ElementCase{"rule", "_", {B(200, 110, 246, 110)}},
-        ElementCase{"long_rule", "__", {B(200, 110, 298, 110)}},
+        ElementCase{"rule", "_", {b(200, 110, 246, 110)}},
+        ElementCase{"long_rule", "__", {b(200, 110, 298, 110)}},
         ElementCase{"down_right",
                     "^",
-                    {B(208, 110, 208, 127), B(208, 127, 226, 127), B(226, 127, 217, 124),
-                     B(226, 127, 217, 130)}},
+                    {b(208, 110, 208, 127), b(208, 127, 226, 127), b(226, 127, 217, 124),
+                     b(226, 127, 217, 130)}},
         ElementCase{
             "up_right",
             "~",
-            {B(208, 110, 208, 93), B(208, 93, 226, 93), B(226, 93, 217, 90), B(226, 93, 217, 96)}},
+            {b(208, 110, 208, 93), b(208, 93, 226, 93), b(226, 93, 217, 90), b(226, 93, 217, 96)}},
         ElementCase{
             "right_into_next_then_down",
             ">",
-            {B(240, 76, 264, 76), B(264, 76, 264, 93), B(264, 93, 261, 84), B(264, 93, 267, 84)}},
+            {b(240, 76, 264, 76), b(264, 76, 264, 93), b(264, 93, 261, 84), b(264, 93, 267, 84)}},
         ElementCase{
             "left_into_previous_then_down",
             "\xBD",
-            {B(208, 76, 184, 76), B(184, 76, 184, 93), B(184, 93, 181, 84), B(184, 93, 187, 84)}},
+            {b(208, 76, 184, 76), b(184, 76, 184, 93), b(184, 93, 181, 84), b(184, 93, 187, 84)}},
         ElementCase{
             "short_left_then_down",
             "<",
-            {B(208, 76, 183, 76), B(183, 76, 183, 93), B(183, 93, 180, 84), B(183, 93, 186, 84)}},
-        ElementCase{"divider", "@", {B(210, 102, 210, 146)}},
+            {b(208, 76, 183, 76), b(183, 76, 183, 93), b(183, 93, 180, 84), b(183, 93, 186, 84)}},
+        ElementCase{"divider", "@", {b(210, 102, 210, 146)}},
         ElementCase{"down_at_raise",
                     "[",
-                    {U(210, 105, 210, 141), U(210, 141, 207, 131), U(210, 141, 213, 131)}},
+                    {u(210, 105, 210, 141), u(210, 141, 207, 131), u(210, 141, 213, 131)}},
         ElementCase{
-            "right", "]", {U(205, 110, 241, 110), U(241, 110, 231, 113), U(241, 110, 231, 107)}},
+            "right", "]", {u(205, 110, 241, 110), u(241, 110, 231, 113), u(241, 110, 231, 107)}},
         ElementCase{"down_from_top_then_right",
                     "{",
-                    {U(213, 105, 213, 110), U(213, 110, 241, 110), U(241, 110, 231, 113),
-                     U(241, 110, 231, 107)}},
+                    {u(213, 105, 213, 110), u(213, 110, 241, 110), u(241, 110, 231, 113),
+                     u(241, 110, 231, 107)}},
         ElementCase{"right_then_down_short_width",
                     "}",
-                    {U(205, 113, 210, 113), U(210, 113, 210, 146), U(210, 146, 207, 132),
-                     U(210, 146, 213, 132)}},
+                    {u(205, 113, 210, 113), u(210, 113, 210, 146), u(210, 146, 207, 132),
+                     u(210, 146, 213, 132)}},
         ElementCase{"left_from_edge_then_down",
                     "\xA4",
-                    {U(246, 113, 210, 113), U(210, 113, 210, 141), U(210, 141, 207, 131),
-                     U(210, 141, 213, 131)}},
+                    {u(246, 113, 210, 113), u(210, 113, 210, 141), u(210, 141, 207, 131),
+                     u(210, 141, 213, 131)}},
         ElementCase{"across_right_edge",
                     "#",
-                    {B(240, 110, 264, 110), B(264, 110, 256, 113), B(264, 110, 256, 107)}},
+                    {b(240, 110, 264, 110), b(264, 110, 256, 113), b(264, 110, 256, 107)}},
         ElementCase{"short_down",
                     "!",
-                    {B(234, 123, 234, 143), B(234, 143, 237, 135), B(234, 143, 231, 135)}},
+                    {b(234, 123, 234, 143), b(234, 143, 237, 135), b(234, 143, 231, 135)}},
         // Steps accumulate: the rule of line 2 (not raised) lies where '!' moved Y to.
         ElementCase{"second_element_after_step",
                     "!_",
-                    {B(234, 123, 234, 143), B(234, 143, 237, 135), B(234, 143, 231, 135),
-                     B(200, 123, 246, 123)}}),
+                    {b(234, 123, 234, 143), b(234, 143, 237, 135), b(234, 143, 231, 135),
+                     b(200, 123, 246, 123)}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ClueLayoutTest, RightThenDownUsesTheFontWidthForItsHeight) {
@@ -120,13 +120,13 @@ TEST_F(ClueLayoutTest, RightThenDownUsesTheFontWidthForItsHeight) {
     KPoint square("}", 45, 0, 100, 0);
     square.lineRaise[0] = 0.2;
     LayOutClue(square, surface_, settings_, clueFont_, 52, kX, kY0);
-    const std::vector<Line> expected{U(205, 204, 210, 204), U(210, 204, 210, 146),
-                                     U(210, 146, 207, 204), U(210, 146, 213, 204)};
+    const std::vector<Line> expected{u(205, 204, 210, 204), u(210, 204, 210, 146),
+                                     u(210, 146, 207, 204), u(210, 146, 213, 204)};
     EXPECT_EQ(surface_.lines(), expected);
 }
 
 TEST_F(ClueLayoutTest, LinesStackByTheirHeights) {
-    LayOutClue(Flat("ABC|DEF"), surface_, settings_, clueFont_, 50, kX, kY0);
+    LayOutClue(flat("ABC|DEF"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 2u);
     EXPECT_EQ(surface_.texts()[0].text, "ABC");
     EXPECT_EQ(surface_.texts()[0].y, kY0);
@@ -138,13 +138,13 @@ TEST_F(ClueLayoutTest, LinesStackByTheirHeights) {
 }
 
 TEST_F(ClueLayoutTest, MarkupCountsOnlyAtTheStartOfALine) {
-    LayOutClue(Flat("ABC>"), surface_, settings_, clueFont_, 50, kX, kY0);
+    LayOutClue(flat("ABC>"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 1u);
     EXPECT_EQ(surface_.texts()[0].text, "ABC>");
     EXPECT_TRUE(surface_.lines().empty());
 
     surface_.clear();
-    LayOutClue(Flat("ABC|>"), surface_, settings_, clueFont_, 50, kX, kY0);
+    LayOutClue(flat("ABC|>"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 1u);
     EXPECT_EQ(surface_.texts()[0].text, "ABC");
     EXPECT_EQ(surface_.lines().size(), 4u);
@@ -152,7 +152,7 @@ TEST_F(ClueLayoutTest, MarkupCountsOnlyAtTheStartOfALine) {
 
 TEST_F(ClueLayoutTest, RuleSwallowsOneBreakAndLiesOnTheNextLine) {
     // An empty first line, the rule as line 2, X as line 3 directly under it.
-    KPoint square = Flat("|_|X");
+    KPoint square = flat("|_|X");
     square.lineHeight[3] = 60;  // X takes line 3's height: 30 pixels
     LayOutClue(square, surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 1u);
@@ -164,22 +164,22 @@ TEST_F(ClueLayoutTest, RuleSwallowsOneBreakAndLiesOnTheNextLine) {
 
     // Other elements keep the break: '>' then an empty line, then X on line 3 as well.
     surface_.clear();
-    LayOutClue(Flat(">|X"), surface_, settings_, clueFont_, 50, kX, kY0);
+    LayOutClue(flat(">|X"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 1u);
     EXPECT_EQ(surface_.texts()[0].y, kY0 - 33 + 19);
 }
 
 TEST_F(ClueLayoutTest, TrailingBreakDrawsNoFurtherLine) {
-    LayOutClue(Flat("AB|"), surface_, settings_, clueFont_, 50, kX, kY0);
+    LayOutClue(flat("AB|"), surface_, settings_, clueFont_, 50, kX, kY0);
     EXPECT_EQ(surface_.texts().size(), 1u);
     surface_.clear();
-    LayOutClue(Flat("AB|CD"), surface_, settings_, clueFont_, 50, kX, kY0);
+    LayOutClue(flat("AB|CD"), surface_, settings_, clueFont_, 50, kX, kY0);
     EXPECT_EQ(surface_.texts().size(), 2u);
 }
 
 TEST_F(ClueLayoutTest, CentredLinesAndVerticalTextAfterPound) {
     settings_.centreText = 1;
-    LayOutClue(Flat("AB|\xA3"
+    LayOutClue(flat("AB|\xA3"
                     "CD|EF"),
                surface_, settings_, clueFont_, 50, kX, kY0);
     const auto& texts = surface_.texts();
@@ -202,7 +202,7 @@ TEST_F(ClueLayoutTest, CentredLinesAndVerticalTextAfterPound) {
 }
 
 TEST_F(ClueLayoutTest, IndentAfterPoundAppliesWithoutCentring) {
-    LayOutClue(Flat("\xA3"
+    LayOutClue(flat("\xA3"
                     "CD|EF"),
                surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 2u);
@@ -211,11 +211,11 @@ TEST_F(ClueLayoutTest, IndentAfterPoundAppliesWithoutCentring) {
 }
 
 TEST_F(ClueLayoutTest, NothingWhenTooSmallOrNotVisible) {
-    LayOutClue(Flat("AB|^"), surface_, settings_, clueFont_, 0, kX, kY0);
+    LayOutClue(flat("AB|^"), surface_, settings_, clueFont_, 0, kX, kY0);
     EXPECT_TRUE(surface_.ops().empty());
 
     surface_.visibleArea = Rect{0, 0, 100, 100};
-    LayOutClue(Flat("AB|^"), surface_, settings_, clueFont_, 50, kX, kY0);
+    LayOutClue(flat("AB|^"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.ops().size(), 1u);
     EXPECT_EQ(surface_.ops()[0].kind, Kind::RectVisible);
 }
@@ -230,7 +230,7 @@ TEST_F(ClueLayoutTest, OneFontServesLinesOfEqualLayout) {
 }
 
 TEST_F(ClueLayoutTest, ChangedLineSizeMakesANewFontAndRestoresTheCallers) {
-    KPoint square = Flat("A|B|C");
+    KPoint square = flat("A|B|C");
     square.lineHeight[2] = 60;  // line 2 is 30 pixels high, lines 1 and 3 are 19
     const FontHandle callers = surface_.CreateFont(FontDescription{});
     surface_.SelectFont(callers);
@@ -253,7 +253,7 @@ TEST_F(ClueLayoutTest, FontFollowsClueFontHeightAndSqueeze) {
     settings_.fontSqueeze = 50;
     settings_.letterWeight = 700;
     clueFont_.weight = 100;
-    LayOutClue(Flat("A"), surface_, settings_, clueFont_, 50, kX, kY0);
+    LayOutClue(flat("A"), surface_, settings_, clueFont_, 50, kX, kY0);
     ASSERT_EQ(surface_.texts().size(), 1u);
     EXPECT_EQ(surface_.texts()[0].font.height, -9);  // trunc(19 · −10 · 0.05)
     EXPECT_EQ(surface_.texts()[0].font.width, 3);    // trunc(7 · 0.5)
@@ -261,7 +261,7 @@ TEST_F(ClueLayoutTest, FontFollowsClueFontHeightAndSqueeze) {
 }
 
 TEST_F(ClueLayoutTest, LinesBeyondTheTenEntriesUseTheLast) {
-    KPoint square = Flat("1|2|3|4|5|6|7|8|9|10|11|12");
+    KPoint square = flat("1|2|3|4|5|6|7|8|9|10|11|12");
     square.lineHeight[9] = 60;
     LayOutClue(square, surface_, settings_, clueFont_, 50, kX, kY0);
     const auto& texts = surface_.texts();

@@ -33,7 +33,7 @@ TEST_P(ClueOverflow, FindsTheLinesPastTheEdges) {
     settings.centreText = GetParam().centreText;
     RecordingSurface surface;
     const KPoint square(GetParam().text, 38, 0, 100, 0);
-    EXPECT_EQ(FindClueOverflow(square, surface, settings, FontDescription{}, kA, kX, kY0),
+    EXPECT_EQ(findClueOverflow(square, surface, settings, FontDescription{}, kA, kX, kY0),
               GetParam().expected);
     // Measured, never drawn, and every font and pen made is freed.
     for (Kind drawn : {Kind::MoveTo, Kind::LineTo, Kind::TextOut, Kind::DrawCentredText})
@@ -73,9 +73,9 @@ TEST(ClueOverflowBox, TheSquaresOwnRectangleDecides) {
     RecordingSurface surface;
     const KPoint square("ABCD", 38, 0, 100, 0);
     const DrawSettings settings;
-    EXPECT_TRUE(FindClueOverflow(square, surface, settings, {}, kA, kX, kY0).empty());
+    EXPECT_TRUE(findClueOverflow(square, surface, settings, {}, kA, kX, kY0).empty());
     const Rect squeezed{kX - 2, kY0, kX + 40, kY0 + kA};
-    EXPECT_EQ(FindClueOverflow(square, surface, settings, {}, kA, kX, kY0, squeezed),
+    EXPECT_EQ(findClueOverflow(square, surface, settings, {}, kA, kX, kY0, squeezed),
               (std::vector<LineOverflow>{{1, Edge::Right, 100, 19}}));
 }
 
@@ -85,7 +85,7 @@ TEST(ClueOverflowBox, MeasuresWithTheSurfacesWidthsOutsideThePaintedArea) {
     surface.visibleArea = Rect{0, 0, 10, 10};
     surface.charWidths['W'] = AbcWidth{0, 30, 0};
     const KPoint square("WW|AA", 38, 0, 100, 0);
-    EXPECT_EQ(FindClueOverflow(square, surface, DrawSettings{}, {}, kA, kX, kY0),
+    EXPECT_EQ(findClueOverflow(square, surface, DrawSettings{}, {}, kA, kX, kY0),
               (std::vector<LineOverflow>{{1, Edge::Right, 100, 19}}));
 }
 

@@ -36,7 +36,7 @@ struct BlockBuilder {
     void raw(std::initializer_list<unsigned char> values) { bytes.insert(bytes.end(), values); }
 };
 
-std::vector<unsigned char> TwentyFourBit(int storedHeight) {
+std::vector<unsigned char> twentyFourBit(int storedHeight) {
     BlockBuilder b;
     b.infoHeader(2, storedHeight, 24);
     b.raw({0, 0, 255, 0, 255, 0, 0, 0});      // stored first: red, green
@@ -46,12 +46,12 @@ std::vector<unsigned char> TwentyFourBit(int storedHeight) {
 
 TEST(DecodeDib, BottomUpAndTopDownRows) {
     DibPixels image;
-    ASSERT_TRUE(DecodeDib(TwentyFourBit(2), image));
+    ASSERT_TRUE(decodeDib(twentyFourBit(2), image));
     EXPECT_EQ(image.width, 2);
     EXPECT_EQ(image.height, 2);
     EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{kBlue, kWhite, kRed, kGreen}));
 
-    ASSERT_TRUE(DecodeDib(TwentyFourBit(-2), image));
+    ASSERT_TRUE(decodeDib(twentyFourBit(-2), image));
     EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{kRed, kGreen, kBlue, kWhite}));
 }
 
@@ -64,7 +64,7 @@ TEST(DecodeDib, BitmapHigherThan32767RowsIsBottomUp) {
     b.raw({0x80, 0, 0, 0});                 // stored first: white
     for (int row = 1; row < kRows; ++row) b.raw({0, 0, 0, 0});
     DibPixels image;
-    ASSERT_TRUE(DecodeDib(b.bytes, image));
+    ASSERT_TRUE(decodeDib(b.bytes, image));
     ASSERT_EQ(image.height, kRows);
     EXPECT_EQ(image.pixels.front(), kBlack);
     EXPECT_EQ(image.pixels.back(), kWhite);
@@ -76,7 +76,7 @@ TEST(DecodeDib, PaletteBitmapsWithCoreAndInfoHeaders) {
     info.raw({0, 0, 0, 0, 255, 255, 255, 0});  // black, white
     info.raw({0xA0, 0x80, 0, 0});              // 1010 0000 1
     DibPixels image;
-    ASSERT_TRUE(DecodeDib(info.bytes, image));
+    ASSERT_TRUE(decodeDib(info.bytes, image));
     EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{kWhite, kBlack, kWhite, kBlack, kBlack,
                                                         kBlack, kBlack, kBlack, kWhite}));
 
@@ -88,14 +88,14 @@ TEST(DecodeDib, PaletteBitmapsWithCoreAndInfoHeaders) {
     core.u16(4);
     for (int i = 0; i < 16; ++i) core.raw({static_cast<unsigned char>(i), 0, 0});
     core.raw({0x1F, 0x00, 0, 0});
-    ASSERT_TRUE(DecodeDib(core.bytes, image));
+    ASSERT_TRUE(decodeDib(core.bytes, image));
     EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0xFF000001, 0xFF00000F, kBlack}));
 }
 
 TEST(DecodeDib, RefusesWhatItCannotDraw) {
     DibPixels untouched;
     untouched.width = 7;
-    auto truncated = TwentyFourBit(2);
+    auto truncated = twentyFourBit(2);
     truncated.resize(truncated.size() - 1);
     BlockBuilder compressed;  // JPEG inside the bitmap
     compressed.infoHeader(2, 2, 24, 4);
@@ -104,7 +104,7 @@ TEST(DecodeDib, RefusesWhatItCannotDraw) {
     empty.infoHeader(0, 2, 24);
     for (const auto& block :
          {truncated, compressed.bytes, empty.bytes, std::vector<unsigned char>{40, 0, 0}}) {
-        EXPECT_FALSE(DecodeDib(block, untouched));
+        EXPECT_FALSE(decodeDib(block, untouched));
         EXPECT_EQ(untouched.width, 7);
     }
 }
@@ -118,7 +118,7 @@ TEST(DecodeDib, BitFieldMasksPickTheChannels) {
     rgb565.u32(0x001F);
     for (std::uint16_t pixel : {0xF800, 0x07E0, 0x001F, 0x8410}) rgb565.u16(pixel);
     DibPixels image;
-    ASSERT_TRUE(DecodeDib(rgb565.bytes, image));
+    ASSERT_TRUE(decodeDib(rgb565.bytes, image));
     // The half-way value of each channel widens by repeating its bits: 5 bits 10000 -> 132,
     // 6 bits 100000 -> 130.
     EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{kRed, kGreen, kBlue, 0xFF848284}));
@@ -131,7 +131,7 @@ TEST(DecodeDib, BitFieldMasksPickTheChannels) {
     v4.u32(0x00FF0000);
     v4.bytes.resize(108, 0);
     v4.raw({0x11, 0x22, 0x33, 0x44});
-    ASSERT_TRUE(DecodeDib(v4.bytes, image));
+    ASSERT_TRUE(decodeDib(v4.bytes, image));
     EXPECT_EQ(image.pixels, (std::vector<std::uint32_t>{0xFF112233}));
 }
 
@@ -154,7 +154,7 @@ TEST_P(DecodeRleTable, DecodesIntoRows) {
     b.raw({0, 0, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0});  // 0 black, 1 red, 2 blue
     b.bytes.insert(b.bytes.end(), c.data.begin(), c.data.end());
     DibPixels image;
-    ASSERT_TRUE(DecodeDib(b.bytes, image)) << c.name;
+    ASSERT_TRUE(decodeDib(b.bytes, image)) << c.name;
     EXPECT_EQ(image.pixels, c.expected) << c.name;
 }
 
@@ -217,12 +217,12 @@ TEST(DecodeDib, RefusalsSayWhy) {
         b.bytes.resize(40 + 1024 + 64, 0);
         DibPixels image;
         std::string why;
-        EXPECT_FALSE(DecodeDib(b.bytes, image, &why)) << c.reason;
+        EXPECT_FALSE(decodeDib(b.bytes, image, &why)) << c.reason;
         EXPECT_EQ(why, c.reason);
     }
     std::string why;
     DibPixels image;
-    EXPECT_FALSE(DecodeDib({'B', 'M', 0, 0, 0}, image, &why));
+    EXPECT_FALSE(decodeDib({'B', 'M', 0, 0, 0}, image, &why));
     EXPECT_NE(why.find("damaged"), std::string::npos) << why;
 }
 

@@ -13,7 +13,7 @@ namespace {
 TEST(ReadDrawSettings, MissingKeysGiveTheDefaults) {
     DrawSettings settings;
     settings.lineThickness = 7;
-    ReadDrawSettings(platform::Profile::fromText("[Other]\nStregtyk=5\n"), settings);
+    readDrawSettings(platform::Profile::fromText("[Other]\nStregtyk=5\n"), settings);
     const DrawSettings defaults;
     EXPECT_EQ(settings.lineThickness, 1);
     EXPECT_DOUBLE_EQ(settings.zoomPercent, 109.0);
@@ -26,7 +26,7 @@ TEST(ReadDrawSettings, MissingKeysGiveTheDefaults) {
 
 TEST(ReadDrawSettings, EveryKeyWithItsConversion) {
     DrawSettings settings;
-    ReadDrawSettings(platform::Profile::fromText("[opsat]\n"
+    readDrawSettings(platform::Profile::fromText("[opsat]\n"
                                                  "LosFont=Times New Roman\n"
                                                  "LedFont=Courier\n"
                                                  "LedStor=-24\n"
@@ -56,7 +56,7 @@ TEST(ReadDrawSettings, EveryKeyWithItsConversion) {
 
 TEST(ReadDrawSettings, LongFaceNamesAreCut) {
     DrawSettings settings;
-    ReadDrawSettings(
+    readDrawSettings(
         platform::Profile::fromText("[Opsat]\nLedFont=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\n"),
         settings);
     EXPECT_EQ(std::strlen(settings.clueFont.faceName), 31u);
@@ -105,25 +105,25 @@ TEST(SettingsTable, EveryKeyReadsAndWritesBackThroughItsRow) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.inFile);
         tested.insert(c.key);
         SettingsValues values{DrawSettings{}, "/registry"};
-        ReadSettingsSection(
+        readSettingsSection(
             platform::Profile::fromText(std::string("[Opsat]\n") + c.key + "=" + c.inFile + "\n"),
             values);
         EXPECT_TRUE(c.read(values));
         platform::Profile written;
-        WriteSettingsSection(written, values);
+        writeSettingsSection(written, values);
         EXPECT_EQ(written.readString(kSettingsSection, c.key, "(missing)"), c.written);
     }
     std::set<std::string> inTable;
-    for (const SettingsKey& k : SettingsKeys()) inTable.insert(k.key);
+    for (const SettingsKey& k : settingsKeys()) inTable.insert(k.key);
     EXPECT_EQ(tested, inTable);
 }
 
 TEST(SettingsTable, AnEmptyFileWritesTheDefaultsInSaveSetupOrder) {
     SettingsValues values{DrawSettings{}, "/registry"};
     values.draw.lineThickness = 9;  // every field is read, none kept from before
-    ReadSettingsSection(platform::Profile{}, values);
+    readSettingsSection(platform::Profile{}, values);
     platform::Profile written;
-    WriteSettingsSection(written, values);
+    writeSettingsSection(written, values);
     EXPECT_EQ(written.toText(),
               "[Opsat]\r\nLosFont=Arial\r\nLedFont=Technical\r\nLedStor=20\r\nBredde=13\r\n"
               "Hojde=10\r\nLosning=1\r\nZoom=1090\r\nMasFont=100\r\nPix=/registry\r\n"
@@ -135,7 +135,7 @@ TEST(SettingsTable, ValuesBeyondTheIntRangeAreWrittenSaturated) {
     values.draw.zoomPercent = 1e300;  // the general zoom takes any number
     values.draw.squeeze = -1e300;
     platform::Profile written;
-    WriteSettingsSection(written, values);
+    writeSettingsSection(written, values);
     EXPECT_EQ(written.readInt(kSettingsSection, "Zoom", 0), 2147483647);
     EXPECT_EQ(written.readInt(kSettingsSection, "Sqeeze", 0), -2147483647 - 1);
 }

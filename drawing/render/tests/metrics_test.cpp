@@ -8,10 +8,10 @@ namespace render {
 namespace {
 
 TEST(SquareSize, FollowsClientHeightZoomAndSqueeze) {
-    EXPECT_EQ(SquareHeightFor(600, 1.0, 10), 50);
-    EXPECT_EQ(SquareWidthFor(50, 0.8), 40);
-    EXPECT_EQ(SquareHeightFor(600, 1.09, 10), 54);  // 54.5 cut toward zero
-    EXPECT_EQ(SquareWidthFor(50, -0.5), -25);
+    EXPECT_EQ(squareHeightFor(600, 1.0, 10), 50);
+    EXPECT_EQ(squareWidthFor(50, 0.8), 40);
+    EXPECT_EQ(squareHeightFor(600, 1.09, 10), 54);  // 54.5 cut toward zero
+    EXPECT_EQ(squareWidthFor(50, -0.5), -25);
 
     CrosswordView view;
     view.doc = document::Crossword(13, 10);
@@ -30,7 +30,7 @@ TEST(LineMetrics, PixelsOfALine) {
     EXPECT_EQ(LineHeightPx(layout, 50, 1), 19);
     EXPECT_EQ(FontWidthPx(layout, 50, 1), 7);  // 6.84 rounded
     FontDescription base;
-    const FontDescription font = ClueFontOfLine(layout, base, 50, 1, 100);
+    const FontDescription font = clueFontOfLine(layout, base, 50, 1, 100);
     EXPECT_EQ(font.height, 19);
     EXPECT_EQ(font.width, 7);
 
@@ -62,13 +62,13 @@ TEST(LineMetrics, FontCheckComparesTheUnroundedWidth) {
     RelaFont layout;
     layout.ResetLines(38, 0, 100, 0);
     FontDescription base;
-    const LineFontSize size = ClueFontSize(layout, base, 50, 1, 90);
+    const LineFontSize size = clueFontSize(layout, base, 50, 1, 90);
     EXPECT_EQ(size.width, 6);  // 7 · 0.9 = 6.3
-    const FontDescription made = ClueFontOfLine(layout, base, 50, 1, 90);
+    const FontDescription made = clueFontOfLine(layout, base, 50, 1, 90);
     // A font of width 6 never serves a product of 6.3: the check makes a new font each time.
-    EXPECT_FALSE(FontServes(made, size));
-    EXPECT_TRUE(FontServes(ClueFontOfLine(layout, base, 50, 1, 100),
-                           ClueFontSize(layout, base, 50, 1, 100)));
+    EXPECT_FALSE(fontServes(made, size));
+    EXPECT_TRUE(fontServes(clueFontOfLine(layout, base, 50, 1, 100),
+                           clueFontSize(layout, base, 50, 1, 100)));
 }
 
 TEST(Adjustments, StepsActOnTheirEntries) {
@@ -109,11 +109,11 @@ TEST(LineMetrics, ProductsInFloatingPointAndFontsCutToTheDrawableRange) {
     layout.ResetLines(1e9, 0, 100, 0);  // a line height of 1e9 percent
     layout.widthRatio[0] = 1e9;
     FontDescription base;  // height 20: the line height times 20 leaves the int range
-    const LineFontSize size = ClueFontSize(layout, base, 50, 1, 100);
+    const LineFontSize size = clueFontSize(layout, base, 50, 1, 100);
     EXPECT_EQ(size.height, kDrawableLimit);
     EXPECT_EQ(size.width, kDrawableLimit);
     base.height = -2147483647 - 1;
-    EXPECT_EQ(ClueFontSize(layout, base, 50, 1, 100).height, -kDrawableLimit);
+    EXPECT_EQ(clueFontSize(layout, base, 50, 1, 100).height, -kDrawableLimit);
     layout.lineRaise[0] = 1e300;
     EXPECT_EQ(RaisePx(layout, 50, 1), 2147483647);
 }

@@ -23,12 +23,12 @@ protected:
         view_.squeeze = 1.0;
         view_.margin = 10;
     }
-    void Paint(CursorMark cursor = CursorMark::Shown) {
+    void paint(CursorMark cursor = CursorMark::Shown) {
         const PaintResult result = PaintGrid(view_, settings_, surface_, 600, cursor);
         used_ = result.square;
         clueFont_ = result.clueFont;
     }
-    std::vector<Line> LinesAt(int x1, int y1, int x2, int y2) const {
+    std::vector<Line> linesAt(int x1, int y1, int x2, int y2) const {
         std::vector<Line> found;
         for (const Line& line : surface_.lines())
             if (line.x1 == x1 && line.y1 == y1 && line.x2 == x2 && line.y2 == y2)
@@ -45,41 +45,41 @@ protected:
 TEST_F(PaintGridTest, FrameAndSquareLinesAtTheirCoordinates) {
     view_.frameColour = Rgb{200, 0, 0};
     settings_.lineThickness = 2;
-    Paint();
+    paint();
     EXPECT_EQ(used_.height, 50);
     EXPECT_EQ(used_.width, 50);
     const Rgb frame{200, 0, 0};
-    EXPECT_EQ(LinesAt(10, 10, 10, 510), (std::vector<Line>{{10, 10, 10, 510, frame, 4}}));
-    EXPECT_EQ(LinesAt(660, 10, 660, 510), (std::vector<Line>{{660, 10, 660, 510, frame, 4}}));
-    EXPECT_EQ(LinesAt(10, 10, 660, 10), (std::vector<Line>{{10, 10, 660, 10, frame, 4}}));
-    EXPECT_EQ(LinesAt(10, 510, 660, 510), (std::vector<Line>{{10, 510, 660, 510, frame, 4}}));
-    EXPECT_EQ(LinesAt(60, 10, 60, 60), (std::vector<Line>{{60, 10, 60, 60, kBlack, 2}}));
-    EXPECT_EQ(LinesAt(610, 460, 660, 460), (std::vector<Line>{{610, 460, 660, 460, kBlack, 2}}));
+    EXPECT_EQ(linesAt(10, 10, 10, 510), (std::vector<Line>{{10, 10, 10, 510, frame, 4}}));
+    EXPECT_EQ(linesAt(660, 10, 660, 510), (std::vector<Line>{{660, 10, 660, 510, frame, 4}}));
+    EXPECT_EQ(linesAt(10, 10, 660, 10), (std::vector<Line>{{10, 10, 660, 10, frame, 4}}));
+    EXPECT_EQ(linesAt(10, 510, 660, 510), (std::vector<Line>{{10, 510, 660, 510, frame, 4}}));
+    EXPECT_EQ(linesAt(60, 10, 60, 60), (std::vector<Line>{{60, 10, 60, 60, kBlack, 2}}));
+    EXPECT_EQ(linesAt(610, 460, 660, 460), (std::vector<Line>{{610, 460, 660, 460, kBlack, 2}}));
     // 4 frame sides, 12 inner columns x 10 rows, 9 inner rows x 13 columns.
     EXPECT_EQ(surface_.lines().size(), 4u + 120u + 117u);
     EXPECT_EQ(surface_.problems(), std::vector<std::string>{});
 }
 
 TEST_F(PaintGridTest, SeparatorsLeaveExactlyTheirSegmentOut) {
-    view_.doc.grid.At(3, 4).lineRight = 0;   // vertical line 3, row 4
-    view_.doc.grid.At(5, 2).lineBottom = 0;  // horizontal line 2, column 5
-    view_.doc.grid.At(13, 1).lineRight = 0;  // the frame is never interrupted
-    view_.doc.grid.At(1, 10).lineBottom = 0;
-    Paint();
-    EXPECT_TRUE(LinesAt(160, 160, 160, 210).empty());
-    EXPECT_EQ(LinesAt(160, 110, 160, 160).size(), 1u);
-    EXPECT_EQ(LinesAt(160, 210, 160, 260).size(), 1u);
-    EXPECT_TRUE(LinesAt(210, 110, 260, 110).empty());
-    EXPECT_EQ(LinesAt(160, 110, 210, 110).size(), 1u);
-    EXPECT_EQ(LinesAt(660, 10, 660, 510).size(), 1u);
-    EXPECT_EQ(LinesAt(10, 510, 660, 510).size(), 1u);
+    view_.doc.grid.at(3, 4).lineRight = 0;   // vertical line 3, row 4
+    view_.doc.grid.at(5, 2).lineBottom = 0;  // horizontal line 2, column 5
+    view_.doc.grid.at(13, 1).lineRight = 0;  // the frame is never interrupted
+    view_.doc.grid.at(1, 10).lineBottom = 0;
+    paint();
+    EXPECT_TRUE(linesAt(160, 160, 160, 210).empty());
+    EXPECT_EQ(linesAt(160, 110, 160, 160).size(), 1u);
+    EXPECT_EQ(linesAt(160, 210, 160, 260).size(), 1u);
+    EXPECT_TRUE(linesAt(210, 110, 260, 110).empty());
+    EXPECT_EQ(linesAt(160, 110, 210, 110).size(), 1u);
+    EXPECT_EQ(linesAt(660, 10, 660, 510).size(), 1u);
+    EXPECT_EQ(linesAt(10, 510, 660, 510).size(), 1u);
     EXPECT_EQ(surface_.lines().size(), 4u + 119u + 116u);
 }
 
 TEST_F(PaintGridTest, NoLinesAtThicknessZeroButMarkupStays) {
     settings_.lineThickness = 0;
-    view_.doc.grid.At(2, 2).MakeClue("_");
-    Paint();
+    view_.doc.grid.at(2, 2).MakeClue("_");
+    paint();
     ASSERT_EQ(surface_.lines().size(), 1u);
     EXPECT_EQ(surface_.lines()[0].width, 0);  // drawn one pixel wide
 }
@@ -95,7 +95,7 @@ class CursorTest : public PaintGridTest, public ::testing::WithParamInterface<Cu
 TEST_P(CursorTest, HighlightOnlyOnTheScreen) {
     view_.cursorColumn = 3;
     view_.cursorRow = 2;
-    Paint(GetParam().cursor);
+    paint(GetParam().cursor);
     const auto fills = surface_.opsOf(Kind::FillRect);
     if (!GetParam().filled) {
         EXPECT_TRUE(fills.empty());
@@ -116,12 +116,12 @@ TEST_F(PaintGridTest, LettersAreCentredByTheirWidths) {
     surface_.charWidths['A'] = {2, 10, 2};
     surface_.charWidths['W'] = {1, 30, 1};
     surface_.charWidths['b'] = {0, 5, 0};
-    view_.doc.grid.At(1, 1).MakeLetter('W');     // (25 − 32) / 2 = −3.5 → −3
-    view_.doc.grid.At(2, 1).MakeLetter('\xC6');  // Æ: the widths of W
-    view_.doc.grid.At(3, 1).MakeLetter('\xD8');  // Ø: the widths of A
-    view_.doc.grid.At(4, 1).MakeLetter('b');     // its own widths
-    view_.doc.grid.At(5, 1).MakeLetter('A');
-    Paint();
+    view_.doc.grid.at(1, 1).MakeLetter('W');     // (25 − 32) / 2 = −3.5 → −3
+    view_.doc.grid.at(2, 1).MakeLetter('\xC6');  // Æ: the widths of W
+    view_.doc.grid.at(3, 1).MakeLetter('\xD8');  // Ø: the widths of A
+    view_.doc.grid.at(4, 1).MakeLetter('b');     // its own widths
+    view_.doc.grid.at(5, 1).MakeLetter('A');
+    paint();
     const auto& texts = surface_.texts();
     ASSERT_EQ(texts.size(), 5u);
     EXPECT_EQ(texts[0].x, 10 - 3);
@@ -139,11 +139,11 @@ TEST_F(PaintGridTest, LettersAreCentredByTheirWidths) {
 TEST_F(PaintGridTest, CluesOnSquareHeightAndLettersOnlyWithSolution) {
     view_.squeeze = 0.5;
     view_.showSolution = 0;
-    view_.doc.grid.At(1, 1).MakeLetter('Q');
-    view_.doc.grid.At(3, 2).MakeClue("AB");
+    view_.doc.grid.at(1, 1).MakeLetter('Q');
+    view_.doc.grid.at(3, 2).MakeClue("AB");
     view_.clueFont.weight = 900;
     settings_.letterWeight = 300;
-    Paint();
+    paint();
     ASSERT_EQ(surface_.texts().size(), 1u);
     const auto& clue = surface_.texts()[0];
     EXPECT_EQ(clue.text, "AB");
@@ -156,10 +156,10 @@ TEST_F(PaintGridTest, CluesOnSquareHeightAndLettersOnlyWithSolution) {
 }
 
 TEST_F(PaintGridTest, CluesOutsideTheVisibleAreaAreSkipped) {
-    view_.doc.grid.At(1, 1).MakeClue("AB");
-    view_.doc.grid.At(13, 10).MakeClue("CD");
+    view_.doc.grid.at(1, 1).MakeClue("AB");
+    view_.doc.grid.at(13, 10).MakeClue("CD");
     surface_.visibleArea = Rect{0, 0, 100, 100};
-    Paint();
+    paint();
     ASSERT_EQ(surface_.texts().size(), 1u);
     EXPECT_EQ(surface_.texts()[0].text, "AB");
 }
@@ -168,15 +168,15 @@ TEST(PictureRect, PlacedInSquareUnits) {
     document::Tegning picture;
     picture.column = 2;
     picture.row = 1;
-    EXPECT_EQ(PictureRect(picture, 10, 40, 40), (Rect{90, 50, 130, 90}));
+    EXPECT_EQ(pictureRect(picture, 10, 40, 40), (Rect{90, 50, 130, 90}));
     picture.relWidth = 2.0f;
     picture.relHeight = 0.5f;
     picture.relAcross = 0.25f;
-    EXPECT_EQ(PictureRect(picture, 10, 40, 40), (Rect{100, 50, 180, 70}));
+    EXPECT_EQ(pictureRect(picture, 10, 40, 40), (Rect{100, 50, 180, 70}));
 }
 
 // A 2 x 2 bitmap, 24 bits, bottom-up: the block as loaded (no file header).
-std::vector<unsigned char> TwoByTwo(int storedHeight) {
+std::vector<unsigned char> twoByTwo(int storedHeight) {
     std::vector<unsigned char> block(40 + 16, 0);
     auto put32 = [&](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i) block[at + i] = static_cast<unsigned char>(v >> (8 * i));
@@ -196,14 +196,14 @@ TEST_F(PaintGridTest, PicturesDrawnLastWhenVisible) {
     document::Tegning picture;
     picture.column = 1;
     picture.row = 1;
-    picture.bitmap = TwoByTwo(2);
+    picture.bitmap = twoByTwo(2);
     view_.doc.pictures.push_back(picture);
     picture.column = 12;
     picture.row = 9;
     view_.doc.pictures.push_back(picture);
     view_.doc.pictures.push_back(document::Tegning{});  // no bitmap
     surface_.visibleArea = Rect{0, 0, 300, 300};
-    Paint();
+    paint();
     const auto stretched = surface_.opsOf(Kind::StretchDib);
     ASSERT_EQ(stretched.size(), 1u);
     EXPECT_EQ(stretched[0].rect, (Rect{60, 60, 110, 110}));
@@ -231,10 +231,10 @@ TEST_P(ExtremeView, GridStaysInTheDrawableRange) {
     view_.zoom = GetParam().zoom;
     view_.squeeze = GetParam().squeeze;
     settings_.lineThickness = GetParam().lineThickness;
-    view_.doc.grid.At(2, 2).MakeClue("AB|_|}|CD");
-    view_.doc.grid.At(1, 1).MakeLetter('W');
-    Paint();
-    EXPECT_TRUE(FitsDrawableRange(used_, 13, 10, view_.margin));
+    view_.doc.grid.at(2, 2).MakeClue("AB|_|}|CD");
+    view_.doc.grid.at(1, 1).MakeLetter('W');
+    paint();
+    EXPECT_TRUE(fitsDrawableRange(used_, 13, 10, view_.margin));
     auto inRange = [](long long v) { return v >= -kDrawableLimit && v <= kDrawableLimit; };
     for (const Line& line : surface_.lines())
         EXPECT_TRUE(inRange(line.x1) && inRange(line.y1) && inRange(line.x2) && inRange(line.y2));
@@ -256,7 +256,7 @@ TEST(GridExtent, GivesTheTrueSizeBeyondTheIntRange) {
     view.zoom = 1e300;
     const GridSize extent = GridExtent(view, 600);
     EXPECT_EQ(extent.height, 10LL * 2147483647 + 2);
-    EXPECT_FALSE(FitsDrawableRange(extent.square, 13, 10, view.margin));
+    EXPECT_FALSE(fitsDrawableRange(extent.square, 13, 10, view.margin));
 }
 
 }  // namespace

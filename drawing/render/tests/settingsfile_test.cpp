@@ -13,7 +13,7 @@ namespace {
 
 DrawSettings read(const std::string& text, std::string pictureDir = "c:\\reg") {
     DrawSettings settings;
-    ReadSettings(platform::Profile::fromText(text), settings, pictureDir);
+    readSettings(platform::Profile::fromText(text), settings, pictureDir);
     return settings;
 }
 
@@ -21,7 +21,7 @@ TEST(Settings, MissingFileGivesTheDefaults) {
     std::string pictureDir = "from registry";
     DrawSettings s;
     s.defaultWidth = 99;  // every field is read, none kept from before
-    ReadSettings(platform::Profile{}, s, pictureDir);
+    readSettings(platform::Profile{}, s, pictureDir);
     EXPECT_EQ(s.defaultWidth, 13);
     EXPECT_EQ(s.defaultHeight, 10);
     EXPECT_DOUBLE_EQ(s.zoomPercent, 109.0);
@@ -58,7 +58,7 @@ TEST(Settings, ValuesAreConvertedAsStored) {
 TEST(Settings, PixOverridesTheRegistryFolder) {
     std::string pictureDir = "c:\\reg";
     DrawSettings s;
-    ReadSettings(platform::Profile::fromText("[Opsat]\nPix=/home/pictures\n"), s, pictureDir);
+    readSettings(platform::Profile::fromText("[Opsat]\nPix=/home/pictures\n"), s, pictureDir);
     EXPECT_EQ(pictureDir, "/home/pictures");
 }
 
@@ -70,15 +70,15 @@ TEST(Settings, SaveSetupWritesBackWhatWasRead) {
     platform::Profile profile = platform::Profile::fromText(text);
     DrawSettings s;
     std::string pictureDir;
-    ReadSettings(profile, s, pictureDir);
+    readSettings(profile, s, pictureDir);
 
-    WriteSettings(profile, s, pictureDir, 0.9);
+    writeSettings(profile, s, pictureDir, 0.9);
     // Losning=5 is saved as 1; everything else comes back unchanged.
     std::string expected = text;
     expected.replace(expected.find("Losning=5"), 9, "Losning=1");
     EXPECT_EQ(profile.toText(), expected);
 
-    WriteSettings(profile, s, pictureDir, std::nullopt);
+    writeSettings(profile, s, pictureDir, std::nullopt);
     EXPECT_EQ(profile.readInt("Opsat", "Sqeeze", 0), 100);
 }
 
@@ -86,18 +86,18 @@ TEST(Settings, WrittenZoomIsRoundedTenths) {
     platform::Profile profile;
     DrawSettings s;
     s.zoomPercent = 109.96;
-    WriteSettings(profile, s, "", std::nullopt);
+    writeSettings(profile, s, "", std::nullopt);
     EXPECT_EQ(profile.readInt("Opsat", "Zoom", 0), 1100);
     EXPECT_EQ(profile.readInt("Opsat", "Losning", -1), 1);
 }
 
-TEST(SettingsPath, FindsTheFileInAnyLetterCase) {
+TEST(settingsPath, FindsTheFileInAnyLetterCase) {
     const platform::testing::TempFolder temp("case");
     const std::filesystem::path dir = temp.fsPath();
-    EXPECT_EQ(SettingsPath(dir.string()), (dir / "Trelmo.ini").string());
+    EXPECT_EQ(settingsPath(dir.string()), (dir / "Trelmo.ini").string());
     std::FILE* f = std::fopen((dir / "TRELMO.INI").c_str(), "w");
     std::fclose(f);
-    EXPECT_EQ(SettingsPath(dir.string()), (dir / "TRELMO.INI").string());
+    EXPECT_EQ(settingsPath(dir.string()), (dir / "TRELMO.INI").string());
 }
 
 // The command line's reading: the file in any letter case, the defaults without one or when it
@@ -119,7 +119,7 @@ TEST(SettingsFile, DrawingSettingsOfAFolder) {
         SCOPED_TRACE(c.name);
         platform::testing::TempFolder dir("settingsfile");
         if (c.fileName) platform::testing::writeFile(dir / c.fileName, c.text);
-        EXPECT_EQ(ReadSettingsFile(dir.dir()).defaultWidth, c.width);
+        EXPECT_EQ(readSettingsFile(dir.dir()).defaultWidth, c.width);
     }
 }
 

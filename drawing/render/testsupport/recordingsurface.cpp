@@ -2,7 +2,7 @@
 
 namespace render {
 
-RecordingSurface::Op& RecordingSurface::Add(Kind kind) {
+RecordingSurface::Op& RecordingSurface::add(Kind kind) {
     Op op;
     op.kind = kind;
     ops_.push_back(op);
@@ -10,7 +10,7 @@ RecordingSurface::Op& RecordingSurface::Add(Kind kind) {
 }
 
 bool RecordingSurface::RectVisible(const Rect& rect) {
-    Op& op = Add(Kind::RectVisible);
+    Op& op = add(Kind::RectVisible);
     op.rect = rect;
     return rect.left < visibleArea.right && visibleArea.left < rect.right &&
            rect.top < visibleArea.bottom && visibleArea.top < rect.bottom;
@@ -19,7 +19,7 @@ bool RecordingSurface::RectVisible(const Rect& rect) {
 PenHandle RecordingSurface::CreatePen(Rgb colour, int width) {
     const int handle = nextHandle_++;
     pens_[handle] = Pen{colour, width};
-    Op& op = Add(Kind::CreatePen);
+    Op& op = add(Kind::CreatePen);
     op.handle = handle;
     op.colour = colour;
     op.width = width;
@@ -27,7 +27,7 @@ PenHandle RecordingSurface::CreatePen(Rgb colour, int width) {
 }
 
 PenHandle RecordingSurface::SelectPen(PenHandle pen) {
-    Op& op = Add(Kind::SelectPen);
+    Op& op = add(Kind::SelectPen);
     op.handle = pen;
     if (!pens_.count(pen)) misuse_.push_back("selected unknown pen " + std::to_string(pen));
     const PenHandle previous = pen_;
@@ -36,7 +36,7 @@ PenHandle RecordingSurface::SelectPen(PenHandle pen) {
 }
 
 void RecordingSurface::DeletePen(PenHandle pen) {
-    Op& op = Add(Kind::DeletePen);
+    Op& op = add(Kind::DeletePen);
     op.handle = pen;
     if (pen == pen_) misuse_.push_back("deleted the selected pen " + std::to_string(pen));
     if (pen == 0 || !pens_.erase(pen))
@@ -46,14 +46,14 @@ void RecordingSurface::DeletePen(PenHandle pen) {
 FontHandle RecordingSurface::CreateFont(const FontDescription& font) {
     const int handle = nextHandle_++;
     fonts_[handle] = font;
-    Op& op = Add(Kind::CreateFont);
+    Op& op = add(Kind::CreateFont);
     op.handle = handle;
     op.font = font;
     return handle;
 }
 
 FontHandle RecordingSurface::SelectFont(FontHandle font) {
-    Op& op = Add(Kind::SelectFont);
+    Op& op = add(Kind::SelectFont);
     op.handle = font;
     if (!fonts_.count(font)) misuse_.push_back("selected unknown font " + std::to_string(font));
     const FontHandle previous = font_;
@@ -62,25 +62,25 @@ FontHandle RecordingSurface::SelectFont(FontHandle font) {
 }
 
 void RecordingSurface::DeleteFont(FontHandle font) {
-    Op& op = Add(Kind::DeleteFont);
+    Op& op = add(Kind::DeleteFont);
     op.handle = font;
     if (font == font_) misuse_.push_back("deleted the selected font " + std::to_string(font));
     if (font == 0 || !fonts_.erase(font))
         misuse_.push_back("deleted unknown font " + std::to_string(font));
 }
 
-void RecordingSurface::SelectWhiteBrush() { Add(Kind::SelectWhiteBrush); }
+void RecordingSurface::SelectWhiteBrush() { add(Kind::SelectWhiteBrush); }
 
 void RecordingSurface::SetTextColor(Rgb colour) {
     textColour_ = colour;
-    Op& op = Add(Kind::SetTextColor);
+    Op& op = add(Kind::SetTextColor);
     op.colour = colour;
 }
 
-void RecordingSurface::SetTransparentText() { Add(Kind::SetTransparentText); }
+void RecordingSurface::SetTransparentText() { add(Kind::SetTransparentText); }
 
 void RecordingSurface::MoveTo(int x, int y) {
-    Op& op = Add(Kind::MoveTo);
+    Op& op = add(Kind::MoveTo);
     op.x = x;
     op.y = y;
     posX_ = x;
@@ -88,7 +88,7 @@ void RecordingSurface::MoveTo(int x, int y) {
 }
 
 void RecordingSurface::LineTo(int x, int y) {
-    Op& op = Add(Kind::LineTo);
+    Op& op = add(Kind::LineTo);
     op.x = x;
     op.y = y;
     const auto pen = pens_.find(pen_);
@@ -99,7 +99,7 @@ void RecordingSurface::LineTo(int x, int y) {
 }
 
 void RecordingSurface::TextOut(int x, int y, std::string_view text) {
-    Op& op = Add(Kind::TextOut);
+    Op& op = add(Kind::TextOut);
     op.x = x;
     op.y = y;
     op.text = std::string(text);
@@ -107,7 +107,7 @@ void RecordingSurface::TextOut(int x, int y, std::string_view text) {
 }
 
 void RecordingSurface::DrawCentredText(const Rect& rect, std::string_view text) {
-    Op& op = Add(Kind::DrawCentredText);
+    Op& op = add(Kind::DrawCentredText);
     op.rect = rect;
     op.text = std::string(text);
     texts_.push_back(
@@ -115,13 +115,13 @@ void RecordingSurface::DrawCentredText(const Rect& rect, std::string_view text) 
 }
 
 void RecordingSurface::FillRect(const Rect& rect, Rgb colour) {
-    Op& op = Add(Kind::FillRect);
+    Op& op = add(Kind::FillRect);
     op.colour = colour;
     op.rect = rect;
 }
 
 void RecordingSurface::GetCharABCWidths(unsigned char first, unsigned char last, AbcWidth* out) {
-    Op& op = Add(Kind::GetCharABCWidths);
+    Op& op = add(Kind::GetCharABCWidths);
     op.x = first;
     op.y = last;
     for (int c = first; c <= last; ++c) {
@@ -131,7 +131,7 @@ void RecordingSurface::GetCharABCWidths(unsigned char first, unsigned char last,
 }
 
 void RecordingSurface::StretchDib(const Rect& dest, const DibPixels& image) {
-    Op& op = Add(Kind::StretchDib);
+    Op& op = add(Kind::StretchDib);
     op.x = image.width;
     op.y = image.height;
     op.rect = dest;

@@ -90,7 +90,7 @@ public:
     void clear();
 
 private:
-    Op& Add(Kind kind);
+    Op& add(Kind kind);
 
     struct Pen {
         Rgb colour;

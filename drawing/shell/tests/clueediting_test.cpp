@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(ClueEditing, ClickOpensTheEditorAndOkIsOneStepThatUndoTakesBack) {
-    document::KPoint& square = window->view.doc.grid.At(2, 3);
+    document::KPoint& square = window->view.doc.grid.at(2, 3);
     const document::KPoint before = square;
     whenEditorShown([](clue::TLedeDialog& d) {
         control<QLineEdit>(d, 109)->setText("NEW|_|>");
@@ -86,32 +86,32 @@ TEST_F(ClueEditing, ClickOpensTheEditorAndOkIsOneStepThatUndoTakesBack) {
     clickSquare(2, 3);
     ASSERT_EQ(openings, 1);
     EXPECT_TRUE(square.isClue);
-    EXPECT_EQ(square.Text(), "NEW|_|>");
+    EXPECT_EQ(square.textView(), "NEW|_|>");
     EXPECT_DOUBLE_EQ(square.lineHeight[3], 38.0 * 1.02);
     EXPECT_DOUBLE_EQ(square.lineHeight[2], 38.0);
     EXPECT_TRUE(window->view.doc.modified);
     EXPECT_EQ(window->undoStack()->count(), 1);
     EXPECT_EQ(window->view.cursorColumn, 1) << "the click does not move the cursor";
 
-    window->Undo();
+    window->undo();
     EXPECT_EQ(square, before);
     EXPECT_FALSE(window->view.doc.modified);
-    window->Redo();
-    EXPECT_EQ(square.Text(), "NEW|_|>");
+    window->redo();
+    EXPECT_EQ(square.textView(), "NEW|_|>");
 }
 
 TEST_F(ClueEditing, ReturnOpensOnTheCursorSquareAndCancelChangesNothing) {
     window->view.cursorColumn = 4;
     window->view.cursorRow = 2;
-    window->view.doc.grid.At(4, 2).MakeLetter('A');
-    const document::KPoint before = window->view.doc.grid.At(4, 2);
+    window->view.doc.grid.at(4, 2).MakeLetter('A');
+    const document::KPoint before = window->view.doc.grid.at(4, 2);
     whenEditorShown([](clue::TLedeDialog& d) {
         EXPECT_EQ(control<QLineEdit>(d, 109)->text(), "A");
         QTest::mouseClick(control<QPushButton>(d, 2), Qt::LeftButton);
     });
     QTest::keyClick(window.get(), Qt::Key_Return);
     ASSERT_EQ(openings, 1);
-    EXPECT_EQ(window->view.doc.grid.At(4, 2), before);
+    EXPECT_EQ(window->view.doc.grid.at(4, 2), before);
     EXPECT_EQ(window->undoStack()->count(), 0);
     EXPECT_FALSE(window->view.doc.modified);
 }

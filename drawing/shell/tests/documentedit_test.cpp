@@ -22,7 +22,7 @@ std::unique_ptr<SquareEdit> typeStep(CrosswordView& v, EditingState& e, char c) 
     auto step = std::make_unique<SquareEdit>(v);
     step->watch(v, v.cursorColumn, v.cursorRow);
     ScrollRequest scroll;
-    TypeCharacter(v, e, c, kWide, scroll);
+    typeCharacter(v, e, c, kWide, scroll);
     step->finish(v);
     return step;
 }
@@ -30,7 +30,7 @@ std::unique_ptr<SquareEdit> typeStep(CrosswordView& v, EditingState& e, char c) 
 TEST(SquareEdit, UndoAndRedoPutBackTheSquaresAndTheCursor) {
     CrosswordView v = makeView();
     EditingState e;
-    v.doc.grid.At(2, 1).MakeLetter('Q');
+    v.doc.grid.at(2, 1).MakeLetter('Q');
     v.cursorColumn = 2;
     const auto step = typeStep(v, e, 'x');
     ASSERT_EQ(letterAt(v, 2, 1), 'X');
@@ -51,14 +51,14 @@ TEST(SquareEdit, KeepsOnlyTheSquaresThatChanged) {
     step.watchAroundCursor(v);
     step.watch(v, 0, 1);   // outside: ignored
     step.watch(v, 14, 1);  // outside: ignored
-    PressKey(v, e, GridKey::Backspace, kWide);
+    pressKey(v, e, GridKey::Backspace, kWide);
     step.finish(v);
     EXPECT_EQ(step.changedSquares(), 1u);  // (4, 5) became a space
     step.undo(v);
     EXPECT_EQ(letterAt(v, 4, 5), 0);
     EXPECT_EQ(v.cursorColumn, 5);
 
-    v.doc.grid.At(5, 5).MakeClue("clue");
+    v.doc.grid.at(5, 5).MakeClue("clue");
     v.cursorColumn = 5;
     EXPECT_EQ(typeStep(v, e, 'x')->changedSquares(), 0u) << "a clue square refuses the letter";
 }
@@ -67,7 +67,7 @@ TEST(SquareEdit, AbsorbingARunKeepsTheFirstBeforeAndTheLastAfter) {
     CrosswordView v = makeView();
     EditingState e;
     v.cursorColumn = 13;  // the last column: every letter lands on the same square
-    v.doc.grid.At(13, 1).MakeLetter('Q');
+    v.doc.grid.at(13, 1).MakeLetter('Q');
     const auto run = typeStep(v, e, 'a');
     EXPECT_TRUE(run->absorb(*typeStep(v, e, 'b')));
     v.cursorColumn = 1;
@@ -104,15 +104,15 @@ TEST_P(ResizeEditing, UndoRestoresSizeAndEverySquare) {
     CrosswordView v = makeView();
     for (int x = 1; x <= 13; ++x)
         for (int y = 1; y <= 10; ++y)
-            v.doc.grid.At(x, y).MakeLetter(static_cast<char>('A' + (x + y) % 26));
-    v.doc.grid.At(13, 10).MakeClue("corner");
-    v.doc.grid.At(13, 10).lineRight = 0;
+            v.doc.grid.at(x, y).MakeLetter(static_cast<char>('A' + (x + y) % 26));
+    v.doc.grid.at(13, 10).MakeClue("corner");
+    v.doc.grid.at(13, 10).lineRight = 0;
     const document::Samling before = v.doc.grid;
     v.cursorColumn = 13;
     v.cursorRow = 10;
 
     ResizeEdit step(v, c.width, c.height);
-    ResizeGrid(v, c.width, c.height);
+    resizeGrid(v, c.width, c.height);
     step.finish(v);
     const int cursorColumnAfter = v.cursorColumn;
     step.undo(v);
@@ -120,7 +120,7 @@ TEST_P(ResizeEditing, UndoRestoresSizeAndEverySquare) {
     ASSERT_EQ(v.doc.grid.height(), 10);
     for (int x = 1; x <= 13; ++x)
         for (int y = 1; y <= 10; ++y)
-            EXPECT_EQ(v.doc.grid.At(x, y), before.At(x, y)) << x << "," << y;
+            EXPECT_EQ(v.doc.grid.at(x, y), before.at(x, y)) << x << "," << y;
     EXPECT_EQ(v.cursorColumn, 13);
     EXPECT_EQ(v.cursorRow, 10);
 
@@ -139,19 +139,19 @@ INSTANTIATE_TEST_SUITE_P(Grid, ResizeEditing,
 
 TEST(TurnEdit, UndoTurnsBackAndRestoresTheCursor) {
     CrosswordView v = makeView();
-    v.doc.grid.At(13, 2).MakeClue("far right");
+    v.doc.grid.at(13, 2).MakeClue("far right");
     v.cursorColumn = 13;
     TurnEdit step(v);
-    TurnGrid(v);
+    turnGrid(v);
     step.finish(v);
     ASSERT_EQ(v.cursorColumn, 10);
     step.undo(v);
     EXPECT_EQ(v.doc.grid.width(), 13);
-    EXPECT_EQ(v.doc.grid.At(13, 2).Text(), "far right");
+    EXPECT_EQ(v.doc.grid.at(13, 2).textView(), "far right");
     EXPECT_EQ(v.cursorColumn, 13);
     step.redo(v);
     EXPECT_EQ(v.doc.grid.width(), 10);
-    EXPECT_EQ(v.doc.grid.At(2, 13).Text(), "far right");
+    EXPECT_EQ(v.doc.grid.at(2, 13).textView(), "far right");
     EXPECT_EQ(v.cursorColumn, 10);
 }
 

@@ -18,7 +18,7 @@ void typeText(CrosswordView& v, EditingState& e, const std::string& text,
               const Viewport& port = kWide) {
     for (char c : text) {
         ScrollRequest scroll;
-        TypeCharacter(v, e, c, port, scroll);
+        typeCharacter(v, e, c, port, scroll);
     }
 }
 
@@ -48,7 +48,7 @@ TEST(Typing, DigitsAndSignsChangeNothing) {
     EditingState e;
     ScrollRequest scroll;
     for (char c : std::string("5#-."))
-        EXPECT_EQ(TypeCharacter(v, e, c, kWide, scroll), Typed::Ignored);
+        EXPECT_EQ(typeCharacter(v, e, c, kWide, scroll), Typed::Ignored);
     EXPECT_EQ(letterAt(v, 1, 1), 0);
     EXPECT_EQ(v.cursorColumn, 1);
     EXPECT_FALSE(v.doc.modified);
@@ -57,10 +57,10 @@ TEST(Typing, DigitsAndSignsChangeNothing) {
 TEST(Typing, ClueSquareRefusesTheLetterButCountsAsChange) {
     CrosswordView v = makeView();
     EditingState e;
-    v.doc.grid.At(1, 1).MakeClue("clue");
+    v.doc.grid.at(1, 1).MakeClue("clue");
     ScrollRequest scroll;
-    EXPECT_EQ(TypeCharacter(v, e, 'x', kWide, scroll), Typed::Refused);
-    EXPECT_EQ(v.doc.grid.At(1, 1).Text(), "clue");
+    EXPECT_EQ(typeCharacter(v, e, 'x', kWide, scroll), Typed::Refused);
+    EXPECT_EQ(v.doc.grid.at(1, 1).textView(), "clue");
     EXPECT_EQ(v.cursorColumn, 1);
     EXPECT_TRUE(v.doc.modified);
 }
@@ -68,14 +68,14 @@ TEST(Typing, ClueSquareRefusesTheLetterButCountsAsChange) {
 TEST(Typing, UpSwitchesToDownwardsEvenInTheTopRow) {
     CrosswordView v = makeView();
     EditingState e;
-    PressKey(v, e, GridKey::Up, kWide);
+    pressKey(v, e, GridKey::Up, kWide);
     EXPECT_EQ(e.typeDown, 1);
     EXPECT_EQ(v.cursorRow, 1);
     typeText(v, e, "XY");
     EXPECT_EQ(letterAt(v, 1, 1), 'X');
     EXPECT_EQ(letterAt(v, 1, 2), 'Y');
     EXPECT_EQ(v.cursorRow, 3);
-    PressKey(v, e, GridKey::Left, kWide);
+    pressKey(v, e, GridKey::Left, kWide);
     EXPECT_EQ(e.typeDown, 0);
 }
 
@@ -85,11 +85,11 @@ TEST(Typing, ScrollsWhenTheCursorLeavesTheWindow) {
     const Viewport narrow{0, 0, 100, 100, testing::kSquare};  // two squares and a half
     v.cursorColumn = 2;
     ScrollRequest scroll;
-    TypeCharacter(v, e, 'A', narrow, scroll);
+    typeCharacter(v, e, 'A', narrow, scroll);
     EXPECT_EQ(scroll.dx, 30);  // 3 x 40 + 10 > 100
     e.typeDown = 1;
     v.cursorRow = 2;
-    TypeCharacter(v, e, 'A', narrow, scroll);
+    typeCharacter(v, e, 'A', narrow, scroll);
     EXPECT_EQ(scroll.dy, 80 / 15);
 }
 
@@ -109,7 +109,7 @@ TEST_P(CursorKeys, MoveStopAtTheEdgesAndScroll) {
     EditingState e;
     v.cursorColumn = c.startColumn;
     v.cursorRow = c.startRow;
-    const ScrollRequest scroll = PressKey(v, e, c.key, c.port);
+    const ScrollRequest scroll = pressKey(v, e, c.key, c.port);
     EXPECT_EQ(v.cursorColumn, c.column);
     EXPECT_EQ(v.cursorRow, c.row);
     EXPECT_EQ(scroll.dx, c.dx);
@@ -167,20 +167,20 @@ TEST(Clearing, DeleteLeavesASpaceInLetterSquaresAndSparesClues) {
     EditingState e;
     typeText(v, e, "A");
     v.cursorColumn = 1;
-    PressKey(v, e, GridKey::Delete, kWide);
+    pressKey(v, e, GridKey::Delete, kWide);
     EXPECT_EQ(letterAt(v, 1, 1), ' ');
-    v.doc.grid.At(2, 1).MakeClue("clue");
+    v.doc.grid.at(2, 1).MakeClue("clue");
     v.cursorColumn = 2;
-    PressKey(v, e, GridKey::Delete, kWide);
-    EXPECT_TRUE(v.doc.grid.At(2, 1).isClue);
-    EXPECT_EQ(v.doc.grid.At(2, 1).Text(), "clue");
+    pressKey(v, e, GridKey::Delete, kWide);
+    EXPECT_TRUE(v.doc.grid.at(2, 1).isClue);
+    EXPECT_EQ(v.doc.grid.at(2, 1).textView(), "clue");
 }
 
 TEST(Clearing, BackspaceStepsBackInTheTypingDirectionAndClears) {
     CrosswordView v = makeView();
     EditingState e;
     typeText(v, e, "AB");
-    PressKey(v, e, GridKey::Backspace, kWide);
+    pressKey(v, e, GridKey::Backspace, kWide);
     EXPECT_EQ(v.cursorColumn, 2);
     EXPECT_EQ(letterAt(v, 2, 1), ' ');
     EXPECT_EQ(letterAt(v, 1, 1), 'A');
@@ -188,59 +188,59 @@ TEST(Clearing, BackspaceStepsBackInTheTypingDirectionAndClears) {
     e.typeDown = 1;
     v.cursorRow = 3;
     v.cursorColumn = 1;
-    v.doc.grid.At(1, 2).MakeLetter('Q');
-    PressKey(v, e, GridKey::Backspace, kWide);
+    v.doc.grid.at(1, 2).MakeLetter('Q');
+    pressKey(v, e, GridKey::Backspace, kWide);
     EXPECT_EQ(v.cursorRow, 2);
     EXPECT_EQ(letterAt(v, 1, 2), ' ');
 }
 
 TEST(Separators, DialogPreselectsTheReverseAndOkAppliesIt) {
     document::KPoint square;
-    SeparatorTrans trans = SeparatorPreset(square);
+    SeparatorTrans trans = separatorPreset(square);
     EXPECT_TRUE(trans.deleteRight);
     EXPECT_TRUE(trans.deleteBottom);
-    ApplySeparators(square, trans);
+    applySeparators(square, trans);
     EXPECT_EQ(square.lineRight, 0);
     EXPECT_EQ(square.lineBottom, 0);
-    trans = SeparatorPreset(square);
+    trans = separatorPreset(square);
     EXPECT_FALSE(trans.deleteRight);
-    ApplySeparators(square, trans);
+    applySeparators(square, trans);
     EXPECT_EQ(square.lineRight, 1);
     EXPECT_EQ(square.lineBottom, 1);
 }
 
 TEST(Mouse, SquareUnderAPointCountsFromTheMargin) {
     const CrosswordView v = makeView();
-    EXPECT_FALSE(SquareAt(v, testing::kSquare, 9, 20));
-    ASSERT_TRUE(SquareAt(v, testing::kSquare, 10, 10));
-    EXPECT_EQ(SquareAt(v, testing::kSquare, 10, 10)->column, 1);
-    EXPECT_EQ(SquareAt(v, testing::kSquare, 49, 50)->row, 2);
-    EXPECT_EQ(SquareAt(v, testing::kSquare, 529, 409)->column, 13);
-    EXPECT_FALSE(SquareAt(v, testing::kSquare, 530, 20));
-    EXPECT_FALSE(SquareAt(v, testing::kSquare, 20, 410));
+    EXPECT_FALSE(squareAt(v, testing::kSquare, 9, 20));
+    ASSERT_TRUE(squareAt(v, testing::kSquare, 10, 10));
+    EXPECT_EQ(squareAt(v, testing::kSquare, 10, 10)->column, 1);
+    EXPECT_EQ(squareAt(v, testing::kSquare, 49, 50)->row, 2);
+    EXPECT_EQ(squareAt(v, testing::kSquare, 529, 409)->column, 13);
+    EXPECT_FALSE(squareAt(v, testing::kSquare, 530, 20));
+    EXPECT_FALSE(squareAt(v, testing::kSquare, 20, 410));
 }
 
 TEST(Turning, TransposesAndTwiceRestoresEverySquare) {
     CrosswordView v = makeView();
-    v.doc.grid.At(13, 2).MakeClue("far right");
-    v.doc.grid.At(3, 10).MakeLetter('Z');
-    v.doc.grid.At(3, 10).lineBottom = 0;
+    v.doc.grid.at(13, 2).MakeClue("far right");
+    v.doc.grid.at(3, 10).MakeLetter('Z');
+    v.doc.grid.at(3, 10).lineBottom = 0;
     v.cursorColumn = 13;
-    TurnGrid(v);
+    turnGrid(v);
     EXPECT_EQ(v.doc.dimensions().width, 10);
     EXPECT_EQ(v.doc.dimensions().height, 13);
     EXPECT_EQ(v.doc.grid.width(), 10);
-    EXPECT_EQ(v.doc.grid.At(2, 13).Text(), "far right");
-    EXPECT_EQ(v.doc.grid.At(10, 3).Letter(), 'Z');
-    EXPECT_EQ(v.doc.grid.At(10, 3).lineBottom, 0);
+    EXPECT_EQ(v.doc.grid.at(2, 13).textView(), "far right");
+    EXPECT_EQ(v.doc.grid.at(10, 3).Letter(), 'Z');
+    EXPECT_EQ(v.doc.grid.at(10, 3).lineBottom, 0);
     EXPECT_EQ(v.cursorColumn, 10);  // kept inside the narrower grid
     EXPECT_TRUE(v.doc.modified);
 
-    TurnGrid(v);
+    turnGrid(v);
     EXPECT_EQ(v.doc.dimensions().width, 13);
-    EXPECT_EQ(v.doc.grid.At(13, 2).Text(), "far right");
-    EXPECT_EQ(v.doc.grid.At(3, 10).Letter(), 'Z');
-    EXPECT_EQ(v.doc.grid.At(3, 10).lineBottom, 0);
+    EXPECT_EQ(v.doc.grid.at(13, 2).textView(), "far right");
+    EXPECT_EQ(v.doc.grid.at(3, 10).Letter(), 'Z');
+    EXPECT_EQ(v.doc.grid.at(3, 10).lineBottom, 0);
 }
 
 TEST(Resizing, SmallerGridPullsTheCursorInside) {
@@ -248,7 +248,7 @@ TEST(Resizing, SmallerGridPullsTheCursorInside) {
     EditingState e;
     v.cursorColumn = 13;
     v.cursorRow = 10;
-    ResizeGrid(v, 5, 4);
+    resizeGrid(v, 5, 4);
     EXPECT_EQ(v.cursorColumn, 5);
     EXPECT_EQ(v.cursorRow, 4);
     typeText(v, e, "K");
@@ -256,10 +256,10 @@ TEST(Resizing, SmallerGridPullsTheCursorInside) {
 }
 
 TEST(ZoomPrompt, ShowsHundredthsOfAPercent) {
-    EXPECT_EQ(ZoomText(1.09), "109.0");
-    EXPECT_EQ(ZoomText(1.095), "109.50");
-    EXPECT_EQ(ZoomText(1.0), "100.0");
-    EXPECT_EQ(ZoomText(0.5), "50.0");
+    EXPECT_EQ(zoomText(1.09), "109.0");
+    EXPECT_EQ(zoomText(1.095), "109.50");
+    EXPECT_EQ(zoomText(1.0), "100.0");
+    EXPECT_EQ(zoomText(0.5), "50.0");
 }
 
 class SizeDialog : public ::testing::Test {
@@ -270,7 +270,7 @@ protected:
     int oks = 0;
 
     std::optional<GridSize> ask() {
-        return AskSize(script, 13, 10, [this] { ++oks; });
+        return askSize(script, 13, 10, [this] { ++oks; });
     }
 };
 
@@ -305,9 +305,9 @@ TEST_F(SizeDialog, CancelAfterARefusalGivesNothingButTheOkWasSeen) {
 }
 
 TEST(ScrollRange, FollowsTheDefaultShape) {
-    EXPECT_EQ(InitialScrollRange(13, 10).column, 15);
-    EXPECT_EQ(InitialScrollRange(13, 10).row, 16);
-    EXPECT_EQ(InitialScrollRange(40, 10).column, (40 * 15 / 10) * 11 / 20);
+    EXPECT_EQ(initialScrollRange(13, 10).column, 15);
+    EXPECT_EQ(initialScrollRange(13, 10).row, 16);
+    EXPECT_EQ(initialScrollRange(40, 10).column, (40 * 15 / 10) * 11 / 20);
 }
 
 }  // namespace

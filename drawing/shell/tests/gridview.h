@@ -16,7 +16,7 @@ inline constexpr render::SquareSize kSquare{40, 40};
 inline const Viewport kWide{0, 0, 2000, 2000, kSquare};
 
 inline char letterAt(const render::CrosswordView& v, int column, int row) {
-    return v.doc.grid.At(column, row).Letter();
+    return v.doc.grid.at(column, row).Letter();
 }
 
 }  // namespace shell::testing

@@ -94,14 +94,14 @@ protected:
 
 TEST_F(HandOverSenderLeaves, SenderGivingUpBeforeOkLeavesTheReceiverWorking) {
     bool delivered = true;
-    runSender([&] { delivered = SendHandOver("/nothere.kzt", 1, nullptr, block, message, 50); });
+    runSender([&] { delivered = sendHandOver("/nothere.kzt", 1, nullptr, block, message, 50); });
     EXPECT_FALSE(delivered) << "the sender gave up waiting for the answer";
     EXPECT_EQ(handled, 1);
     ASSERT_EQ(box.captions.size(), 1u);
 
     // The receiver answers the next sender as ever.
     handled = 0;
-    runSender([&] { delivered = SendHandOver("", 2, nullptr, block, message); });
+    runSender([&] { delivered = sendHandOver("", 2, nullptr, block, message); });
     EXPECT_TRUE(delivered);
     EXPECT_EQ(handled, 1);
 }
@@ -121,7 +121,7 @@ TEST_F(HandOverSenderLeaves, SenderKilledBeforeOkLeavesTheReceiverWorking) {
 
     bool delivered = false;
     handled = 0;
-    runSender([&] { delivered = SendHandOver("", 2, nullptr, block, message); });
+    runSender([&] { delivered = sendHandOver("", 2, nullptr, block, message); });
     EXPECT_TRUE(delivered);
 }
 

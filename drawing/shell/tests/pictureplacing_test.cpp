@@ -82,7 +82,7 @@ protected:
     }
     // A click inside the square (1-based column, row).
     Outcome clickOn(int column, int row, bool ctrl = false) {
-        return placing.Click(view, kSquare, 10 + 40 * (column - 1) + 5, 10 + 40 * (row - 1) + 5,
+        return placing.click(view, kSquare, 10 + 40 * (column - 1) + 5, 10 + 40 * (row - 1) + 5,
                              ctrl, dialogs, dialogs);
     }
     std::string mine(const char* name) const { return (root / "mine" / name).string(); }
@@ -144,15 +144,15 @@ TEST_F(PicturePlacingTest, CollectionPathHasOneSeparatorBeforeTheName) {
     for (const auto& c : cases) {
         std::string folder = c.folder;
         PicturePlacing p(folder, startDir);
-        EXPECT_EQ(p.CollectionPath("a.bmp"), c.expected) << c.folder;
+        EXPECT_EQ(p.collectionPath("a.bmp"), c.expected) << c.folder;
     }
 }
 
 TEST_F(PicturePlacingTest, ClickOutsideTheGridDoesNothing) {
-    EXPECT_EQ(placing.Click(view, kSquare, 5, 50, false, dialogs, dialogs), Outcome::Nothing);
-    EXPECT_EQ(placing.Click(view, kSquare, 10 + 5 * 40, 50, false, dialogs, dialogs),
+    EXPECT_EQ(placing.click(view, kSquare, 5, 50, false, dialogs, dialogs), Outcome::Nothing);
+    EXPECT_EQ(placing.click(view, kSquare, 10 + 5 * 40, 50, false, dialogs, dialogs),
               Outcome::Nothing);
-    EXPECT_EQ(placing.Click(view, kSquare, 50, 10 + 4 * 40, false, dialogs, dialogs),
+    EXPECT_EQ(placing.click(view, kSquare, 50, 10 + 4 * 40, false, dialogs, dialogs),
               Outcome::Nothing);
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_EQ(dialogs.fileDialogs, 0);
@@ -321,7 +321,7 @@ TEST(ImStorModel, OkChecksWidthThenHeightAndReadsTheShiftsFreely) {
         platform::ScopedMessageService use(messages);
         ImStorModel model({});
         model.texts = c.texts;
-        EXPECT_EQ(model.Ok(), c.caption == nullptr) << c.texts[0];
+        EXPECT_EQ(model.ok(), c.caption == nullptr) << c.texts[0];
         if (c.caption) {
             ASSERT_EQ(messages.shown.size(), 1u);
             EXPECT_EQ(messages.shown[0].caption, c.caption);

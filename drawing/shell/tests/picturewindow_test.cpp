@@ -83,10 +83,10 @@ TEST_F(PictureWindow, MiddleClickPlacesAsOneUndoableStep) {
     EXPECT_TRUE(window.view.doc.modified);
     EXPECT_EQ(window.undoStack()->count(), 1);
 
-    window.Undo();
+    window.undo();
     EXPECT_TRUE(window.view.doc.pictures.empty());
     EXPECT_FALSE(window.view.doc.modified);
-    window.Redo();
+    window.redo();
     EXPECT_EQ(window.view.doc.pictures.size(), 1u);
     EXPECT_TRUE(window.view.doc.modified);
 

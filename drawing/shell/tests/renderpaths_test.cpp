@@ -39,8 +39,8 @@ protected:
         render::DrawSettings settings;
         std::string pictureDir;
         platform::Profile profile;
-        profile.load(render::SettingsPath("."));
-        render::ReadSettings(profile, settings, pictureDir);
+        profile.load(render::settingsPath("."));
+        render::readSettings(profile, settings, pictureDir);
         testing::ScriptedDialogs dialogs;
         render::FontDescription lastClueFont;
         const output::PrintDepth printDepth;
@@ -73,7 +73,7 @@ protected:
 };
 
 // The picture and the same rectangle of the window, pixel for pixel.
-void ExpectSamePixels(const QImage& window, const QImage& rendered) {
+void expectSamePixels(const QImage& window, const QImage& rendered) {
     ASSERT_FALSE(rendered.isNull());
     ASSERT_GE(window.width(), rendered.width());
     ASSERT_GE(window.height(), rendered.height());
@@ -102,7 +102,7 @@ TEST_F(RenderPaths, WindowAndRenderPaintTheExampleAlike) {
         }
         int clientHeight = 0;
         const QImage window = windowPicture(clientHeight);
-        ExpectSamePixels(window, renderPicture(clientHeight));
+        expectSamePixels(window, renderPicture(clientHeight));
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(RenderPaths, OptionsOverrideTheSettingsFile) {
     EXPECT_EQ(renderPicture(600).width(), 673);
     EXPECT_EQ(renderPicture(600, {"--zoom", "0.5", "--squeeze", "0.8"}).width(), 13 * 20 + 23);
     const QImage withLetters = renderPicture(clientHeight);
-    ExpectSamePixels(window, withLetters);
+    expectSamePixels(window, withLetters);
     EXPECT_NE(renderPicture(clientHeight, {"--no-solution"}), withLetters);
 }
 
@@ -127,6 +127,6 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    render::InstallFontSubstitutes();  // as the application object does
+    render::installFontSubstitutes();  // as the application object does
     return RUN_ALL_TESTS();
 }

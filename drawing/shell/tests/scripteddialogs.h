@@ -96,7 +96,7 @@ public:
             imStorPresses.pop_front();
             if (press.texts) model.texts = *press.texts;
             if (press.button != ImStorModel::kOk) return press.button;
-            if (model.Ok()) return ImStorModel::kOk;
+            if (model.ok()) return ImStorModel::kOk;
         }
         return ImStorModel::kCancel;
     }

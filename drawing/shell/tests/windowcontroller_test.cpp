@@ -23,7 +23,7 @@ protected:
     }
 
     platform::testing::TempFolder folder{"windowcontroller"};
-    render::CrosswordView view = render::NewCrosswordView(render::DrawSettings{});
+    render::CrosswordView view = render::newCrosswordView(render::DrawSettings{});
     testing::ScriptedDialogs script;
     platform::MessageRecorder messages;
     platform::ScopedMessageService useRecorder{messages};
@@ -51,8 +51,8 @@ TEST_F(WindowControllerTest, SaveOfANewCrosswordAsksForANameAndTakesItAsTitle) {
 
     // Cancel and a failed write keep the title and report no save.
     script.fileAnswers = {std::nullopt, folder / "no-such-folder/x.kzt"};
-    EXPECT_FALSE(controller.SaveAs());
-    EXPECT_FALSE(controller.SaveAs());
+    EXPECT_FALSE(controller.saveAs());
+    EXPECT_FALSE(controller.saveAs());
     EXPECT_EQ(controller.title(), path);
     EXPECT_EQ(saves, 2);
 }
@@ -99,7 +99,7 @@ TEST_F(WindowControllerTest, ZoomAndSqueezeTakeOnlyDrawableValues) {
     const std::optional<ScrollRange> range = controller.Zoom(clientHeight);
     ASSERT_TRUE(range);
     EXPECT_DOUBLE_EQ(view.zoom, 2.0);
-    const int squareHeight = render::SquareHeightFor(clientHeight, 2.0, 10);
+    const int squareHeight = render::squareHeightFor(clientHeight, 2.0, 10);
     EXPECT_EQ(range->vertical, (view.margin + squareHeight * 10) / kScrollUnit + 1);
     EXPECT_EQ(script.prompts[1].initial, "109.0") << "the prompt starts from the zoom in use";
     EXPECT_FALSE(controller.Zoom(clientHeight));
@@ -108,9 +108,9 @@ TEST_F(WindowControllerTest, ZoomAndSqueezeTakeOnlyDrawableValues) {
     EXPECT_EQ(messages.shown[0].caption, "Zoom in or out");
 
     script.promptAnswers = {"50", "1e12"};
-    EXPECT_TRUE(controller.Squeeze(clientHeight));
+    EXPECT_TRUE(controller.squeeze(clientHeight));
     EXPECT_DOUBLE_EQ(view.squeeze, 0.5);
-    EXPECT_FALSE(controller.Squeeze(clientHeight));
+    EXPECT_FALSE(controller.squeeze(clientHeight));
     EXPECT_DOUBLE_EQ(view.squeeze, 0.5);
     EXPECT_EQ(messages.shown.back().caption, "Sqeeze");
 }

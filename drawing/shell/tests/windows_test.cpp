@@ -80,7 +80,7 @@ protected:
             ->writeString("", "/pictures");
         app = std::make_unique<TTrelmoApp>(dir.string(), dialogs);
         app->workspace().handOver = {"TrelmoTestBlock-" + unique, "TrelmoTestMsg-" + unique};
-        app->InitInstance(arguments);
+        app->initInstance(arguments);
         QApplication::processEvents();
     }
 
@@ -260,7 +260,7 @@ bool handOver(TTrelmoApp& app, const std::string& path, int wParam) {
     bool delivered = false;
     std::thread sender([&] {
         const HandOverNames& names = app.workspace().handOver;
-        delivered = SendHandOver(path, wParam, nullptr, names.block, names.message);
+        delivered = sendHandOver(path, wParam, nullptr, names.block, names.message);
     });
     std::atomic_bool done = false;
     std::thread watcher([&] {
@@ -291,13 +291,13 @@ TEST_F(Windows, FilesOfASecondStartOpenInTheRunningProgram) {
     fs::copy_file(sample, second);
     bool taken = false;
     std::thread sender([&] {
-        taken = HandFilesToRunningProgram({sample, second}, workspace().handOver.block,
+        taken = handFilesToRunningProgram({sample, second}, workspace().handOver.block,
                                           workspace().handOver.message);
     });
     while (titles().size() < 2 || !taken) QApplication::processEvents(QEventLoop::AllEvents, 20);
     sender.join();
     EXPECT_EQ(titles(), (std::vector<std::string>{sample, second}));
-    EXPECT_FALSE(HandFilesToRunningProgram({sample}, "NoSuchBlock", "NoSuchProgram"));
+    EXPECT_FALSE(handFilesToRunningProgram({sample}, "NoSuchBlock", "NoSuchProgram"));
 }
 
 class ClosePrompt : public Windows {
@@ -339,8 +339,8 @@ TEST_F(ClosePrompt, YesSavesUnderTheChosenNameThenCloses) {
     EXPECT_TRUE(titles().empty());
     document::Crossword reloaded;
     ASSERT_EQ(document::Load(reloaded, target), document::LoadResult::Loaded);
-    EXPECT_EQ(reloaded.grid.At(1, 1).Letter(), 'A');
-    EXPECT_EQ(reloaded.grid.At(2, 1).Letter(), 'B');
+    EXPECT_EQ(reloaded.grid.at(1, 1).Letter(), 'A');
+    EXPECT_EQ(reloaded.grid.at(2, 1).Letter(), 'B');
 }
 
 TEST_F(ClosePrompt, YesWithCancelledOrFailedSaveKeepsTheWindowAndItsChanges) {
@@ -375,9 +375,9 @@ TEST_F(Windows, KeysTypeAndMoveInTheActiveWindow) {
     QTest::keyClicks(w, "c");
     QTest::keyClick(w, Qt::Key_Backspace);
     const auto& grid = w->view.doc.grid;
-    EXPECT_EQ(grid.At(1, 1).Letter(), 'A');
-    EXPECT_EQ(grid.At(2, 1).Letter(), 'B');
-    EXPECT_EQ(grid.At(3, 2).Letter(), ' ');  // typed downwards, then cleared by Backspace
+    EXPECT_EQ(grid.at(1, 1).Letter(), 'A');
+    EXPECT_EQ(grid.at(2, 1).Letter(), 'B');
+    EXPECT_EQ(grid.at(3, 2).Letter(), ' ');  // typed downwards, then cleared by Backspace
     EXPECT_EQ(w->view.cursorRow, 2);
     EXPECT_EQ(w->editing.typeDown, 1);
 }
@@ -393,8 +393,8 @@ TEST_F(Windows, TabLeavesTheKeyboardInTheCrosswordWindow) {
         EXPECT_EQ(QApplication::focusWidget(), w) << key;
     }
     QTest::keyClicks(QApplication::focusWidget(), "ab");
-    EXPECT_EQ(w->view.doc.grid.At(1, 1).Letter(), 'A');
-    EXPECT_EQ(w->view.doc.grid.At(2, 1).Letter(), 'B');
+    EXPECT_EQ(w->view.doc.grid.at(1, 1).Letter(), 'A');
+    EXPECT_EQ(w->view.doc.grid.at(2, 1).Letter(), 'B');
 }
 
 // A new window uses most of the client area; the next one is cascaded below its title bar
@@ -475,9 +475,9 @@ TEST_F(Windows, RightClickOpensTheSeparatorDialogOnTheClickedSquare) {
     script.separatorAnswers = {SeparatorTrans{true, true}};
     QTest::mouseClick(w->viewport(), Qt::RightButton, Qt::NoModifier, second);
     ASSERT_EQ(script.separatorShown.size(), 1u);
-    EXPECT_EQ(w->view.doc.grid.At(2, 1).lineRight, 0);
-    EXPECT_EQ(w->view.doc.grid.At(2, 1).lineBottom, 0);
-    EXPECT_EQ(w->view.doc.grid.At(1, 1).lineRight, 1);
+    EXPECT_EQ(w->view.doc.grid.at(2, 1).lineRight, 0);
+    EXPECT_EQ(w->view.doc.grid.at(2, 1).lineBottom, 0);
+    EXPECT_EQ(w->view.doc.grid.at(1, 1).lineRight, 1);
     EXPECT_TRUE(w->view.doc.modified);
     QTest::mouseClick(w->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
     EXPECT_EQ(script.separatorShown.size(), 1u);  // outside the grid: nothing
@@ -489,9 +489,9 @@ TEST_F(Windows, TurningTwiceRestoresTheCrossword) {
     QTest::keyClicks(w, "abc");
     frame().dispatch(cmd::Turn90);
     EXPECT_EQ(w->view.doc.dimensions().width, 10);
-    EXPECT_EQ(w->view.doc.grid.At(1, 3).Letter(), 'C');
+    EXPECT_EQ(w->view.doc.grid.at(1, 3).Letter(), 'C');
     frame().dispatch(cmd::Turn90);
-    EXPECT_EQ(w->view.doc.grid.At(3, 1).Letter(), 'C');
+    EXPECT_EQ(w->view.doc.grid.at(3, 1).Letter(), 'C');
     EXPECT_EQ(w->view.doc.dimensions().width, 13);
 }
 
@@ -506,7 +506,7 @@ protected:
     }
     bool modified() const { return window->view.doc.modified; }
     char letter(int column, int row) const {
-        return window->view.doc.grid.At(column, row).Letter();
+        return window->view.doc.grid.at(column, row).Letter();
     }
     void undo() { frame().dispatch(cmd::Undo); }
     void redo() { frame().dispatch(cmd::Redo); }
@@ -584,14 +584,14 @@ TEST_F(UndoRedo, SeparatorsComeBackAndGoAgain) {
     const QPoint first(10 + 2, 10 + 2);
     script.separatorAnswers = {SeparatorTrans{true, false}};
     QTest::mouseClick(window->viewport(), Qt::RightButton, Qt::NoModifier, first);
-    ASSERT_EQ(window->view.doc.grid.At(1, 1).lineRight, 0);
+    ASSERT_EQ(window->view.doc.grid.at(1, 1).lineRight, 0);
     EXPECT_TRUE(modified());
     undo();
-    EXPECT_EQ(window->view.doc.grid.At(1, 1).lineRight, 1);
-    EXPECT_EQ(window->view.doc.grid.At(1, 1).lineBottom, 1);
+    EXPECT_EQ(window->view.doc.grid.at(1, 1).lineRight, 1);
+    EXPECT_EQ(window->view.doc.grid.at(1, 1).lineBottom, 1);
     EXPECT_FALSE(modified());
     redo();
-    EXPECT_EQ(window->view.doc.grid.At(1, 1).lineRight, 0);
+    EXPECT_EQ(window->view.doc.grid.at(1, 1).lineRight, 0);
     EXPECT_TRUE(modified());
 }
 
@@ -652,7 +652,7 @@ TEST_F(UndoRedo, EachWindowHasItsOwnHistoryAndTheKeysFollowTheActiveOne) {
     QTest::keyClicks(second, "b");
     EXPECT_TRUE(enabled(cmd::Undo));
     QTest::keyClick(second, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(second->view.doc.grid.At(1, 1).Letter(), 0);
+    EXPECT_EQ(second->view.doc.grid.at(1, 1).Letter(), 0);
     EXPECT_EQ(letter(1, 1), 'A');
     EXPECT_FALSE(enabled(cmd::Undo));
 }
@@ -866,10 +866,10 @@ TEST_F(Windows, ExitEndsTheProgramWhileTheHelpWindowIsOpen) {
 }
 
 TEST_F(Windows, HelpDocumentPicturesShowTheMarkup) {
-    const QImage plain = MarkupPicture("CLUE", workspace().settings);
-    EXPECT_NE(MarkupPicture("CLUE|^", workspace().settings), plain);
-    EXPECT_NE(MarkupPicture("CLUE|]", workspace().settings),
-              MarkupPicture("CLUE|[", workspace().settings));
+    const QImage plain = markupPicture("CLUE", workspace().settings);
+    EXPECT_NE(markupPicture("CLUE|^", workspace().settings), plain);
+    EXPECT_NE(markupPicture("CLUE|]", workspace().settings),
+              markupPicture("CLUE|[", workspace().settings));
     HelpViewer viewer(workspace().settings);
     viewer.showDocument(file("Vartel.chm"), HelpViewer::kContents);
     EXPECT_TRUE(viewer.toPlainText().contains("Clue markup"));
@@ -914,10 +914,10 @@ TEST_F(StartWithFiles, EachFileOpensInAWindowOfItsOwn) {
     EXPECT_FALSE(client()->crosswordWindows()[0]->view.doc.untitled);
 }
 
-TEST(FileArguments, EveryWordThatIsNoOptionMadeAbsolute) {
-    EXPECT_EQ(FileArguments({"a.kzt", "-unreg", "/UNREG", "/home/x/u.kzt", "sub/b.KZT"}, "/work"),
+TEST(fileArguments, EveryWordThatIsNoOptionMadeAbsolute) {
+    EXPECT_EQ(fileArguments({"a.kzt", "-unreg", "/UNREG", "/home/x/u.kzt", "sub/b.KZT"}, "/work"),
               (std::vector<std::string>{"/work/a.kzt", "/home/x/u.kzt", "/work/sub/b.KZT"}));
-    EXPECT_TRUE(FileArguments({"-u", "--x"}, "/work").empty());
+    EXPECT_TRUE(fileArguments({"-u", "--x"}, "/work").empty());
 }
 
 // A menu item or toolbar button without a row would silently do nothing; a row without an
@@ -940,12 +940,12 @@ TEST(CommandTable, EveryMenuItemAndButtonHasARowAndEveryRowAnItem) {
 }
 
 TEST(UnregisterOption, AnyCaseInsensitivePrefixAfterASwitch) {
-    EXPECT_TRUE(WantsUnregister({"/UNREG"}));
-    EXPECT_TRUE(WantsUnregister({"file.kzt", "-u"}));
-    EXPECT_TRUE(WantsUnregister({"-Unregister"}));
-    EXPECT_FALSE(WantsUnregister({"-unregistered"}));
-    EXPECT_FALSE(WantsUnregister({"unreg"}));
-    EXPECT_FALSE(WantsUnregister({"-x"}));
+    EXPECT_TRUE(wantsUnregister({"/UNREG"}));
+    EXPECT_TRUE(wantsUnregister({"file.kzt", "-u"}));
+    EXPECT_TRUE(wantsUnregister({"-Unregister"}));
+    EXPECT_FALSE(wantsUnregister({"-unregistered"}));
+    EXPECT_FALSE(wantsUnregister({"unreg"}));
+    EXPECT_FALSE(wantsUnregister({"-x"}));
 }
 
 // Calls `answer` with the modal dialog titled `title` once it is up.

@@ -10,7 +10,7 @@ namespace words::testing {
 inline document::Samling rowOf(const std::string& letters) {
     document::Samling g(static_cast<int>(letters.size()), 1);
     for (std::size_t i = 0; i < letters.size(); ++i)
-        if (letters[i] != '.') g.At(static_cast<int>(i) + 1, 1).MakeLetter(letters[i]);
+        if (letters[i] != '.') g.at(static_cast<int>(i) + 1, 1).MakeLetter(letters[i]);
     return g;
 }
 

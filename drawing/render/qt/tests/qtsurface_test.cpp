@@ -17,16 +17,16 @@ namespace {
 
 class QtSurfaceTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { output::MakeTestApplication<QGuiApplication>(); }
+    static void SetUpTestSuite() { output::makeTestApplication<QGuiApplication>(); }
     QtSurfaceTest() : image_(200, 150, QImage::Format_RGB32) { image_.fill(Qt::white); }
 
-    QRgb At(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFF; }
+    QRgb at(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFF; }
     // The bounding box of every non-white pixel, or an empty rectangle.
-    QRect Inked() const {
+    QRect inked() const {
         QRect box;
         for (int y = 0; y < image_.height(); ++y)
             for (int x = 0; x < image_.width(); ++x)
-                if (At(x, y) != 0xFFFFFF) box = box.united(QRect(x, y, 1, 1));
+                if (at(x, y) != 0xFFFFFF) box = box.united(QRect(x, y, 1, 1));
         return box;
     }
 
@@ -39,7 +39,7 @@ TEST_F(QtSurfaceTest, GridLinesFrameSeparatorAndCursor) {
     view.doc = document::Crossword(3, 2);
     view.zoom = 1.0;
     view.frameColour = render::Rgb{255, 0, 0};
-    view.doc.grid.At(1, 2).lineRight = 0;
+    view.doc.grid.at(1, 2).lineRight = 0;
     render::SquareSize used;
     {
         QPainter painter(&image_);
@@ -47,18 +47,18 @@ TEST_F(QtSurfaceTest, GridLinesFrameSeparatorAndCursor) {
         used = render::PaintGrid(view, settings, surface, 200, render::CursorMark::Shown).square;
     }
     ASSERT_EQ(used.height, 50);
-    EXPECT_EQ(At(60, 35), 0x000000u);   // inner vertical line, row 1
-    EXPECT_EQ(At(60, 85), 0xFFFFFFu);   // the separator gap in row 2
-    EXPECT_EQ(At(110, 85), 0x000000u);  // the next line is whole
-    EXPECT_EQ(At(85, 60), 0x000000u);   // inner horizontal line
-    EXPECT_EQ(At(10, 85), 0xFF0000u);   // frame, three pixels wide
-    EXPECT_EQ(At(9, 85), 0xFF0000u);
-    EXPECT_EQ(At(11, 85), 0xFF0000u);
-    EXPECT_EQ(At(85, 110), 0xFF0000u);
-    EXPECT_EQ(At(160, 35), 0xFF0000u);
-    EXPECT_EQ(At(35, 35), 0xFFFF00u);  // cursor square (1, 1)
-    EXPECT_EQ(At(85, 35), 0xFFFFFFu);
-    EXPECT_EQ(At(170, 130), 0xFFFFFFu);  // nothing outside the grid
+    EXPECT_EQ(at(60, 35), 0x000000u);   // inner vertical line, row 1
+    EXPECT_EQ(at(60, 85), 0xFFFFFFu);   // the separator gap in row 2
+    EXPECT_EQ(at(110, 85), 0x000000u);  // the next line is whole
+    EXPECT_EQ(at(85, 60), 0x000000u);   // inner horizontal line
+    EXPECT_EQ(at(10, 85), 0xFF0000u);   // frame, three pixels wide
+    EXPECT_EQ(at(9, 85), 0xFF0000u);
+    EXPECT_EQ(at(11, 85), 0xFF0000u);
+    EXPECT_EQ(at(85, 110), 0xFF0000u);
+    EXPECT_EQ(at(160, 35), 0xFF0000u);
+    EXPECT_EQ(at(35, 35), 0xFFFF00u);  // cursor square (1, 1)
+    EXPECT_EQ(at(85, 35), 0xFFFFFFu);
+    EXPECT_EQ(at(170, 130), 0xFFFFFFu);  // nothing outside the grid
 }
 
 TEST_F(QtSurfaceTest, NoCursorWhenHidden) {
@@ -69,7 +69,7 @@ TEST_F(QtSurfaceTest, NoCursorWhenHidden) {
     QtSurface surface(painter, Rect{0, 0, 200, 150});
     render::PaintGrid(view, render::DrawSettings{}, surface, 200, render::CursorMark::Hidden);
     painter.end();
-    EXPECT_EQ(At(35, 35), 0xFFFFFFu);
+    EXPECT_EQ(at(35, 35), 0xFFFFFFu);
 }
 
 TEST_F(QtSurfaceTest, LinesLeaveTheEndPointAndThinPensDrawOnePixel) {
@@ -83,12 +83,12 @@ TEST_F(QtSurfaceTest, LinesLeaveTheEndPointAndThinPensDrawOnePixel) {
     surface.SelectPen(previous);
     surface.DeletePen(pen);
     painter.end();
-    EXPECT_EQ(Inked(), QRect(QPoint(5, 5), QPoint(15, 19)));
-    EXPECT_EQ(At(14, 5), 0x0000FFu);
-    EXPECT_EQ(At(15, 5), 0x0000FFu);  // drawn by the second line's start
-    EXPECT_EQ(At(15, 20), 0xFFFFFFu);
-    EXPECT_EQ(At(10, 4), 0xFFFFFFu);
-    EXPECT_EQ(At(10, 6), 0xFFFFFFu);
+    EXPECT_EQ(inked(), QRect(QPoint(5, 5), QPoint(15, 19)));
+    EXPECT_EQ(at(14, 5), 0x0000FFu);
+    EXPECT_EQ(at(15, 5), 0x0000FFu);  // drawn by the second line's start
+    EXPECT_EQ(at(15, 20), 0xFFFFFFu);
+    EXPECT_EQ(at(10, 4), 0xFFFFFFu);
+    EXPECT_EQ(at(10, 6), 0xFFFFFFu);
 }
 
 // Pen width 0 is one device pixel at any scale; wider pens are drawing units and grow with it.
@@ -125,15 +125,15 @@ TEST_F(QtSurfaceTest, FontsHaveTheCellHeightAndAverageWidthAsked) {
     for (int height : {12, 20, 47}) {
         description.height = height;
         description.width = 0;
-        const QFontMetrics cell(QtSurface::FontFor(description)->font);
+        const QFontMetrics cell(QtSurface::fontFor(description)->font);
         EXPECT_NEAR(cell.ascent() + cell.descent(), height, 1) << height;
         description.width = height / 3;
-        const QFontMetrics narrowed(QtSurface::FontFor(description)->font);
+        const QFontMetrics narrowed(QtSurface::fontFor(description)->font);
         EXPECT_NEAR(narrowed.averageCharWidth(), height / 3, 1) << height;
     }
     description.height = -20;  // character height
     description.width = 0;
-    EXPECT_EQ(QtSurface::FontFor(description)->font.pixelSize(), 20);
+    EXPECT_EQ(QtSurface::fontFor(description)->font.pixelSize(), 20);
 
     const QStringList faces{"Liberation Sans Narrow", "DejaVu Sans Condensed", "DejaVu Sans"};
     EXPECT_TRUE(faces.contains(QFontInfo(QFont("Technical")).family()))
@@ -153,7 +153,7 @@ TEST_F(QtSurfaceTest, TextByCellTopLeftAndTurnedDownwards) {
     surface.SetTextColor(render::Rgb{0, 0, 0});
     surface.TextOut(20, 40, "HH");
     painter.end();
-    QRect box = Inked();
+    QRect box = inked();
     EXPECT_GE(box.top(), 40);
     EXPECT_LT(box.bottom(), 70);
     EXPECT_GE(box.left(), 20);
@@ -166,7 +166,7 @@ TEST_F(QtSurfaceTest, TextByCellTopLeftAndTurnedDownwards) {
     surface.SelectFont(turned);
     surface.TextOut(100, 20, "HH");
     painter.end();
-    box = Inked();
+    box = inked();
     EXPECT_GE(box.top(), 20);  // runs downwards from the point...
     EXPECT_GT(box.height(), box.width());
     EXPECT_LE(box.right(), 100);  // ...with the letters' tops towards it
@@ -202,7 +202,7 @@ TEST_F(QtSurfaceTest, StoredShapesDrawAsThePainterDrawsText) {
         description.weight = c.weight;
         description.underline = c.underline;
         description.strikeOut = c.strikeOut;
-        const auto made = QtSurface::FontFor(description);
+        const auto made = QtSurface::fontFor(description);
 
         QImage expected(image_.size(), QImage::Format_RGB32);
         expected.fill(Qt::white);
@@ -227,7 +227,7 @@ TEST_F(QtSurfaceTest, StoredShapesDrawAsThePainterDrawsText) {
             painter.end();
             EXPECT_TRUE(image_ == expected) << c.face << " " << c.height << " round " << round;
         }
-        EXPECT_NE(Inked(), QRect()) << c.text;
+        EXPECT_NE(inked(), QRect()) << c.text;
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(QtSurfaceTest, CentredTextLandsInTheMiddleEveryTime) {
         surface.SelectFont(previous);
         surface.DeleteFont(font);
         painter.end();
-        const QRect box = Inked();
+        const QRect box = inked();
         EXPECT_NEAR(box.center().x(), (rect.left + rect.right) / 2, 2) << text;
         EXPECT_GE(box.top(), rect.top) << text;
         if (first.isNull()) {
@@ -268,11 +268,11 @@ TEST_F(QtSurfaceTest, VisibleTestAndPictureStretch) {
     render::DibPixels picture{2, 1, {0xFFFF0000u, 0xFF00FF00u}};
     surface.StretchDib(Rect{10, 10, 30, 20}, picture);
     painter.end();
-    EXPECT_EQ(At(10, 10), 0xFF0000u);
-    EXPECT_EQ(At(19, 19), 0xFF0000u);
-    EXPECT_EQ(At(20, 10), 0x00FF00u);
-    EXPECT_EQ(At(29, 19), 0x00FF00u);
-    EXPECT_EQ(At(30, 15), 0xFFFFFFu);
+    EXPECT_EQ(at(10, 10), 0xFF0000u);
+    EXPECT_EQ(at(19, 19), 0xFF0000u);
+    EXPECT_EQ(at(20, 10), 0x00FF00u);
+    EXPECT_EQ(at(29, 19), 0x00FF00u);
+    EXPECT_EQ(at(30, 15), 0xFFFFFFu);
 }
 
 }  // namespace
