@@ -132,8 +132,7 @@ TEST_F(Windows, ExportAsPdfAsksTheWidthOnPaper) {
     frame().dispatch(cmd::New);
     script.fileAnswers = {file("x.pdf"), file("cancelled.pdf"), file("narrow.pdf")};
     script.promptAnswers = {"90", std::nullopt, "5"};
-    platform::MessageRecorder messages;
-    platform::ScopedMessageService useRecorder(messages);
+    messages.shown.clear();
     for (int i = 0; i < 3; ++i) frame().dispatch(cmd::ExportPdf);
     ASSERT_EQ(script.prompts.size(), 3u);
     EXPECT_EQ(script.prompts[0].title, "Export as PDF");
