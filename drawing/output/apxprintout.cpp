@@ -109,14 +109,13 @@ void TApxPrintout::paintPage(QPainter& painter, const QRect& target) {
     {
         render::QtSurface surface(painter, area);
         // A grid too wide for the page is printed at the zoom at which it fits.
-        const std::optional<double> zoom = zoomToFitWidth(view_, client.width(), client.height());
-        if (zoom) {
-            render::CrosswordView fitted = view_;
-            fitted.zoom = *zoom;
-            render::PaintGrid(fitted, settings_, surface, client.height(), depth_.cursorMark());
-        } else {
-            render::PaintGrid(view_, settings_, surface, client.height(), depth_.cursorMark());
+        std::optional<render::CrosswordView> fitted;
+        if (const std::optional<double> zoom = fittedZoom()) {
+            fitted = view_;
+            fitted->zoom = *zoom;
         }
+        render::PaintGrid(fitted ? *fitted : view_, settings_, surface, client.height(),
+                          depth_.cursorMark());
     }
     painter.restore();
     if (depth_.printing()) {

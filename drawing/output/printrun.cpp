@@ -7,6 +7,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,10 +36,14 @@ bool outOfDiskSpace(const std::string& path) {
 // Whether a PDF file was written to its end: the writer ends every complete file with its
 // end-of-file marker, and a write that failed on the way leaves a file without it.
 bool completePdf(const std::string& path) {
-    const std::optional<std::string> bytes = platform::readWholeFile(path);
-    return bytes && bytes->size() > 5 &&
-           bytes->find("%%EOF", bytes->size() - std::min<std::size_t>(bytes->size(), 32)) !=
-               std::string::npos;
+    // Only the file's last bytes are read: a printout may be large.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+    if (size <= 5) return false;
+    const std::streamoff tail = std::min<std::streamoff>(size, 32);
+    std::string end(static_cast<std::size_t>(tail), '\0');
+    file.seekg(size - tail);
+    return file.read(end.data(), tail) && end.find("%%EOF") != std::string::npos;
 }
 
 }  // namespace
