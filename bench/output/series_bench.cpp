@@ -46,7 +46,7 @@ const fs::path& folder() {
 output::ExportSettings bwTiffSettings() {
     output::ExportSettings settings;
     settings.width = settings.height = 1912;
-    settings.format = output::ImageFormat::Tiff;
+    settings.format = output::OutputFormat::Tiff;
     settings.colourMode = output::kBlackAndWhite;
     return settings;
 }

@@ -10,9 +10,9 @@
 #include "batch_imageoptions.h"
 #include "batch_support.h"
 #include "drawing/output/exportsettings.h"
+#include "drawing/output/outputformat.h"
 #include "drawing/output/tiffdiamodel.h"
-#include "drawing/output/vectorexport.h"
-#include "drawing/output/writecrosswordimage.h"
+#include "drawing/output/writeoutput.h"
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/paintgrid.h"
 #include "platform/messages.h"
@@ -60,13 +60,15 @@ int runExport(int argc, char** argv) {
     const std::optional<ExportArgs> parsed = parseArguments(kSyntax, argc, argv);
     if (!parsed) return kSyntax.usageExit;
     const ExportArgs& args = *parsed;
-    const std::optional<OutKind> kind = kindOf(args.out);
-    if (!kind) {
-        platform::showMessage("The file name must end in .tif, .tiff, .bmp, .pdf or .svg", args.out,
-                              platform::Icon::Exclamation);
+    const std::optional<output::OutputFormat> format =
+        output::formatOfFileName(args.out, output::kOfferExport);
+    if (!format) {
+        platform::showMessage(
+            "The file name must end in " + output::suffixList(output::kOfferExport), args.out,
+            platform::Icon::Exclamation);
         return kExitRefused;
     }
-    const bool vector = *kind == OutKind::Pdf || *kind == OutKind::Svg;
+    const bool vector = output::formatInfo(*format).kind == output::OutputKind::Vector;
     if (!vector && (args.image.widthMm || args.image.heightMm)) {
         std::fprintf(stderr, "--width-mm and --height-mm size .pdf and .svg files\n%s\n",
                      kSyntax.usage);
@@ -78,19 +80,12 @@ int runExport(int argc, char** argv) {
     if (args.image.zoom) view.zoom = output::zoomAfterOk(*args.image.zoom, view.zoom);
 
     const auto app = makeApplication();
-    if (*kind == OutKind::Pdf || *kind == OutKind::Svg) {
-        const render::Rgb background =
-            args.image.background.value_or(output::ExportSettings{}.background);
-        return exitCode(output::writeVectorImage(
-            view, kBatchClientHeight, settings, background, args.out,
-            *kind == OutKind::Pdf ? output::VectorFormat::Pdf : output::VectorFormat::Svg,
-            {args.in, args.image.widthMm.value_or(0), args.image.heightMm.value_or(0)}));
-    }
-    const output::ExportSettings exportSettings = imageSettingsFor(args.image, view, *kind);
-    output::ImageExportOptions options;
-    options.useClipboard = false;
-    return exitCode(output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings,
-                                                args.out, options));
+    output::OutputRequest request;
+    request.format = *format;
+    request.image = imageSettingsFor(args.image, view, *format);
+    request.imageOptions.useClipboard = false;
+    request.vector = {args.in, args.image.widthMm.value_or(0), args.image.heightMm.value_or(0)};
+    return exitCode(output::writeOutput(view, kBatchClientHeight, settings, request, args.out));
 }
 
 }  // namespace batch

@@ -49,20 +49,9 @@ bool parseMillimetres(const char* option, const char* text, double low, double h
     return true;
 }
 
-std::optional<OutKind> kindOf(const std::string& path) {
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
-    std::string extension = path.substr(dot + 1);
-    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    if (extension == "tif" || extension == "tiff") return OutKind::Tiff;
-    if (extension == "bmp") return OutKind::Bmp;
-    if (extension == "pdf") return OutKind::Pdf;
-    if (extension == "svg") return OutKind::Svg;
-    return std::nullopt;
-}
-
 output::ExportSettings imageSettingsFor(const ImageOptions& options,
-                                        const render::CrosswordView& view, OutKind kind) {
+                                        const render::CrosswordView& view,
+                                        output::OutputFormat format) {
     output::ExportSettings settings;
     if (options.background) settings.background = *options.background;
     // As the dialog proposes at opening and OK takes: the height keeps the proportions.
@@ -73,7 +62,7 @@ output::ExportSettings imageSettingsFor(const ImageOptions& options,
     settings.width = options.width.value_or(settings.width);
     settings.height = options.height.value_or(output::proposedHeight(settings.width, facts));
     settings.resolution = options.dpi.value_or(settings.resolution);
-    settings.format = kind == OutKind::Tiff ? output::ImageFormat::Tiff : output::ImageFormat::Bmp;
+    settings.format = format;
     settings.colourMode = options.colour ? output::kColours : output::kBlackAndWhite;
     return settings;
 }

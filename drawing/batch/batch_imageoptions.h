@@ -12,8 +12,6 @@
 
 namespace batch {
 
-enum class OutKind { Tiff, Bmp, Pdf, Svg };
-
 struct ImageOptions {
     std::optional<int> width, height, dpi, zoom;
     std::optional<double> widthMm, heightMm;  // PDF and SVG: the size on paper
@@ -32,15 +30,10 @@ bool parseMillimetres(const char* option, const char* text, double low, double h
 // Takes six hexadecimal digits RRGGBB.
 bool parseColour(const char* text, std::optional<render::Rgb>& value);
 
-// The image options, for a command whose arguments hold them as `image`, with the export
-// dialog's ranges.
+// The image's size in pixels, for a command whose arguments hold them as `image`, with the
+// export dialog's ranges.
 template <class Args>
-constexpr std::array<Option<Args>, 6> kImageOptions{{
-    {"--colour", Value::None,
-     [](Args& a, const char*) {
-         a.image.colour = true;
-         return true;
-     }},
+constexpr std::array<Option<Args>, 4> kImageSizeOptions{{
     {"--width", Value::Follows,
      [](Args& a, const char* text) {
          return parseInt("--width", text, 16, 100000, a.image.width);
@@ -53,9 +46,21 @@ constexpr std::array<Option<Args>, 6> kImageOptions{{
      [](Args& a, const char* text) { return parseInt("--dpi", text, 10, 9999, a.image.dpi); }},
     {"--zoom", Value::Follows,
      [](Args& a, const char* text) { return parseInt("--zoom", text, 10, 5000, a.image.zoom); }},
-    {"--background", Value::Follows,
-     [](Args& a, const char* text) { return parseColour(text, a.image.background); }},
 }};
+
+// The image options: its size and its colours.
+template <class Args>
+constexpr auto kImageOptions =
+    join(kImageSizeOptions<Args>,
+         std::array<Option<Args>, 2>{{
+             {"--colour", Value::None,
+              [](Args& a, const char*) {
+                  a.image.colour = true;
+                  return true;
+              }},
+             {"--background", Value::Follows,
+              [](Args& a, const char* text) { return parseColour(text, a.image.background); }},
+         }});
 
 // The size on paper of a PDF or SVG file, in millimetres.
 template <class Args>
@@ -70,12 +75,10 @@ constexpr std::array<Option<Args>, 2> kPaperSizeOptions{{
      }},
 }};
 
-// The kind an output file name asks for by its extension, in any letter case.
-std::optional<OutKind> kindOf(const std::string& path);
-
-// The settings of an image file of `kind` (TIFF or BMP) for `view`: the options given, the
+// The settings of an image file of `format` (TIFF or BMP) for `view`: the options given, the
 // export's defaults otherwise, the height keeping the crossword's proportions.
 output::ExportSettings imageSettingsFor(const ImageOptions& options,
-                                        const render::CrosswordView& view, OutKind kind);
+                                        const render::CrosswordView& view,
+                                        output::OutputFormat format);
 
 }  // namespace batch

@@ -12,9 +12,9 @@
 #include "batch_support.h"
 #include "drawing/output/appprinter.h"
 #include "drawing/output/apxprintout.h"
+#include "drawing/output/outputformat.h"
 #include "drawing/output/printdepth.h"
 #include "drawing/output/printrun.h"
-#include "platform/text.h"
 
 namespace batch {
 
@@ -66,7 +66,7 @@ int runPrint(int argc, char** argv) {
     const std::optional<PrintArgs> parsed = parseArguments(kSyntax, argc, argv);
     if (!parsed) return kSyntax.usageExit;
     const PrintArgs& args = *parsed;
-    if (!platform::endsWithNoCase(args.out, ".pdf")) {
+    if (!output::formatOfFileName(args.out, output::kOfferPrintToFile)) {
         std::fprintf(stderr, "%s\n", kSyntax.usage);
         return kSyntax.usageExit;
     }

@@ -11,6 +11,7 @@
 #include "batch_imageoptions.h"
 #include "batch_support.h"
 #include "drawing/document/kztfile.h"
+#include "drawing/output/outputformat.h"
 #include "drawing/output/seriesrun.h"
 #include "drawing/output/tiffdiamodel.h"
 #include "drawing/output/writecrosswordimage.h"
@@ -63,10 +64,12 @@ int runSeries(int argc, char** argv) {
     const std::optional<SeriesArgs> parsed = parseArguments(kSyntax, argc, argv);
     if (!parsed) return kSyntax.usageExit;
     const SeriesArgs& args = *parsed;
-    const std::optional<OutKind> kind = kindOf(args.outputPattern);
-    if (args.outputPattern.size() >= 3 && kind != OutKind::Tiff && kind != OutKind::Bmp) {
-        platform::showMessage("The file name must end in .tif, .tiff or .bmp", args.outputPattern,
-                              platform::Icon::Exclamation);
+    const std::optional<output::OutputFormat> format =
+        output::formatOfFileName(args.outputPattern, output::kOfferSeries);
+    if (args.outputPattern.size() >= 3 && !format) {
+        platform::showMessage(
+            "The file name must end in " + output::suffixList(output::kOfferSeries),
+            args.outputPattern, platform::Icon::Exclamation);
         return kExitRefused;
     }
     auto [settings, view] = newBatchView();
@@ -86,7 +89,8 @@ int runSeries(int argc, char** argv) {
     };
     // The first crossword loaded sets the proportions, as the export dialog would propose.
     steps.askImageSettings = [&] {
-        exportSettings = imageSettingsFor(args.image, view, kind.value_or(OutKind::Tiff));
+        exportSettings =
+            imageSettingsFor(args.image, view, format.value_or(output::OutputFormat::Tiff));
         return true;
     };
     steps.writeImage = [&](const std::string& name) {

@@ -4,10 +4,9 @@
 #include <array>
 
 #include "drawing/render/fontdescription.h"
+#include "outputformat.h"
 
 namespace output {
-
-enum class ImageFormat { Tiff, Bmp };
 
 constexpr int kBlackAndWhite = 2;  // colour modes, stored as colour counts
 constexpr int kColours = 256;
@@ -15,8 +14,8 @@ constexpr int kColours = 256;
 struct ExportSettings {
     int width = 1912;  // pixels
     int height = 1912;
-    int resolution = 300;  // dots per inch, 10 to 9999
-    ImageFormat format = ImageFormat::Tiff;
+    int resolution = 300;                      // dots per inch, 10 to 9999
+    OutputFormat format = OutputFormat::Tiff;  // TIFF or BMP
     int colourMode = kBlackAndWhite;
     render::Rgb background = render::kWhite;
     std::array<render::Rgb, 16> customColours{};  // the colour chooser's, all black at start

@@ -54,14 +54,14 @@ double zoomAfterOk(int zoomPercent, double windowZoom) {
     return zoom > 0.2 ? static_cast<double>(zoom) : windowZoom;
 }
 
-std::string completeFileName(const std::string& name, ImageFormat format) {
+std::string completeFileName(const std::string& name, OutputFormat format) {
     const std::size_t slash = name.rfind('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot >= start && name.size() - dot >= 2) return name;
     std::string completed = name;
     if (dot != std::string::npos && dot >= start) completed.pop_back();  // a bare trailing dot
-    return completed + (format == ImageFormat::Tiff ? ".tif" : ".bmp");
+    return completed + std::string(formatInfo(format).suffixes.front());
 }
 
 int fieldValue(const std::string& text, std::size_t maxChars) {
@@ -90,7 +90,7 @@ void TiffDiaModel::open() {
     trans.resolution = std::to_string(settings_.resolution % 10000);
     trans.blackAndWhite = true;
     trans.colours = false;
-    selectFilter(settings_.format == ImageFormat::Tiff ? FileFilter::Tiff : FileFilter::Bmp);
+    selectFilter(settings_.format == OutputFormat::Tiff ? FileFilter::Tiff : FileFilter::Bmp);
 }
 
 bool TiffDiaModel::update() {
@@ -129,7 +129,7 @@ std::string TiffDiaModel::apply(double& windowZoom) {
     windowZoom = zoomAfterOk(fieldValue(trans.zoom), windowZoom);
     settings_.width = fieldValue(trans.width);
     settings_.height = fieldValue(trans.height);
-    settings_.format = trans.tiff ? ImageFormat::Tiff : ImageFormat::Bmp;
+    settings_.format = trans.tiff ? OutputFormat::Tiff : OutputFormat::Bmp;
     settings_.colourMode = trans.blackAndWhite ? kBlackAndWhite : kColours;
     return completeFileName(cutTo(trans.fileName, 125), settings_.format);
 }
@@ -138,11 +138,11 @@ void TiffDiaModel::selectFilter(FileFilter filter) {
     if (filter == FileFilter::Tiff) {
         trans.tiff = true;
         trans.bmp = false;
-        extension_ = ".tif";
+        extension_ = formatInfo(OutputFormat::Tiff).suffixes.front();
     } else if (filter == FileFilter::Bmp) {
         trans.tiff = false;
         trans.bmp = true;
-        extension_ = ".bmp";
+        extension_ = formatInfo(OutputFormat::Bmp).suffixes.front();
     } else {
         extension_ = ".*";
     }

@@ -48,7 +48,7 @@ std::string fillText(int width, int clientWidth, int zoomPercent);
 double zoomAfterOk(int zoomPercent, double windowZoom);
 // The name as written: an extension of two or more characters stays; otherwise ".tif" or
 // ".bmp" replaces a bare trailing dot or is appended.
-std::string completeFileName(const std::string& name, ImageFormat format);
+std::string completeFileName(const std::string& name, OutputFormat format);
 // The leading number of a text, as the dialog reads its fields (0 when there is none).
 int fieldValue(const std::string& text, std::size_t maxChars = 5);
 

@@ -49,7 +49,7 @@ double naturalWidthMm(const render::CrosswordView& view, int clientHeight) {
 
 WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
-                             const std::string& path, VectorFormat format,
+                             const std::string& path, OutputFormat format,
                              const VectorOptions& options) {
     const QString documentTitle =
         QFileInfo(QString::fromLocal8Bit(options.title.c_str())).fileName();
@@ -72,7 +72,7 @@ WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     bool painted = false;
-    if (format == VectorFormat::Pdf) {
+    if (format == OutputFormat::Pdf) {
         QPdfWriter writer(&file);
         writer.setCreator("Trelmo");
         writer.setTitle(documentTitle);

@@ -6,11 +6,10 @@
 
 #include "drawing/render/crosswordview.h"
 #include "drawing/render/drawsettings.h"
+#include "outputformat.h"
 #include "writeresult.h"
 
 namespace output {
-
-enum class VectorFormat { Pdf, Svg };
 
 // Refused (with a message) when the grid is beyond the drawable size; Failed (with a message)
 // when the file cannot be written. `background` fills the page first; no cursor is marked.
@@ -26,10 +25,10 @@ struct VectorOptions {
 // The size of a vector file of `view` at its natural scale (a unit 1/96 inch), in millimetres.
 double naturalWidthMm(const render::CrosswordView& view, int clientHeight);
 
-// PDF and SVG have the same size on paper.
+// PDF and SVG (the vector formats) have the same size on paper.
 WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
-                             const std::string& path, VectorFormat format,
+                             const std::string& path, OutputFormat format,
                              const VectorOptions& options = {});
 
 }  // namespace output

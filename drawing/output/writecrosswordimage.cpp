@@ -47,7 +47,7 @@ WriteResult writeFile(const std::string& path, const ExportSettings& export_, Di
     std::FILE* file = replacing.stream();
     if (!file) return WriteResult::Failed;
     WriteResult result;
-    if (export_.format == ImageFormat::Bmp)
+    if (export_.format == OutputFormat::Bmp)
         result = writeBmp(file, dib, progress);
     else if (export_.colourMode == kBlackAndWhite)
         result = writeBwTiff(file, export_.width, export_.height, dib, progress);
@@ -71,7 +71,7 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
     // A black-and-white TIFF keeps whole bytes of eight columns: the crossword is painted into
     // that width, so that the file holds all of it, the right frame line included.
     int paintWidth = export_.width;
-    if (blackAndWhite && export_.format == ImageFormat::Tiff && paintWidth >= 8)
+    if (blackAndWhite && export_.format == OutputFormat::Tiff && paintWidth >= 8)
         paintWidth = paintWidth / 8 * 8;
     QImage image;
     if (paintWidth > 0 && export_.height > 0 && imageSizeAllowed({paintWidth, export_.height}) &&
@@ -81,7 +81,7 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
         platform::showMessage(kCannotCreate, "Creation error");
         return WriteResult::Refused;
     }
-    if (export_.format == ImageFormat::Tiff &&
+    if (export_.format == OutputFormat::Tiff &&
         (paintWidth > kMaxTiffSide || export_.height > kMaxTiffSide)) {
         // The file's width and height fields hold 16 bits.
         platform::showMessage("A TIFF file can be at most " + std::to_string(kMaxTiffSide) +

@@ -4,21 +4,18 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QStatusBar>
-#include <cstdio>
 #include <optional>
 
 #include "drawing/output/appprinter.h"
 #include "drawing/output/imageexportcommands.h"
 #include "drawing/output/seriescommand.h"
-#include "drawing/output/vectorexport.h"
+#include "drawing/output/vectorexportcommand.h"
 #include "drawing/shell/dialogs.h"
-#include "drawing/shell/numbertext.h"
 #include "drawing/shell/printcommands.h"
 #include "drawing/shell/trelmoframe.h"
 #include "drawing/shell/trelmowindow.h"
 #include "drawing/shell/workspace.h"
 #include "platform/messages.h"
-#include "platform/text.h"
 
 namespace shell {
 
@@ -36,37 +33,21 @@ output::ExportRun exportRun(const CommandContext& c) {
     return {c.workspace.settings, c.workspace.exportSettings};
 }
 
-constexpr double kMinVectorWidthMm = 10;
-constexpr double kMaxVectorWidthMm = 5000;
-
-void exportVector(const CommandContext& c, output::VectorFormat format) {
+void exportVector(const CommandContext& c, output::OutputFormat format) {
     if (!c.window) return;
-    const bool pdf = format == output::VectorFormat::Pdf;
-    const std::optional<std::string> chosen =
-        c.dialogs.saveFileName(pdf ? "PDF (*.pdf)|*.pdf|" : "SVG (*.svg)|*.svg|",
-                               pdf ? "pdf" : "svg", "", pdf ? "Export as PDF" : "Export as SVG");
-    if (!chosen) return;
-    std::string path = *chosen;
-    const std::string extension = pdf ? ".pdf" : ".svg";
-    if (!platform::endsWithNoCase(path, extension)) path += extension;
+    output::VectorExportQuestions ask;
+    ask.fileName = [&c](const std::string& filter, const std::string& suffix,
+                        const std::string& caption) {
+        return c.dialogs.saveFileName(filter, suffix, "", caption);
+    };
+    ask.text = [&c](const std::string& caption, const std::string& label,
+                    const std::string& proposed) {
+        return c.dialogs.prompt(caption, label, proposed, 7);
+    };
     TTrelmoWindow& window = *c.window;
-    Workspace& ws = c.workspace;
-    const int clientHeight = window.exportWindow().clientHeight;
-    // The width on paper, proposed at a drawing unit to the screen pixel; the height follows.
-    char natural[32];
-    std::snprintf(natural, sizeof natural, "%.1f",
-                  output::naturalWidthMm(window.view, clientHeight));
-    const std::optional<std::string> width = c.dialogs.prompt(
-        pdf ? "Export as PDF" : "Export as SVG", "Width in millimetres", natural, 7);
-    if (!width) return;
-    const double widthMm = readReal(*width);
-    if (widthMm < kMinVectorWidthMm || widthMm > kMaxVectorWidthMm) {
-        platform::showMessage("The width has to be in between 10 and 5000 millimetres",
-                              "Wrong input", platform::Icon::Stop);
-        return;
-    }
-    output::writeVectorImage(window.view, clientHeight, ws.settings, ws.exportSettings.background,
-                             path, format, {window.title(), widthMm, 0});
+    output::vectorExportCommand(format, window.view, window.exportWindow().clientHeight,
+                                c.workspace.settings, c.workspace.exportSettings.background,
+                                window.title(), ask);
 }
 
 }  // namespace
@@ -84,9 +65,9 @@ void backgroundColor(const CommandContext& c) {
     c.frame.update();
 }
 
-void exportPdf(const CommandContext& c) { exportVector(c, output::VectorFormat::Pdf); }
+void exportPdf(const CommandContext& c) { exportVector(c, output::OutputFormat::Pdf); }
 
-void exportSvg(const CommandContext& c) { exportVector(c, output::VectorFormat::Svg); }
+void exportSvg(const CommandContext& c) { exportVector(c, output::OutputFormat::Svg); }
 
 void imageSeries(const CommandContext& c) {
     TTrelmoWindow* window = c.window;

@@ -187,6 +187,35 @@ TEST_F(Batch, CheckListsTheLinesThatRunOutOfTheirSquares) {
     EXPECT_EQ(run({"--check"}), 2);
 }
 
+// A clue that fits the window by a fraction of a pixel runs out of its square when the grid is
+// drawn large: measured at the export's size, the check says so.
+TEST_F(Batch, CheckMeasuresAtTheSizeOfTheExport) {
+    document::Crossword doc(2, 1);
+    doc.grid.at(1, 1).MakeClue("TAYP|B");
+    doc.grid.at(2, 1).MakeLetter('X');
+    const std::string in = (dir_ / "check.kzt").string();
+    std::ofstream(in, std::ios::binary) << document::saveToString(doc);
+    const struct {
+        std::vector<std::string> size;
+        int exit;
+    } cases[] = {
+        {{}, 0},
+        {{"--width-mm", "90"}, 1},
+        {{"--width-mm", "90", "--dpi", "300"}, 1},
+        {{"--width", "4000"}, 1},
+        {{"--width", "4000", "--width-mm", "90"}, 2},  // pixels or millimetres, not both
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--check", in};
+        args.insert(args.end(), c.size.begin(), c.size.end());
+        testing::internal::CaptureStdout();
+        const std::optional<int> exit = run(args);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(exit, c.exit) << ::testing::PrintToString(c.size);
+        EXPECT_EQ(out, c.exit == 1 ? "1,1: line 1 runs past the right edge\n" : "");
+    }
+}
+
 TEST_F(Batch, OtherArgumentsStartTheWindows) {
     EXPECT_EQ(run({}), std::nullopt);
     EXPECT_EQ(run({"crossword.kzt"}), std::nullopt);

@@ -30,16 +30,16 @@ TEST(TiffDiaTexts, MillimetresFillAndZoom) {
 TEST(completeFileName, KeepsRealExtensionsAndAddsTheFormats) {
     struct Case {
         const char* name;
-        ImageFormat format;
+        OutputFormat format;
         const char* expected;
     };
     const Case cases[] = {
-        {"cross", ImageFormat::Tiff, "cross.tif"},
-        {"cross.", ImageFormat::Tiff, "cross.tif"},
-        {"cross.bmp", ImageFormat::Tiff, "cross.bmp"},
-        {"a.b", ImageFormat::Bmp, "a.b"},
-        {"cross", ImageFormat::Bmp, "cross.bmp"},
-        {"dir.d/cross", ImageFormat::Tiff, "dir.d/cross.tif"},
+        {"cross", OutputFormat::Tiff, "cross.tif"},
+        {"cross.", OutputFormat::Tiff, "cross.tif"},
+        {"cross.bmp", OutputFormat::Tiff, "cross.bmp"},
+        {"a.b", OutputFormat::Bmp, "a.b"},
+        {"cross", OutputFormat::Bmp, "cross.bmp"},
+        {"dir.d/cross", OutputFormat::Tiff, "dir.d/cross.tif"},
     };
     for (const Case& c : cases) EXPECT_EQ(completeFileName(c.name, c.format), c.expected) << c.name;
 }
@@ -155,7 +155,7 @@ TEST_F(TiffDiaModelTest, ApplyTakesTheFieldsAsTypedAndAllMeansBmp) {
     double zoom = 1.09;
     EXPECT_EQ(model_.apply(zoom), "cross.bmp");
     EXPECT_EQ(settings_.height, 735);
-    EXPECT_EQ(settings_.format, ImageFormat::Bmp);
+    EXPECT_EQ(settings_.format, OutputFormat::Bmp);
     EXPECT_EQ(settings_.colourMode, kColours);
     EXPECT_EQ(model_.trans.fileNames.size(), 4u) << "All lists every file";
 }

@@ -29,7 +29,7 @@ TEST(VectorExport, AFileIsReplacedOnlyWhenWrittenWhole) {
     const render::CrosswordView view = render::newCrosswordView(settings);
     const platform::testing::TempFolder temp("vector");
     for (const auto& [name, format] :
-         {std::pair{"old.pdf", VectorFormat::Pdf}, std::pair{"old.svg", VectorFormat::Svg}}) {
+         {std::pair{"old.pdf", OutputFormat::Pdf}, std::pair{"old.svg", OutputFormat::Svg}}) {
         SCOPED_TRACE(name);
         const std::string path = temp / name;
         platform::testing::writeFile(path, "old");
@@ -62,10 +62,10 @@ TEST(VectorExport, TheSvgLooksLikeThePdf) {
               document::LoadResult::Loaded);
     const platform::testing::TempFolder temp("svg-pdf");
     const std::string svg = temp / "x.svg", pdf = temp / "x.pdf";
-    ASSERT_EQ(writeVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg,
+    ASSERT_EQ(writeVectorImage(view, 600, settings, render::kWhite, svg, OutputFormat::Svg,
                                {"/some/folder/x.kzt"}),
               WriteResult::Written);
-    ASSERT_EQ(writeVectorImage(view, 600, settings, render::kWhite, pdf, VectorFormat::Pdf,
+    ASSERT_EQ(writeVectorImage(view, 600, settings, render::kWhite, pdf, OutputFormat::Pdf,
                                {"/some/folder/x.kzt"}),
               WriteResult::Written);
     const std::string text = platform::testing::readFile(svg);
@@ -128,20 +128,20 @@ TEST(VectorExport, TheSizeOnPaperIsTheOneAsked) {
         return at == std::string::npos ? -1.0
                                        : std::stod(text.substr(at + std::strlen(attribute) + 2));
     };
-    ASSERT_EQ(writeVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {}),
+    ASSERT_EQ(writeVectorImage(view, 600, settings, render::kWhite, svg, OutputFormat::Svg, {}),
               WriteResult::Written);
     const double naturalHeight = millimetres(platform::testing::readFile(svg), "height");
     EXPECT_NEAR(millimetres(platform::testing::readFile(svg), "width"), natural, 0.3);
 
     ASSERT_EQ(
-        writeVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {"", 90, 0}),
+        writeVectorImage(view, 600, settings, render::kWhite, svg, OutputFormat::Svg, {"", 90, 0}),
         WriteResult::Written);
     std::string text = platform::testing::readFile(svg);
     EXPECT_NEAR(millimetres(text, "width"), 90, 0.3);
     EXPECT_NEAR(millimetres(text, "height"), naturalHeight * 90 / natural, 0.3);
 
     ASSERT_EQ(
-        writeVectorImage(view, 600, settings, render::kWhite, svg, VectorFormat::Svg, {"", 90, 40}),
+        writeVectorImage(view, 600, settings, render::kWhite, svg, OutputFormat::Svg, {"", 90, 40}),
         WriteResult::Written);
     text = platform::testing::readFile(svg);
     EXPECT_NEAR(millimetres(text, "width"), 90, 0.3);
@@ -149,7 +149,7 @@ TEST(VectorExport, TheSizeOnPaperIsTheOneAsked) {
 
     const std::string pdf = temp / "x.pdf";
     ASSERT_EQ(
-        writeVectorImage(view, 600, settings, render::kWhite, pdf, VectorFormat::Pdf, {"", 0, 40}),
+        writeVectorImage(view, 600, settings, render::kWhite, pdf, OutputFormat::Pdf, {"", 0, 40}),
         WriteResult::Written);
     QProcess info;
     info.start("pdfinfo", {QString::fromStdString(pdf)});

@@ -58,7 +58,7 @@ TEST_F(WriteCrosswordImageTest, AFileThatCannotBeOpenedIsToldAndTheClipboardHold
 TEST_F(WriteCrosswordImageTest, TheCrosswordFillsTheImageWithIndependentScales) {
     // Half the proportional height: the grid's frame still reaches the bottom rows.
     exportSettings_.colourMode = kColours;
-    exportSettings_.format = ImageFormat::Bmp;
+    exportSettings_.format = OutputFormat::Bmp;
     exportSettings_.background = {0, 0, 255};
     exportSettings_.height = 50;
     const platform::testing::TempFolder temp("stretch");
