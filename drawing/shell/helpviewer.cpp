@@ -29,10 +29,7 @@ void HelpViewer::placeIn(const QWidget& frame) {
 
 QVariant HelpViewer::loadResource(int type, const QUrl& name) {
     if (type == QTextDocument::ImageResource && name.scheme() == "markup") {
-        // The text is percent-encoded code page 1252 bytes.
-        const QByteArray bytes =
-            QByteArray::fromPercentEncoding(name.path(QUrl::FullyEncoded).toLatin1());
-        return markupPicture(bytes.toStdString(), settings_);
+        return markupPicture(markupExampleOf(name), settings_);
     }
     return QTextBrowser::loadResource(type, name);
 }

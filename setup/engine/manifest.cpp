@@ -60,6 +60,10 @@ constexpr ManifestEntry kManifest[] = {
     {G::DrawingSamples, All, "Bw320009.dll", nullptr, R::Plain, M::Placeholder},
     {G::DrawingSamples, All, "Bw32000c.dll", nullptr, R::Plain, M::Placeholder},
     {G::DrawingSamples, All, "Bwcc32.dll", nullptr, R::Plain, M::Placeholder},
+    // The samples' picture, found beside them, and the picture a crossword gets in place of
+    // one that cannot be read, found in the program's folder.
+    {G::DrawingSamples, All, "heart.bmp", nullptr, R::Plain, M::SamplePicture},
+    {G::DrawingSamples, All, "help.bmp", nullptr, R::Plain, M::ReplacementPicture},
 
     // The solver. The Spanish build stores the one program file under its Spanish name.
     {G::SolverProgram, Da | De | En, "Quenzor.exe", nullptr, R::ProgramFile, M::Placeholder},

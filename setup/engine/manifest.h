@@ -38,14 +38,16 @@ enum class Role {
 
 // How the medium assembly produces a file (the engine ignores this).
 enum class MediumSource {
-    Placeholder,      // a file of a program outside this build: marked placeholder data
-    DrawingProgram,   // the drawing program built here
-    DrawingHelp,      // the drawing program's help document
-    DataFile,         // a data file of the medium kept in the source tree under its medium name
-    Example,          // a sample crossword from the examples folder
-    WordBase,         // a word base built from a thesaurus, under its medium name
-    WordBaseLibrary,  // the word-base library built here
-    PictureChooser,   // the picture-chooser library built here
+    Placeholder,         // a file of a program outside this build: marked placeholder data
+    DrawingProgram,      // the drawing program built here
+    DrawingHelp,         // the drawing program's help document
+    DataFile,            // a data file of the medium kept in the source tree under its medium name
+    Example,             // a sample crossword from the examples folder
+    WordBase,            // a word base built from a thesaurus, under its medium name
+    WordBaseLibrary,     // the word-base library built here
+    PictureChooser,      // the picture-chooser library built here
+    SamplePicture,       // a picture the sample crosswords show, from beside the first sample
+    ReplacementPicture,  // "help.bmp": the collection's question mark, or a plain picture
 };
 
 struct ManifestEntry {

@@ -129,6 +129,18 @@ void writePlainPictures(Writer& w) {
     w.text("Bmps/bmps.ext", index);
 }
 
+// A picture of the drawn collection by its file name; "" without the collection.
+std::string collectionPicture(const MediumSources& s, const std::string& name) {
+    if (s.pictureFolder.empty()) return "";
+    for (const auto& folder : mediumFolders()) {
+        if (!folder.pictures) continue;
+        const fs::path path = fs::path(s.pictureFolder) / fs::path(folder.path).filename() / name;
+        std::error_code ec;
+        if (fs::is_regular_file(path, ec)) return path.string();
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string placeholderText(const std::string& name) {
@@ -181,6 +193,16 @@ bool assembleMedium(const std::string& rootFolder, const MediumSources& s, std::
                 break;
             case MediumSource::Example:
                 w.copy(relative, relative == "primero.kzt" ? s.firstSample : s.secondSample);
+                break;
+            case MediumSource::SamplePicture:
+                w.copy(relative, (fs::path(s.firstSample).parent_path() / relative).string());
+                break;
+            case MediumSource::ReplacementPicture:
+                if (const std::string question = collectionPicture(s, "question.bmp");
+                    !question.empty())
+                    w.copy(relative, question);
+                else
+                    w.text(relative, smallBitmap(99));
                 break;
         }
     }

@@ -24,11 +24,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
 #include <thread>
 
 #include "drawing/document/kztfile.h"
 #include "drawing/output/appprinter.h"
 #include "drawing/render/drawsettings.h"
+#include "drawing/render/paintgrid.h"
 #include "drawing/resources/menutable.h"
 #include "drawing/shell/commandhandlers.h"
 #include "drawing/shell/commandline.h"
@@ -864,11 +868,60 @@ TEST_F(Windows, ExitEndsTheProgramWhileTheHelpWindowIsOpen) {
     EXPECT_FALSE(frame().isVisible());
 }
 
-TEST_F(Windows, HelpDocumentPicturesShowTheMarkup) {
-    const QImage plain = markupPicture("CLUE", workspace().settings);
-    EXPECT_NE(markupPicture("CLUE|^", workspace().settings), plain);
-    EXPECT_NE(markupPicture("CLUE|]", workspace().settings),
-              markupPicture("CLUE|[", workspace().settings));
+// Whether anything but white is painted inside `square`, its lines left out.
+bool inkInside(const QImage& image, const render::Rect& square) {
+    for (int y = square.top + 2; y < square.bottom - 1; ++y)
+        for (int x = square.left + 2; x < square.right - 1; ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+    return false;
+}
+
+// The markup element an example shows: the first line that starts with a markup character.
+char elementOf(const std::string& clue) {
+    static const std::string kMarkup = "_^~>\xBD<@[]{}\xA4#!\xA3";
+    bool lineStart = true;
+    for (char c : clue) {
+        if (lineStart && kMarkup.find(c) != std::string::npos) return c;
+        lineStart = c == '|';
+    }
+    return 0;
+}
+
+// Every markup example of the help is drawn by the grid painting in the middle of three rows
+// of three squares: its clue square holds ink, and a square around it only where the element
+// is described to reach (right into the next square, left into the previous one, up into the
+// square above); nothing is drawn above its square where a top row would lose it.
+TEST_F(Windows, HelpMarkupExamplesDrawWhereTheyAreDescribed) {
+    std::ifstream help(file("Vartel.chm"), std::ios::binary);
+    const std::string html((std::istreambuf_iterator<char>(help)), {});
+    const std::map<char, std::pair<int, int>> reach = {
+        {'~', {2, 1}}, {'>', {3, 2}}, {'#', {3, 2}}, {'\xBD', {1, 2}}, {'<', {1, 2}}};
+    std::set<char> shown;
+    const std::regex picture("src=\"(markup:[^\"]*)\"");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), picture);
+         it != std::sregex_iterator(); ++it) {
+        const QString source = QString::fromStdString((*it)[1].str()).replace("&amp;", "&");
+        const MarkupExample example = markupExampleOf(QUrl(source));
+        const char element = elementOf(example.clue);
+        ASSERT_NE(element, 0) << example.clue;
+        shown.insert(element);
+        const QImage image = markupPicture(example, workspace().settings, 72);
+        const render::CrosswordView view = markupView(example, workspace().settings);
+        const render::SquareSize size = render::paintedSquareSize(view, markupClientHeight(72));
+        for (int row = 1; row <= 3; ++row)
+            for (int column = 1; column <= 3; ++column) {
+                const bool mayReach =
+                    reach.count(element) && reach.at(element) == std::pair{column, row};
+                const bool ink =
+                    inkInside(image, render::cluePlaceOf(size, view.margin, column, row).square);
+                if (column == 2 && row == 2)
+                    EXPECT_TRUE(ink) << example.clue;
+                else
+                    EXPECT_EQ(ink, mayReach) << example.clue << " at " << column << "," << row;
+            }
+    }
+    EXPECT_EQ(shown.size(), 15u);  // every element of the markup has its example
+
     HelpViewer viewer(workspace().settings);
     viewer.showDocument(file("Vartel.chm"), HelpViewer::kContents);
     EXPECT_TRUE(viewer.toPlainText().contains("Clue markup"));

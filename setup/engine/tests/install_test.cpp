@@ -52,7 +52,8 @@ TEST_F(Install, DrawingProgramAloneInEnglish) {
           "synkilde.hac", "ordkilde.hac", "Lexnode.dll",  "trelmo.ini",  "gempoint.cnf",
           "xwords.dat",   "xwords.idx",   "primero.kzt",  "Bds52f.dll",  "Cw3220.dll",
           "Cw3230.dll",   "Owl52f.dll",   "Bwcc.dll",     "Owl52.dll",   "Bw320007.dll",
-          "prueba.kzt",   "Bw320009.dll", "Bw32000c.dll", "Bwcc32.dll"})
+          "prueba.kzt",   "Bw320009.dll", "Bw32000c.dll", "Bwcc32.dll",  "heart.bmp",
+          "help.bmp"})
         expected.push_back(draw + name);
     for (const char* folder : {"A", "B", "C"})
         for (const char* picture : {"1.bmp", "2.bmp", "3.bmp"})

@@ -40,7 +40,7 @@ public:
                         ENGINE_TEST_DRAWING_PROGRAM,
                         ENGINE_TEST_UNINSTALLER,
                         source + "/setup/engine/medium",
-                        source + "/setup/engine/medium/help.html",
+                        source + "/drawing/resources/help/Vartel.chm",
                         source + "/examples/sample13x10.kzt",
                         source + "/examples/sample13x10.kzt",
                         "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf",

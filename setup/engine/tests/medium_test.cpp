@@ -51,6 +51,18 @@ TEST_F(Medium, SetupInstallsUnattendedTheProgramRunsAndTheUninstallerRemovesIt) 
     EXPECT_TRUE(readFile(product + "Bmps/bmps.ext").starts_with("Picmaru collection 1\r\n"));
     EXPECT_TRUE(exists(product + "Bmps/A/up.bmp"));
 
+    // The real help, and the sample opens without a message: its picture lies beside it and
+    // the replacement picture "help.bmp" in the program's folder.
+    EXPECT_EQ(readFile(product + "Draw/Vartel.chm"),
+              readFile(std::string(TRELMO_SOURCE_DIR) + "/drawing/resources/help/Vartel.chm"));
+    EXPECT_TRUE(readFile(product + "Draw/help.bmp").starts_with("BM"));
+    EXPECT_EQ(run("cd '" + product + "Draw' && ./Vartel.exe --render primero.kzt '" +
+                  (dir / "sample.png") + "'"),
+              0)
+        << err;
+    EXPECT_EQ(err.find("readerror"), std::string::npos) << err;
+    EXPECT_EQ(err.find("Cannot open"), std::string::npos) << err;
+
     EXPECT_EQ(run("'" + product + "UnInst.exe' >/dev/null"), 0) << err;
     EXPECT_FALSE(exists(product));
     EXPECT_FALSE(exists(dir / "home/.local/share/applications/Crossword"));
