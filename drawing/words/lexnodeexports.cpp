@@ -96,6 +96,7 @@ void Giv_Status(char* text) {
         lines = "Word base: " + store().path() + "\n" + "Words: " + std::to_string(c.words) + "\n" +
                 "Synonyms: " + std::to_string(c.synonyms) + "\n" +
                 "Size: " + std::to_string(c.bytes) + " bytes\n";
+        if (!store().error().empty()) lines += store().error() + "\n";
     }
     const size_t room = LEXNODE_STATUS_SIZE - 1 - used;
     const size_t n = std::min(room, lines.size());

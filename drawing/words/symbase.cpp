@@ -64,7 +64,6 @@ bool SymBase::LookUpWord(const char* word) {
     if (word) std::strncpy(record_->word, word, sizeof record_->word - 1);
     if (Base_Load(record_.get()) || Base_ErrorCode() == LEXNODE_OK) return true;
     showBaseError();
-    clearRecord();
     return false;
 }
 

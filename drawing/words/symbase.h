@@ -31,7 +31,8 @@ public:
 
     // Zeroes the record, puts `word` in (at most 39 bytes) and loads its entry. A word without
     // an entry leaves the record zeroed but for the word. False when the base could not be
-    // read (a damaged file): that has been shown in a message box, and the record is zeroed.
+    // read (a damaged file): that has been shown in a message box, and the record holds the
+    // bare word as for a word without an entry.
     bool LookUpWord(const char* word);
 
     // The text of the information box: memory load, a rule, the base's status lines.

@@ -338,13 +338,18 @@ bool WordStore::endBatch(bool keep) {
 }
 
 WordStore::Counts WordStore::counts() {
+    clearError();
     Counts c;
     if (!db_) return c;
     sqlite3_stmt* st = nullptr;
-    if (prepare(st, "SELECT COUNT(*), TOTAL(synonymCount) FROM entries") &&
-        sqlite3_step(st) == SQLITE_ROW) {
+    const int rc = prepare(st, "SELECT COUNT(*), TOTAL(synonymCount) FROM entries")
+                       ? sqlite3_step(st)
+                       : sqlite3_errcode(db_);
+    if (rc == SQLITE_ROW) {
         c.words = sqlite3_column_int64(st, 0);
         c.synonyms = static_cast<std::int64_t>(sqlite3_column_double(st, 1));
+    } else {
+        fail("cannot count the words", rc);
     }
     sqlite3_finalize(st);
     struct stat info {};

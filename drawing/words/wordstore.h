@@ -44,6 +44,7 @@ public:
         std::int64_t synonyms = 0;
         std::int64_t bytes = 0;
     };
+    // What the base holds; a base that cannot be counted sets error() and gives 0 entries.
     Counts counts();
 
 private:

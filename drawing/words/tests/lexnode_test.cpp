@@ -157,6 +157,9 @@ TEST_F(Lexnode, ADamagedBaseFailsEveryCallAsDamagedAndIsNeverWritten) {
     Base_Load(&r);
     EXPECT_EQ(std::string(Base_Error()).find("cannot look up H\xC3\x98NS"), 0u)
         << "messages are UTF-8: " << Base_Error();
+    char status[LEXNODE_STATUS_SIZE] = "";
+    Giv_Status(status);
+    EXPECT_NE(std::string(status).find("is damaged"), std::string::npos) << status;
     luk_base();
     EXPECT_EQ(read(path), damaged);
 }
