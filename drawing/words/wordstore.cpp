@@ -119,6 +119,8 @@ bool WordStore::fail(const std::string& what, int rc) {
     errorCode_ = errorKind(rc);
     if (errorCode_ == LEXNODE_DAMAGED)
         error_ += ". The word base " + path_ + " is damaged; it was left as it is";
+    if (errorCode_ == LEXNODE_BUSY)
+        error_ += ". Another program is using the word base; nothing was changed";
     return false;
 }
 
@@ -224,7 +226,7 @@ bool WordStore::fetch(sqlite3_stmt* st, const std::string& key, const std::strin
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW) {
         sqlite3_reset(st);
-        if (rc != SQLITE_DONE) fail(what + " " + shown(key), rc);
+        if (rc != SQLITE_DONE) fail(key.empty() ? what : what + " " + shown(key), rc);
         return false;
     }
     std::memset(&r, 0, sizeof r);
@@ -248,15 +250,18 @@ bool WordStore::load(BASESTRUCT& r) {
 
 bool WordStore::next(BASESTRUCT& r) {
     clearError();
-    return db_ && fetch(next_, wordKey(r.word), "cannot read the word after", r);
+    if (!db_) return false;
+    const std::string key = wordKey(r.word);
+    return fetch(next_, key,
+                 key.empty() ? "cannot read the first word" : "cannot read the word after", r);
 }
 
 bool WordStore::previous(BASESTRUCT& r) {
     clearError();
     if (!db_) return false;
     const std::string key = wordKey(r.word);
-    const std::string what = "cannot read the word before";
-    return key.empty() ? fetch(last_, key, what, r) : fetch(previous_, key, what, r);
+    return key.empty() ? fetch(last_, key, "cannot read the last word", r)
+                       : fetch(previous_, key, "cannot read the word before", r);
 }
 
 template <typename Change>

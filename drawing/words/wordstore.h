@@ -58,7 +58,7 @@ private:
     bool checkSchema();
     bool prepareAll();
     // Steps `statement` (word bound as parameter 1); fills `record` from a row. A failed read
-    // is reported as `what` followed by the word.
+    // is reported as `what` followed by the word, if there is one.
     bool fetch(sqlite3_stmt* statement, const std::string& key, const std::string& what,
                BASESTRUCT& record);
     // Runs one change inside its own savepoint, so it is a transaction of its own unless a
