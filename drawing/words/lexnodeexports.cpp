@@ -40,6 +40,13 @@ int report(bool ok) {
     return ok ? 1 : 0;
 }
 
+// A call without a record fails on its own account, not with what the last call left.
+int noRecord() {
+    lastError() = "no record was passed";
+    lastErrorCode() = LEXNODE_FAILED;
+    return 0;
+}
+
 }  // namespace
 
 extern "C" {
@@ -69,15 +76,19 @@ int Base_ErrorCode(void) { return lastErrorCode(); }
 
 const char* Base_Path(void) { return store().path().c_str(); }
 
-int Base_Load(BASESTRUCT* record) { return report(record && store().load(*record)); }
+int Base_Load(BASESTRUCT* record) { return record ? report(store().load(*record)) : noRecord(); }
 
-int Base_Save(BASESTRUCT* record) { return report(record && store().save(*record)); }
+int Base_Save(BASESTRUCT* record) { return record ? report(store().save(*record)) : noRecord(); }
 
-int Base_Delete(BASESTRUCT* record) { return report(record && store().remove(*record)); }
+int Base_Delete(BASESTRUCT* record) {
+    return record ? report(store().remove(*record)) : noRecord();
+}
 
-int Base_Naste(BASESTRUCT* record) { return report(record && store().next(*record)); }
+int Base_Naste(BASESTRUCT* record) { return record ? report(store().next(*record)) : noRecord(); }
 
-int Base_Forrige(BASESTRUCT* record) { return report(record && store().previous(*record)); }
+int Base_Forrige(BASESTRUCT* record) {
+    return record ? report(store().previous(*record)) : noRecord();
+}
 
 int Base_BeginBatch(void) { return report(store().beginBatch()); }
 
