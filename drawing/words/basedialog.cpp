@@ -45,6 +45,9 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     synonyms_ = new QComboBox(this);
     synonyms_->setEditable(true);
     synonyms_->setInsertPolicy(QComboBox::NoInsert);
+    // The edit holds what the user typed or picked: an inline completion would turn "CAN"
+    // into a listed "CANID" (letter case ignored), and Add and Delete would act on that.
+    synonyms_->setCompleter(nullptr);
     synonyms_->setMinimumWidth(220);
     synonyms_->lineEdit()->setMaxLength(BaseDialogModel::kSynonymEditChars);
     text_ = limitedEdit(BaseDialogModel::kTextChars, this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 
 #include "platform/cp1252.h"
 #include "platform/messages.h"
@@ -46,6 +47,8 @@ std::uint32_t marksOf(const Kilde& list, const std::vector<std::string>& names,
     }
     return marks;
 }
+
+std::string notSavedText(const std::string& why) { return why + "\nNothing was saved."; }
 
 }  // namespace
 
@@ -121,24 +124,40 @@ void BaseDialogModel::display() {
     selectMarks(r.grammar, base_.grammar(), fields.grammarNames, fields.grammarSelected);
 }
 
+bool BaseDialogModel::baseFailed() {
+    if (Base_ErrorCode() == LEXNODE_OK) return false;
+    showBaseError();
+    return true;
+}
+
 void BaseDialogModel::search() {
-    const std::string word = fields.word;
+    BASESTRUCT& r = base_.record();
+    const auto shownBefore = std::make_unique<BASESTRUCT>(r);
     base_.clearRecord();
-    copyText(base_.record().word, sizeof base_.record().word, word, kWordChars);
+    copyText(r.word, sizeof r.word, fields.word, kWordChars);
+    if (!Base_Load(&r) && baseFailed()) {
+        r = *shownBefore;
+        return;
+    }
     clear();
-    Base_Load(&base_.record());
     display();
 }
 
 void BaseDialogModel::next() {
+    if (!Base_Naste(&base_.record())) {
+        if (baseFailed()) return;
+        base_.clearRecord();
+    }
     clear();
-    if (!Base_Naste(&base_.record())) base_.clearRecord();
     display();
 }
 
 void BaseDialogModel::previous() {
+    if (!Base_Forrige(&base_.record())) {
+        if (baseFailed()) return;
+        base_.clearRecord();
+    }
     clear();
-    if (!Base_Forrige(&base_.record())) base_.clearRecord();
     display();
 }
 
@@ -149,13 +168,39 @@ void BaseDialogModel::deleteWord() {
     if (platform::showMessage(question, "Warning", platform::Icon::Question,
                               platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
+    // The word is still there when the delete failed (the base locked by another program):
+    // the dialog keeps showing it.
+    if (!Base_Delete(&r)) {
+        showBaseError();
+        return;
+    }
     clear();
-    Base_Delete(&r);
     base_.clearRecord();
     display();
 }
 
+std::string tooManySynonymsText() {
+    return "A word holds at most " + std::to_string(LEXNODE_SYNONYMS) +
+           " synonyms. Delete one before adding another.";
+}
+
 void BaseDialogModel::save() {
+    // The record holds LEXNODE_SYNONYMS synonyms of at most 39 characters: a list that does not
+    // fit is refused whole rather than stored cut.
+    if (fields.synonyms.size() > LEXNODE_SYNONYMS) {
+        platform::showMessage(
+            notSavedText("The word has " + std::to_string(fields.synonyms.size()) +
+                         " synonyms; it holds at most " + std::to_string(LEXNODE_SYNONYMS) + "."),
+            "Word database", platform::Icon::Exclamation);
+        return;
+    }
+    for (const std::string& item : fields.synonyms) {
+        if (splitSynonymCode(item).text.size() < sizeof(SYNONYM::text)) continue;
+        platform::showMessage(
+            notSavedText("The synonym \"" + item + "\" is longer than 39 characters."),
+            "Word database", platform::Icon::Exclamation);
+        return;
+    }
     BASESTRUCT& r = base_.record();
     copyText(r.word, sizeof r.word, fields.word, kWordChars);
     // The list shows synonyms without their codes: a synonym saved again unchanged keeps the
@@ -184,17 +229,20 @@ void BaseDialogModel::save() {
     copyText(r.text, sizeof r.text, fields.text, kTextChars);
     r.sources = marksOf(base_.wordSources(), fields.wordSourceNames, fields.wordSourceSelected);
     r.grammar = marksOf(base_.grammar(), fields.grammarNames, fields.grammarSelected);
-    if (!Base_Save(&r))
-        platform::showMessage(platform::utf8ToCp1252(Base_Error()), "Word database",
-                              platform::Icon::Exclamation);
+    if (!Base_Save(&r)) showBaseError();
 }
 
 void BaseDialogModel::addSynonym() {
     const std::string text = fields.synonymEdit.substr(0, kSynonymEditChars);
     // An empty item would end the synonyms at save and drop every one after it.
     if (text.find_first_not_of(' ') == std::string::npos) return;
-    if (std::find(fields.synonyms.begin(), fields.synonyms.end(), text) == fields.synonyms.end())
-        insertSorted(text);
+    if (std::find(fields.synonyms.begin(), fields.synonyms.end(), text) != fields.synonyms.end())
+        return;
+    if (fields.synonyms.size() >= LEXNODE_SYNONYMS) {
+        platform::showMessage(tooManySynonymsText(), "Word database", platform::Icon::Exclamation);
+        return;
+    }
+    insertSorted(text);
 }
 
 void BaseDialogModel::deleteSynonym() {

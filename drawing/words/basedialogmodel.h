@@ -42,14 +42,20 @@ public:
     // The word edit takes upper case only and at most 39 characters.
     void setWord(const std::string& typed);
 
+    // A base that cannot be read (a damaged file) is reported and the dialog and the record
+    // stay as they were.
     void search();
     void next();
     void previous();
-    // Asks first; on Yes removes the word of the word edit.
+    // Asks first; on Yes removes the word of the word edit. A delete the base refuses (locked
+    // by another program) is reported and the dialog stays as it was.
     void deleteWord();
     // Stores the fields into the record and the base; the dialog stays as it is. A failed
-    // save is reported.
+    // save is reported. More synonyms than the record holds, or one too long for it, are
+    // refused with a message and nothing is written.
     void save();
+    // Adds the edit's text unless the list holds it already; a full list refuses with a
+    // message.
     void addSynonym();
     // Asks with the edit's text; on Yes removes the list item of exactly that text.
     void deleteSynonym();
@@ -61,6 +67,8 @@ public:
 
 private:
     void insertSorted(const std::string& synonym);
+    // True, with the failure shown, when the last base call failed rather than found nothing.
+    bool baseFailed();
 
     SymBase& base_;
 };
@@ -74,6 +82,9 @@ struct SynonymWithCode {
     unsigned char code = 0;
 };
 SynonymWithCode splitSynonymCode(const std::string& item);
+
+// The message of a synonym list that is full.
+std::string tooManySynonymsText();
 
 // The order of the synonym list: letters compared without regard to case, then bytes.
 bool synonymBefore(const std::string& a, const std::string& b);

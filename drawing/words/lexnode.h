@@ -50,7 +50,8 @@ LEXNODE_API void open_base(void);
 LEXNODE_API void luk_base(void);
 
 // Non-zero when the record was filled with the entry of its word (looked up in upper case);
-// 0 leaves the record as it was passed.
+// 0 leaves the record as it was passed: the word has no entry, or the base could not be read
+// (Base_ErrorCode() tells the two apart).
 LEXNODE_API int Base_Load(BASESTRUCT* record);
 // Stores the record under its word in upper case, new or replacing. 0 when nothing was stored
 // (no base, an empty word, a write that failed).
@@ -58,7 +59,8 @@ LEXNODE_API int Base_Save(BASESTRUCT* record);
 // Removes the entry of the record's word. 0 when there was no base or the write failed.
 LEXNODE_API int Base_Delete(BASESTRUCT* record);
 // The entry after (before) the record's word in word order (code page 1252 byte order) loaded
-// into the record: non-zero; 0 when there is none, the record unchanged. An empty word stands
+// into the record: non-zero; 0 when there is none or the base could not be read (see
+// Base_ErrorCode()), the record unchanged. An empty word stands
 // before the first entry for Base_Naste and after the last one for Base_Forrige.
 LEXNODE_API int Base_Naste(BASESTRUCT* record);
 LEXNODE_API int Base_Forrige(BASESTRUCT* record);
@@ -70,8 +72,17 @@ LEXNODE_API void Giv_Status(char* text);
 // Opens the base at `path` (closing any open one). With `create` 0 a missing file is not
 // created. Non-zero on success; else Base_Error() says why.
 LEXNODE_API int open_base_file(const char* path, int create);
-// Why the last open or write failed (UTF-8, empty after a success). Valid until the next call.
+// Why the last call failed (UTF-8; empty after a success and after a word without an entry).
+// Valid until the next call.
 LEXNODE_API const char* Base_Error(void);
+// What kind of failure Base_Error() describes.
+enum {
+    LEXNODE_OK = 0,       // the last call succeeded, or found no entry
+    LEXNODE_FAILED = 1,   // no base, a refused file, a write that failed
+    LEXNODE_BUSY = 2,     // another program holds the base locked; nothing was changed
+    LEXNODE_DAMAGED = 3,  // the file is damaged; it was read only, never repaired
+};
+LEXNODE_API int Base_ErrorCode(void);
 // The file of the open base (empty when none).
 LEXNODE_API const char* Base_Path(void);
 // Saves between Base_BeginBatch and Base_EndBatch go into one transaction (for imports).

@@ -21,9 +21,30 @@ std::string& lastError() {
     return text;
 }
 
+// Why the base could not be opened, for the status lines, until another base is opened.
+std::string& openError() {
+    static std::string text;
+    return text;
+}
+
+int& lastErrorCode() {
+    static int code = LEXNODE_OK;
+    return code;
+}
+
+// Keeps the store's account of the call just made: a load that finds no entry leaves the
+// store's error empty, a read that failed does not.
 int report(bool ok) {
     lastError() = ok ? std::string() : store().error();
+    lastErrorCode() = ok || lastError().empty() ? LEXNODE_OK : store().errorCode();
     return ok ? 1 : 0;
+}
+
+// A call without a record fails on its own account, not with what the last call left.
+int noRecord() {
+    lastError() = "no record was passed";
+    lastErrorCode() = LEXNODE_FAILED;
+    return 0;
 }
 
 }  // namespace
@@ -39,25 +60,35 @@ void open_base(void) {
 void luk_base(void) {
     store().close();
     lastError().clear();
+    openError().clear();
+    lastErrorCode() = LEXNODE_OK;
 }
 
 int open_base_file(const char* path, int create) {
-    return report(path && store().open(path, create != 0));
+    const int opened = report(path && store().open(path, create != 0));
+    openError() = lastError();
+    return opened;
 }
 
 const char* Base_Error(void) { return lastError().c_str(); }
 
+int Base_ErrorCode(void) { return lastErrorCode(); }
+
 const char* Base_Path(void) { return store().path().c_str(); }
 
-int Base_Load(BASESTRUCT* record) { return record && store().load(*record) ? 1 : 0; }
+int Base_Load(BASESTRUCT* record) { return record ? report(store().load(*record)) : noRecord(); }
 
-int Base_Save(BASESTRUCT* record) { return report(record && store().save(*record)); }
+int Base_Save(BASESTRUCT* record) { return record ? report(store().save(*record)) : noRecord(); }
 
-int Base_Delete(BASESTRUCT* record) { return report(record && store().remove(*record)); }
+int Base_Delete(BASESTRUCT* record) {
+    return record ? report(store().remove(*record)) : noRecord();
+}
 
-int Base_Naste(BASESTRUCT* record) { return record && store().next(*record) ? 1 : 0; }
+int Base_Naste(BASESTRUCT* record) { return record ? report(store().next(*record)) : noRecord(); }
 
-int Base_Forrige(BASESTRUCT* record) { return record && store().previous(*record) ? 1 : 0; }
+int Base_Forrige(BASESTRUCT* record) {
+    return record ? report(store().previous(*record)) : noRecord();
+}
 
 int Base_BeginBatch(void) { return report(store().beginBatch()); }
 
@@ -70,12 +101,13 @@ void Giv_Status(char* text) {
     std::string lines;
     if (!store().isOpen()) {
         lines = "Word base: none open\n";
-        if (!lastError().empty()) lines += lastError() + "\n";
+        if (!openError().empty()) lines += openError() + "\n";
     } else {
         const auto c = store().counts();
         lines = "Word base: " + store().path() + "\n" + "Words: " + std::to_string(c.words) + "\n" +
                 "Synonyms: " + std::to_string(c.synonyms) + "\n" +
                 "Size: " + std::to_string(c.bytes) + " bytes\n";
+        if (!store().error().empty()) lines += store().error() + "\n";
     }
     const size_t room = LEXNODE_STATUS_SIZE - 1 - used;
     const size_t n = std::min(room, lines.size());

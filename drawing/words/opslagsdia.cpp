@@ -82,8 +82,7 @@ opslagsdia::opslagsdia(WordReview& review, SymBase* base, CollectFileNames& name
                 [this, r](bool on) { review_.setCollect2(r, on); });
         connect(row.word, &QPushButton::clicked, this, [this, r] {
             if (base_ == nullptr) return;
-            base_->LookUpWord(review_.row(r).word.c_str());
-            openWordDialog(*base_, this);
+            if (base_->LookUpWord(review_.row(r).word.c_str())) openWordDialog(*base_, this);
         });
         grid->addWidget(row.hidden, r + 1, 0);
         grid->addWidget(row.word, r + 1, 1);

@@ -14,8 +14,9 @@ class SymBase;
 // Runs the dialog on the review; true when it was closed with OK.
 using RunReviewDialog = std::function<bool(WordReview&)>;
 
-// Relations are looked up through `base` (none when it is null). A collect file that cannot
-// be opened is named in a message; the other file still gets its words.
+// Relations are looked up through `base` (none when it is null); a base that cannot be read
+// is reported once and the dialog still runs. A collect file that cannot be opened is named
+// in a message; the other file still gets its words.
 void runWordReview(const document::Samling& grid, SymBase* base, const CollectFileNames& names,
                    const RunReviewDialog& runDialog);
 

@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "drawing/words/dialogbutton.h"
-#include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
 namespace words {
@@ -16,7 +15,7 @@ namespace {
 constexpr int kEditChars = 511;
 
 QLineEdit* edit(const std::string& name, int id, QWidget* parent) {
-    auto* e = new QLineEdit(platform::qtFromCp1252(name), parent);
+    auto* e = new QLineEdit(QString::fromStdString(name), parent);
     e->setObjectName(QStringLiteral("edit%1").arg(id));
     e->setMaxLength(kEditChars);
     e->setMinimumWidth(360);
@@ -59,7 +58,8 @@ slettedia::slettedia(CollectFileNames& names, std::string startDir, QWidget* par
             if (!chosen.isEmpty()) target->setText(chosen);
         });
     connect(ok, &QPushButton::clicked, this, [this] {
-        names_.set(platform::cp1252FromQt(list1_->text()), platform::cp1252FromQt(list2_->text()));
+        // File names, so UTF-8 as the system spells them, not the 1252 of the program's texts.
+        names_.set(list1_->text().toStdString(), list2_->text().toStdString());
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

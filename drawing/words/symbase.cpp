@@ -49,9 +49,7 @@ SymBase::SymBase(const std::string& folder)
                               platform::Icon::Stop);
     }
     open_base();
-    if (*Base_Error())
-        platform::showMessage(platform::utf8ToCp1252(Base_Error()), kCaption,
-                              platform::Icon::Exclamation);
+    if (*Base_Error()) showBaseError();
 }
 
 SymBase::~SymBase() {
@@ -61,10 +59,17 @@ SymBase::~SymBase() {
 
 void SymBase::clearRecord() { std::memset(record_.get(), 0, sizeof *record_); }
 
-void SymBase::LookUpWord(const char* word) {
+bool SymBase::LookUpWord(const char* word) {
     clearRecord();
     if (word) std::strncpy(record_->word, word, sizeof record_->word - 1);
-    Base_Load(record_.get());
+    if (Base_Load(record_.get()) || Base_ErrorCode() == LEXNODE_OK) return true;
+    showBaseError();
+    return false;
+}
+
+void showBaseError() {
+    platform::showMessage(platform::utf8ToCp1252(Base_Error()), kCaption,
+                          platform::Icon::Exclamation);
 }
 
 std::string SymBase::information() const {

@@ -29,8 +29,11 @@ public:
     const Kilde& wordSources() const { return wordSources_; }
     const Kilde& grammar() const { return grammar_; }
 
-    // Zeroes the record, puts `word` in (at most 39 bytes) and loads its entry.
-    void LookUpWord(const char* word);
+    // Zeroes the record, puts `word` in (at most 39 bytes) and loads its entry. A word without
+    // an entry leaves the record zeroed but for the word. False when the base could not be
+    // read (a damaged file): that has been shown in a message box, and the record holds the
+    // bare word as for a word without an entry.
+    bool LookUpWord(const char* word);
 
     // The text of the information box: memory load, a rule, the base's status lines.
     std::string information() const;
@@ -44,6 +47,9 @@ private:
     std::unique_ptr<BASESTRUCT> record_;
     void* library_ = nullptr;
 };
+
+// Shows why the last word-base call failed (Base_Error) in a "Word database" box.
+void showBaseError();
 
 // Percent of the system's memory in use (0 when it cannot be read).
 long memoryLoadPercent();

@@ -51,6 +51,9 @@ public:
         std::memset(&r, 0, sizeof r);
         std::memcpy(r.word, word.data(), word.size());
         const bool existed = Base_Load(&r) != 0;
+        // A base that cannot be read is no base without the word: saving over it would lose
+        // what the entry holds.
+        if (!existed && Base_ErrorCode() != LEXNODE_OK) return false;
         std::set<std::string> present{word};
         int count = 0;
         while (count < LEXNODE_SYNONYMS && r.synonyms[count].text[0]) {
@@ -120,8 +123,12 @@ bool importThesaurus(std::string_view bytes, ImportSummary& summary, std::string
     ThesaurusReader reader(bytes);
     const auto encoding = encodingNamed(reader.encoding());
     if (!encoding) {
-        if (error)
-            *error = "unknown encoding \"" + std::string(reader.encoding().substr(0, 40)) + "\"";
+        if (error) {
+            // The name is the file's bytes; messages are UTF-8.
+            std::string name(reader.encoding().substr(0, 40));
+            if (!platform::isUtf8(name)) name = platform::cp1252ToUtf8(name);
+            *error = "unknown encoding \"" + name + "\"";
+        }
         return false;
     }
     if (!Base_BeginBatch()) {

@@ -53,7 +53,13 @@ int synonymsCommand(const std::string& word, const std::string& base, FILE* out,
     const std::string bytes = platform::utf8ToCp1252(word);
     std::memcpy(record->word, bytes.data(), std::min(bytes.size(), sizeof record->word - 1));
     const bool found = Base_Load(record.get()) != 0;
+    // A damaged base is an error, never a word without an entry.
+    const std::string failure = found || Base_ErrorCode() == LEXNODE_OK ? "" : Base_Error();
     luk_base();
+    if (!failure.empty()) {
+        std::fprintf(err, "Word database: %s\n", failure.c_str());
+        return kFailed;
+    }
     if (!found) return 1;
     for (const SYNONYM& s : record->synonyms) {
         if (!s.text[0]) break;

@@ -13,7 +13,8 @@ int importThesaurusCommand(const std::string& thesaurus, const std::string& base
                            FILE* err);
 
 // Prints the synonyms of `word` (UTF-8 as typed) one a line in UTF-8. 0 when the word has an
-// entry, 1 when it has none, 2 when the base cannot be opened (a missing base is not created).
+// entry, 1 when it has none, 2 when the base cannot be opened or read (a missing base is not
+// created; a damaged one is reported on `err` and left as it is).
 int synonymsCommand(const std::string& word, const std::string& base, FILE* out, FILE* err);
 
 }  // namespace words

@@ -77,6 +77,23 @@ bool startsLikeSqlite(const std::string& path, bool& empty) {
     return in.gcount() == 16 && std::memcmp(header, "SQLite format 3", 16) == 0;
 }
 
+// The kind of failure an SQLite result stands for.
+int errorKind(int rc) {
+    switch (rc & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return LEXNODE_DAMAGED;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return LEXNODE_BUSY;
+        default:
+            return LEXNODE_FAILED;
+    }
+}
+
+// A word in a message: messages are UTF-8, keys code page 1252.
+std::string shown(const std::string& key) { return platform::cp1252ToUtf8(key); }
+
 }  // namespace
 
 std::string wordKey(const char* word) {
@@ -85,9 +102,25 @@ std::string wordKey(const char* word) {
 
 WordStore::~WordStore() { close(); }
 
-bool WordStore::fail(const std::string& what) {
-    error_ = what;
-    if (db_ && sqlite3_errcode(db_) != SQLITE_OK) error_ += std::string(": ") + sqlite3_errmsg(db_);
+void WordStore::clearError() {
+    error_.clear();
+    errorCode_ = LEXNODE_OK;
+}
+
+bool WordStore::fail(const std::string& what, int rc) {
+    const char* why = nullptr;
+    if (rc != SQLITE_OK) {
+        why = sqlite3_errstr(rc);
+    } else if (db_ && sqlite3_errcode(db_) != SQLITE_OK) {
+        rc = sqlite3_errcode(db_);
+        why = sqlite3_errmsg(db_);
+    }
+    error_ = why ? what + ": " + why : what;
+    errorCode_ = errorKind(rc);
+    if (errorCode_ == LEXNODE_DAMAGED)
+        error_ += ". The word base " + path_ + " is damaged; it was left as it is";
+    if (errorCode_ == LEXNODE_BUSY)
+        error_ += ". Another program is using the word base; nothing was changed";
     return false;
 }
 
@@ -102,7 +135,7 @@ bool WordStore::prepare(sqlite3_stmt*& statement, const char* sql) {
 
 bool WordStore::open(const std::string& path, bool create) {
     close();
-    error_.clear();
+    clearError();
     struct stat info {};
     const bool exists = ::stat(path.c_str(), &info) == 0;
     bool empty = false;
@@ -118,16 +151,18 @@ bool WordStore::open(const std::string& path, bool create) {
         close();
         return false;
     }
+    path_ = path;
     sqlite3_busy_timeout(db_, 5000);
     const bool ready = fresh ? createSchema() : checkSchema();
     if (!ready || !exec("PRAGMA synchronous=FULL") || !prepareAll()) {
         if (error_.empty()) fail("cannot read the word base " + path);
         const std::string why = error_;
+        const int code = errorCode_;
         close();
         error_ = why;
+        errorCode_ = code;
         return false;
     }
-    path_ = path;
     return true;
 }
 
@@ -184,13 +219,14 @@ void WordStore::close() {
     path_.clear();
 }
 
-bool WordStore::fetch(sqlite3_stmt* st, const std::string& key, BASESTRUCT& r) {
+bool WordStore::fetch(sqlite3_stmt* st, const std::string& key, const std::string& what,
+                      BASESTRUCT& r) {
     sqlite3_reset(st);
     sqlite3_bind_blob(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(st);
     if (rc != SQLITE_ROW) {
         sqlite3_reset(st);
-        if (rc != SQLITE_DONE) fail("cannot read the word base");
+        if (rc != SQLITE_DONE) fail(key.empty() ? what : what + " " + shown(key), rc);
         return false;
     }
     std::memset(&r, 0, sizeof r);
@@ -206,14 +242,26 @@ bool WordStore::fetch(sqlite3_stmt* st, const std::string& key, BASESTRUCT& r) {
     return true;
 }
 
-bool WordStore::load(BASESTRUCT& r) { return db_ && fetch(load_, wordKey(r.word), r); }
+// Without a base every word reads as one without an entry: the failed open was reported.
+bool WordStore::load(BASESTRUCT& r) {
+    clearError();
+    return db_ && fetch(load_, wordKey(r.word), "cannot look up", r);
+}
 
-bool WordStore::next(BASESTRUCT& r) { return db_ && fetch(next_, wordKey(r.word), r); }
-
-bool WordStore::previous(BASESTRUCT& r) {
+bool WordStore::next(BASESTRUCT& r) {
+    clearError();
     if (!db_) return false;
     const std::string key = wordKey(r.word);
-    return key.empty() ? fetch(last_, key, r) : fetch(previous_, key, r);
+    return fetch(next_, key,
+                 key.empty() ? "cannot read the first word" : "cannot read the word after", r);
+}
+
+bool WordStore::previous(BASESTRUCT& r) {
+    clearError();
+    if (!db_) return false;
+    const std::string key = wordKey(r.word);
+    return key.empty() ? fetch(last_, key, "cannot read the last word", r)
+                       : fetch(previous_, key, "cannot read the word before", r);
 }
 
 template <typename Change>
@@ -221,15 +269,18 @@ bool WordStore::changeAtomically(Change&& change) {
     if (!db_) return fail("no word base is open");
     if (!exec("SAVEPOINT change")) return fail("cannot write the word base");
     if (change() && exec("RELEASE change")) return true;
-    const std::string why = error_.empty() ? "cannot write the word base" : error_;
+    if (error_.empty()) fail("cannot write the word base");
+    const std::string why = error_;
+    const int code = errorCode_;
     exec("ROLLBACK TO change");
     exec("RELEASE change");
     error_ = why;
+    errorCode_ = code;
     return false;
 }
 
 bool WordStore::save(const BASESTRUCT& r) {
-    error_.clear();
+    clearError();
     const std::string key = wordKey(r.word);
     if (key.empty()) return fail("a word is needed");
     return changeAtomically([&] {
@@ -254,25 +305,26 @@ bool WordStore::save(const BASESTRUCT& r) {
         blob(6, text);
         blob(7, others);
         blob(8, inflexions);
-        const bool done = sqlite3_step(st) == SQLITE_DONE;
+        const int rc = sqlite3_step(st);
         sqlite3_reset(st);
-        return done || fail("cannot save " + key);
+        return rc == SQLITE_DONE || fail("cannot save " + shown(key), rc);
     });
 }
 
 bool WordStore::remove(const BASESTRUCT& r) {
-    error_.clear();
+    clearError();
     const std::string key = wordKey(r.word);
     return changeAtomically([&] {
         sqlite3_reset(remove_);
         sqlite3_bind_blob(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        const bool done = sqlite3_step(remove_) == SQLITE_DONE;
+        const int rc = sqlite3_step(remove_);
         sqlite3_reset(remove_);
-        return done || fail("cannot delete " + key);
+        return rc == SQLITE_DONE || fail("cannot delete " + shown(key), rc);
     });
 }
 
 bool WordStore::beginBatch() {
+    clearError();
     if (!db_) return fail("no word base is open");
     if (inBatch_) return true;
     inBatch_ = exec("BEGIN IMMEDIATE");
@@ -280,6 +332,7 @@ bool WordStore::beginBatch() {
 }
 
 bool WordStore::endBatch(bool keep) {
+    clearError();
     if (!db_ || !inBatch_) return db_ != nullptr;
     inBatch_ = false;
     if (!keep) return exec("ROLLBACK");
@@ -290,13 +343,18 @@ bool WordStore::endBatch(bool keep) {
 }
 
 WordStore::Counts WordStore::counts() {
+    clearError();
     Counts c;
     if (!db_) return c;
     sqlite3_stmt* st = nullptr;
-    if (prepare(st, "SELECT COUNT(*), TOTAL(synonymCount) FROM entries") &&
-        sqlite3_step(st) == SQLITE_ROW) {
+    const int rc = prepare(st, "SELECT COUNT(*), TOTAL(synonymCount) FROM entries")
+                       ? sqlite3_step(st)
+                       : sqlite3_errcode(db_);
+    if (rc == SQLITE_ROW) {
         c.words = sqlite3_column_int64(st, 0);
         c.synonyms = static_cast<std::int64_t>(sqlite3_column_double(st, 1));
+    } else {
+        fail("cannot count the words", rc);
     }
     sqlite3_finalize(st);
     struct stat info {};

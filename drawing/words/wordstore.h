@@ -24,7 +24,10 @@ public:
     void close();
     bool isOpen() const { return db_ != nullptr; }
     const std::string& path() const { return path_; }
+    // Why the last call failed, and what kind of failure it was (a LEXNODE_ code). Both are
+    // cleared by each call; a load that finds no entry leaves them clear.
     const std::string& error() const { return error_; }
+    int errorCode() const { return errorCode_; }
 
     bool load(BASESTRUCT& record);
     bool save(const BASESTRUCT& record);
@@ -41,17 +44,23 @@ public:
         std::int64_t synonyms = 0;
         std::int64_t bytes = 0;
     };
+    // What the base holds; a base that cannot be counted sets error() and gives 0 entries.
     Counts counts();
 
 private:
-    bool fail(const std::string& what);
+    // Sets the error from `what` and the SQLite result `rc` (the connection's last result
+    // when SQLITE_OK): damage, a lock held elsewhere or another failure.
+    bool fail(const std::string& what, int rc = 0);
+    void clearError();
     bool exec(const char* sql);
     bool prepare(sqlite3_stmt*& statement, const char* sql);
     bool createSchema();
     bool checkSchema();
     bool prepareAll();
-    // Steps `statement` (word bound as parameter 1); fills `record` from a row.
-    bool fetch(sqlite3_stmt* statement, const std::string& key, BASESTRUCT& record);
+    // Steps `statement` (word bound as parameter 1); fills `record` from a row. A failed read
+    // is reported as `what` followed by the word, if there is one.
+    bool fetch(sqlite3_stmt* statement, const std::string& key, const std::string& what,
+               BASESTRUCT& record);
     // Runs one change inside its own savepoint, so it is a transaction of its own unless a
     // batch is open.
     template <typename Change>
@@ -66,6 +75,7 @@ private:
     sqlite3_stmt* last_ = nullptr;
     std::string path_;
     std::string error_;
+    int errorCode_ = LEXNODE_OK;
     bool inBatch_ = false;
 };
 

@@ -7,6 +7,8 @@
 
 #include "drawing/batch/tests/batchcommandtest.h"
 #include "drawing/document/kztfile.h"
+#include "drawing/words/tests/wordbasefixture.h"
+#include "platform/cp1252.h"
 
 namespace batch {
 namespace {
@@ -66,6 +68,30 @@ TEST_F(Batch, ImportedThesaurusGivesItsSynonymsBackInUtf8) {
     EXPECT_FALSE(fs::exists(dir_ / "none.dat"));
     EXPECT_EQ(run({"--import-thesaurus", (dir_ / "none.dat").string(), base}), kExitRefused);
     EXPECT_EQ(run({"--synonyms"}), kExitUsage);
+}
+
+// Damage is an error, not a word without an entry; it is said in UTF-8 and nothing repairs the
+// file by writing.
+TEST_F(Batch, SynonymsFromADamagedBaseExitTwoWithAUtf8MessageAndLeaveTheFile) {
+    const std::string base = path("xwords.dat");
+    const std::string damaged = words::testing::makeDamagedBase(base);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--synonyms",
+                   "hinschmei\xC3\x9F"
+                   "en",
+                   base}),
+              2);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(said.rfind("Word database: cannot look up HINSCHMEI\xC3\x9F"
+                         "EN: ",
+                         0),
+              0u)
+        << said;
+    EXPECT_NE(said.find("is damaged"), std::string::npos) << said;
+    EXPECT_TRUE(platform::isUtf8(said));
+    EXPECT_EQ(readFile(base), damaged);
 }
 
 TEST_F(Batch, WordsListsAcrossRunsThenDownRuns) {

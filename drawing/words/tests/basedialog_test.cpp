@@ -66,5 +66,51 @@ TEST_F(WordDialogWindow, TypedWordIsUpperCaseSearchShowsItAndSaveStoresTheEdits)
     EXPECT_EQ(synonyms->count(), 0);
 }
 
+TEST_F(WordDialogWindow, AddAndDeleteActOnWhatWasTypedNotOnAListedSynonymItBegins) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    SymBase base;
+    BASESTRUCT kat = testing::record("KAT", {"CANID", "kat", "MIS"});
+    ASSERT_EQ(Base_Save(&kat), 1);
+    base.LookUpWord("KAT");
+    BaseDialog dialog(base, nullptr);
+    auto* synonyms = dialog.findChild<QComboBox*>();
+    ASSERT_TRUE(synonyms);
+    // Completion happens as it does for the user: in a shown, active window, the edit focused.
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    synonyms->lineEdit()->setFocus();
+    const auto items = [synonyms] {
+        QStringList list;
+        for (int i = 0; i < synonyms->count(); ++i) list << synonyms->itemText(i);
+        return list.join(',').toStdString();
+    };
+    const auto type = [synonyms](const char* text, bool enter) {
+        synonyms->lineEdit()->clear();
+        QTest::keyClicks(synonyms->lineEdit(), text);
+        if (enter) QTest::keyClick(synonyms->lineEdit(), Qt::Key_Return);
+    };
+    type("CAN", false);
+    click(dialog, 108);
+    type("ka", false);
+    click(dialog, 108);
+    type("KAT", true);  // Return in the edit must not pick the listed "kat" either
+    click(dialog, 108);
+    EXPECT_EQ(items(), "CAN,CANID,ka,KAT,kat,MIS");
+
+    recorder.answers = {platform::Answer::Yes, platform::Answer::Yes};
+    type("CAN", false);
+    click(dialog, 105);
+    type("mi", false);  // no such item: nothing goes
+    click(dialog, 105);
+    EXPECT_EQ(items(), "CANID,ka,KAT,kat,MIS");
+    ASSERT_EQ(recorder.shown.size(), 2u);
+    EXPECT_EQ(recorder.shown[0].text, "CAN");
+    EXPECT_EQ(recorder.shown[1].text, "mi");
+}
+
 }  // namespace
 }  // namespace words

@@ -1,6 +1,10 @@
 // SymBase and the word dialog's rules, driven through the message recorder.
 #include "drawing/words/basedialogmodel.h"
 
+#include <sqlite3.h>
+
+#include <cstdio>
+
 #include "drawing/words/tests/wordbasefixture.h"
 #include "platform/messages.h"
 
@@ -191,6 +195,120 @@ TEST_F(WordDialog, AFileThatIsNotAWordBaseIsReportedAndTheProgramGoesOn) {
     dialog.setWord("HUND");
     dialog.save();
     EXPECT_EQ(recorder.shown.size(), 2u) << "a save that stores nothing says so";
+}
+
+TEST_F(WordDialog, TheListHoldsTwoHundredSynonymsAndASaveNeverCutsIt) {
+    BASESTRUCT full = record("HUND");
+    for (int i = 0; i < LEXNODE_SYNONYMS; ++i)
+        std::snprintf(full.synonyms[i].text, sizeof full.synonyms[i].text, "S%03dX", i);
+    start({full});
+    base->LookUpWord("HUND");
+    BaseDialogModel dialog(*base);
+    ASSERT_EQ(dialog.fields.synonyms.size(), 200u);
+
+    dialog.fields.synonymEdit = "NEW";
+    dialog.addSynonym();
+    EXPECT_EQ(dialog.fields.synonyms.size(), 200u) << "the dialog keeps what it has";
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].text, tooManySynonymsText());
+    EXPECT_NE(recorder.shown[0].text.find("200"), std::string::npos);
+    dialog.save();
+    EXPECT_EQ(recorder.shown.size(), 1u);
+    const auto stored = saved("HUND");
+    ASSERT_EQ(stored.size(), 200u);
+    EXPECT_EQ(stored.back(), "S199X/0");
+
+    // Lists the record cannot hold are refused whole, not stored cut.
+    const std::vector<std::string> fitting = dialog.fields.synonyms;
+    auto tooMany = fitting;
+    tooMany.insert(tooMany.begin(), {"A1", "A2"});
+    auto tooLong = fitting;
+    tooLong[5] = std::string(40, 'L') + " 3";
+    for (const auto& list : {tooMany, tooLong}) {
+        dialog.fields.synonyms = list;
+        recorder.shown.clear();
+        dialog.save();
+        ASSERT_EQ(recorder.shown.size(), 1u) << list[5];
+        EXPECT_NE(recorder.shown[0].text.find("Nothing was saved."), std::string::npos);
+        EXPECT_EQ(saved("HUND"), stored);
+        EXPECT_EQ(dialog.fields.synonyms, list) << "the dialog keeps what it has";
+    }
+}
+
+TEST_F(WordDialog, AddAndDeleteTakeTheTypedTextBesideSynonymsItBegins) {
+    start({record("KAT", {"CANID", "kat"})});
+    base->LookUpWord("KAT");
+    BaseDialogModel dialog(*base);
+    for (const char* typed : {"CAN", "ka", "Kat"}) {
+        dialog.fields.synonymEdit = typed;
+        dialog.addSynonym();
+    }
+    EXPECT_EQ(dialog.fields.synonyms,
+              (std::vector<std::string>{"CAN", "CANID", "ka", "Kat", "kat"}));
+    recorder.answers = {Answer::Yes};
+    dialog.fields.synonymEdit = "ka";
+    dialog.deleteSynonym();
+    EXPECT_EQ(dialog.fields.synonyms, (std::vector<std::string>{"CAN", "CANID", "Kat", "kat"}));
+}
+
+TEST_F(WordDialog, DeletingAWordTheBaseHasLockedIsReportedAndTheDialogKeepsIt) {
+    start(
+        {record("B\xD8"
+                "F",
+                {"STEAK"})});
+    base->LookUpWord(
+        "B\xD8"
+        "F");
+    BaseDialogModel dialog(*base);
+    // Another program holding a write transaction on the base.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file("xwords.dat").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    recorder.answers = {Answer::Yes};
+    dialog.deleteWord();
+    ASSERT_EQ(recorder.shown.size(), 2u);
+    EXPECT_EQ(recorder.shown[1].caption, "Word database");
+    EXPECT_NE(recorder.shown[1].text.find("cannot delete B\xD8"
+                                          "F: database is locked"),
+              std::string::npos)
+        << recorder.shown[1].text;
+    EXPECT_EQ(dialog.fields.word,
+              "B\xD8"
+              "F");
+    EXPECT_EQ(dialog.fields.synonyms, std::vector<std::string>{"STEAK"});
+    EXPECT_STREQ(base->record().word,
+                 "B\xD8"
+                 "F");
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(saved("B\xD8"
+                    "F"),
+              std::vector<std::string>{"STEAK/1"});
+}
+
+TEST_F(WordDialog, ADamagedBaseIsReportedAndTheDialogKeepsWhatItShows) {
+    const std::string damaged = testing::makeDamagedBase(file("xwords.dat"));
+    start();
+    EXPECT_TRUE(recorder.shown.empty()) << "the header still reads";
+    EXPECT_FALSE(base->LookUpWord("HUND"));
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_NE(recorder.shown[0].text.find("is damaged"), std::string::npos);
+
+    BaseDialogModel dialog(*base);
+    dialog.setWord("HUND");
+    dialog.fields.synonyms = {"VOVSE"};
+    using Step = void (BaseDialogModel::*)();
+    for (Step step :
+         {&BaseDialogModel::search, &BaseDialogModel::next, &BaseDialogModel::previous}) {
+        (dialog.*step)();
+        EXPECT_EQ(dialog.fields.word, "HUND");
+        EXPECT_EQ(dialog.fields.synonyms, std::vector<std::string>{"VOVSE"});
+    }
+    EXPECT_EQ(recorder.shown.size(), 4u);
+    base.reset();
+    EXPECT_EQ(read(file("xwords.dat")), damaged);
 }
 
 }  // namespace

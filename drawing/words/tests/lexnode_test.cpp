@@ -60,6 +60,8 @@ TEST_F(Lexnode, SaveReplacesDeleteRemovesAndAMissingWordLeavesTheRecordAlone) {
     BASESTRUCT missing = record("KAT");
     std::strcpy(missing.inflexions, "kept");
     EXPECT_EQ(Base_Load(&missing), 0);
+    EXPECT_EQ(Base_ErrorCode(), LEXNODE_OK) << "no entry is no failure";
+    EXPECT_STREQ(Base_Error(), "");
     EXPECT_STREQ(missing.word, "KAT");
     EXPECT_STREQ(missing.inflexions, "kept");
 
@@ -129,6 +131,37 @@ TEST_F(Lexnode, AFileThatIsNotAWordBaseIsRefusedAndLeftUnchanged) {
     }
     EXPECT_EQ(read(text), "word list\r\nHUND\r\n");
     EXPECT_EQ(read(other), otherBytes);
+}
+
+TEST_F(Lexnode, ADamagedBaseFailsEveryCallAsDamagedAndIsNeverWritten) {
+    const std::string path = file("xwords.dat");
+    const std::string damaged = testing::makeDamagedBase(path);
+    ASSERT_EQ(open_base_file(path.c_str(), 0), 1) << "the header still reads: " << Base_Error();
+    const struct {
+        const char* name;
+        int (*call)(BASESTRUCT*);
+        const char* word;
+    } calls[] = {{"load", Base_Load, "H\xD8NS"},
+                 {"next", Base_Naste, "HUND"},
+                 {"previous", Base_Forrige, ""},
+                 {"save", Base_Save, "HUND"},
+                 {"delete", Base_Delete, "WORD7"}};
+    for (const auto& c : calls) {
+        BASESTRUCT r = record(c.word);
+        EXPECT_EQ(c.call(&r), 0) << c.name;
+        EXPECT_EQ(Base_ErrorCode(), LEXNODE_DAMAGED) << c.name << ": " << Base_Error();
+        EXPECT_NE(std::string(Base_Error()).find("is damaged"), std::string::npos) << c.name;
+        EXPECT_STREQ(r.word, c.word) << c.name << ": the record stays as it was";
+    }
+    BASESTRUCT r = record("H\xD8NS");
+    Base_Load(&r);
+    EXPECT_EQ(std::string(Base_Error()).find("cannot look up H\xC3\x98NS"), 0u)
+        << "messages are UTF-8: " << Base_Error();
+    char status[LEXNODE_STATUS_SIZE] = "";
+    Giv_Status(status);
+    EXPECT_NE(std::string(status).find("is damaged"), std::string::npos) << status;
+    luk_base();
+    EXPECT_EQ(read(path), damaged);
 }
 
 TEST_F(Lexnode, AMissingBaseIsCreatedEmptyUnlessOnlyOpeningWasAsked) {

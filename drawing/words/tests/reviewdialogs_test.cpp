@@ -87,7 +87,9 @@ TEST(FileNameDialog, BrowseFillsTheEditOkStoresCancelKeeps) {
     QString proposed;
     auto browse = [&](const QString& name) {
         proposed = name;
-        return QStringLiteral("/tmp/bad.txt");
+        return QString::fromUtf8(
+            "/tmp/\xC3\xB8"
+            "del\xC3\xA6g liste.txt");
     };
     {
         slettedia dialog(names, "", nullptr, browse);
@@ -95,7 +97,9 @@ TEST(FileNameDialog, BrowseFillsTheEditOkStoresCancelKeeps) {
         EXPECT_EQ(control<QLineEdit>(dialog, "edit", 102)->text(), "observe.txt");
         QTest::mouseClick(control<QPushButton>(dialog, "button", 106), Qt::LeftButton);
         EXPECT_EQ(proposed, "observe.txt");
-        EXPECT_EQ(control<QLineEdit>(dialog, "edit", 102)->text(), "/tmp/bad.txt");
+        EXPECT_EQ(control<QLineEdit>(dialog, "edit", 102)->text(),
+                  QString::fromUtf8("/tmp/\xC3\xB8"
+                                    "del\xC3\xA6g liste.txt"));
         QTest::mouseClick(control<QPushButton>(dialog, "button", 2), Qt::LeftButton);
     }
     EXPECT_EQ(names.list2, "observe.txt");
@@ -104,7 +108,10 @@ TEST(FileNameDialog, BrowseFillsTheEditOkStoresCancelKeeps) {
         QTest::mouseClick(control<QPushButton>(dialog, "button", 103), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(dialog, "button", 1), Qt::LeftButton);
     }
-    EXPECT_EQ(names.list1, "/tmp/bad.txt");
+    // A file name, so spelt as the system spells it: UTF-8, not code page 1252.
+    EXPECT_EQ(names.list1,
+              "/tmp/\xC3\xB8"
+              "del\xC3\xA6g liste.txt");
     EXPECT_EQ(names.list2, "observe.txt");
 }
 

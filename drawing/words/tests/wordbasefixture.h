@@ -82,4 +82,41 @@ inline BASESTRUCT record(const char* word, std::initializer_list<const char*> sy
     return r;
 }
 
+// Damages the word base at `path` as a failing disk would: every page after the first is
+// overwritten, so the header and the schema on page 1 still read. Returns the damaged bytes.
+inline std::string damagePagesAfterTheFirst(const std::string& path) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    unsigned char size[2] = {};
+    file.seekg(16);
+    file.read(reinterpret_cast<char*>(size), 2);
+    const std::streamoff pageSize = size[0] == 0 && size[1] == 1 ? 65536 : size[0] << 8 | size[1];
+    file.seekg(0, std::ios::end);
+    const std::streamoff end = file.tellg();
+    EXPECT_GT(end, 2 * pageSize) << "a base of one or two pages shows no damage";
+    file.seekp(pageSize);
+    const std::string garbage(static_cast<size_t>(end - pageSize), '\xA5');
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    file.close();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A word base at `path` holding HUND and enough other words for several pages, then damaged.
+// Returns the damaged bytes, which nothing may change.
+inline std::string makeDamagedBase(const std::string& path) {
+    EXPECT_EQ(open_base_file(path.c_str(), 1), 1) << Base_Error();
+    Base_BeginBatch();
+    for (int i = 0; i < 60; ++i) {
+        BASESTRUCT r = record(i == 0 ? "HUND" : ("WORD" + std::to_string(i)).c_str(),
+                              {"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO", "FOXTROT"});
+        std::memset(r.text, 'x', 300);
+        EXPECT_EQ(Base_Save(&r), 1) << Base_Error();
+    }
+    EXPECT_EQ(Base_EndBatch(1), 1) << Base_Error();
+    luk_base();
+    return damagePagesAfterTheFirst(path);
+}
+
 }  // namespace words::testing

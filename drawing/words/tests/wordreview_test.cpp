@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/words/reviewcommand.h"
+#include "drawing/words/symbase.h"
 #include "platform/messages.h"
 #include "rowgrid.h"
 #include "wordbasefixture.h"
@@ -139,6 +140,43 @@ TEST_F(CollectFiles, CancelWritesNothingAndOkReportsTheFileThatCannotBeOpened) {
     EXPECT_NE(recorder.shown[0].text.find(names.list1), std::string::npos);
 }
 
+TEST_F(CollectFiles, NamesBeyondAsciiAreTheFileNamesOnDisk) {
+    WordReview review(rowOf("HEST"));
+    review.setCollect1(0, true);
+    CollectFileNames names;
+    names.set(file("\xC3\xB8"
+                   "del\xC3\xA6g liste.txt"),
+              file("observe.txt"));
+    EXPECT_TRUE(review.writeCollected(names).empty());
+    std::vector<std::string> onDisk;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        onDisk.push_back(entry.path().filename().string());
+    EXPECT_EQ(onDisk, std::vector<std::string>{"\xC3\xB8"
+                                               "del\xC3\xA6g liste.txt"});
+}
+
+// The relations come from the base of the working directory.
+class ReviewOnTheBase : public testing::WordBaseFixture {
+protected:
+    platform::MessageRecorder recorder;
+    platform::ScopedMessageService guard{recorder};
+};
+
+TEST_F(ReviewOnTheBase, ADamagedBaseIsReportedOnceAndTheReviewStillRuns) {
+    const std::string damaged = testing::makeDamagedBase(file("xwords.dat"));
+    testing::ScopedWorkingDirectory inFolder(dir);
+    SymBase base;
+    std::vector<int> relations;
+    runWordReview(rowOf("HUND.OG"), &base, CollectFileNames{}, [&](WordReview& review) {
+        for (const document::GridWord& w : review.words()) relations.push_back(w.relations);
+        return false;
+    });
+    EXPECT_EQ(relations, std::vector<int>(8, 0));
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_NE(recorder.shown[0].text.find("is damaged"), std::string::npos);
+    EXPECT_EQ(read(file("xwords.dat")), damaged);
+}
+
 TEST(CollectFileNames, DefaultsAndNamesCutTo255Characters) {
     CollectFileNames names;
     EXPECT_EQ(names.list1, "delete.txt");
@@ -146,6 +184,10 @@ TEST(CollectFileNames, DefaultsAndNamesCutTo255Characters) {
     names.set(std::string(300, 'a'), "b.txt");
     EXPECT_EQ(names.list1.size(), 255u);
     EXPECT_EQ(names.list2, "b.txt");
+    std::string letters;
+    for (int i = 0; i < 300; ++i) letters += "\xC3\xB8";  // 300 times "ø" in UTF-8
+    names.set(letters, "b.txt");
+    EXPECT_EQ(names.list1, letters.substr(0, 2 * 255)) << "cut between characters";
 }
 
 }  // namespace
