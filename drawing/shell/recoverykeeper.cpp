@@ -26,7 +26,14 @@ void RecoveryKeeper::keepUnsaved() {
     std::set<int> unsaved;
     for (TTrelmoWindow* window : client_.crosswordWindows()) {
         if (!window->view.doc.modified) continue;
-        if (window->recoverySlot == 0) window->recoverySlot = ++nextSlot_;
+        if (window->recoverySlot == 0) {
+            const int slot = window->recoverySlot = ++nextSlot_;
+            // A window closed (saved or its changes dropped) leaves no copy behind.
+            connect(window, &QObject::destroyed, this, [this, slot] {
+                store_.forget(slot);
+                kept_.erase(slot);
+            });
+        }
         std::string error;
         if (store_.keep(window->recoverySlot, document::saveToString(window->view.doc),
                         window->title(), window->view.doc.untitled, &error)) {

@@ -396,6 +396,16 @@ TEST_F(Windows, CopiesOfADeadRunAreOfferedAndOpenUnsaved) {
     EXPECT_FALSE(window->view.doc.modified);
     app->recovery()->keepUnsaved();
     EXPECT_FALSE(fs::exists(ownCopy));
+    // A changed window that closes takes its copy along at once.
+    frame().dispatch(cmd::New);
+    QTest::keyClicks(active(), "ab");
+    app->recovery()->keepUnsaved();
+    const std::string newCopy = app->recovery()->store().folder() + "/2.kzt";
+    ASSERT_TRUE(fs::exists(newCopy));
+    messages.answers = {Answer::No};  // the close prompt: do not save
+    client()->closeActive();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fs::exists(newCopy));
     const std::string ownFolder = app->recovery()->store().folder();
     app->recovery()->endRun();
     EXPECT_FALSE(fs::exists(ownFolder));
