@@ -74,10 +74,12 @@ first=$!
 pids+=($first)
 check "the first run shows its main frame" settle
 sleep 1
-# A letter typed into the empty square of the first row: changed and not saved.
-xdotool mousemove 412 143 click 1
-sleep 0.5
+# The second square of the first row ("S") becomes "Q" from the keyboard (a click would open
+# the clue editor): changed and not saved.
+xdotool key --clearmodifiers Right
+sleep 0.3
 xdotool type --delay 100 "Q"
+sleep 0.5
 sleep 0.5
 import -window root "$shots/1-changed.png"
 echo "waiting for the two-minute recovery copy..."
@@ -86,6 +88,7 @@ for _ in $(seq 150); do
   sleep 1
 done
 check "a recovery copy was written within the interval" test "$(copies)" -gt 0
+check "the first run is still running" kill -0 "$first"
 kill -9 "$first"
 wait "$first" 2>/dev/null
 check "the killed run left its copy" test "$(copies)" -gt 0
