@@ -238,4 +238,46 @@ bool makeDirectories(const std::string& dir) {
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool makePrivateFolder(const std::string& dir, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why + " " + dir;
+        return false;
+    };
+    const std::string parent = dir.substr(0, dir.find_last_of('/'));
+    if (!parent.empty() && !makeDirectories(parent)) {
+        setError(error, "cannot create", parent);
+        return false;
+    }
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+        setError(error, "cannot create", dir);
+        return false;
+    }
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0) {
+        setError(error, "cannot read", dir);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) return fail("not a folder:");
+    if (st.st_uid != ::geteuid()) return fail("a folder of another user:");
+    if ((st.st_mode & 077) != 0 && ::chmod(dir.c_str(), 0700) != 0) {
+        setError(error, "cannot make private", dir);
+        return false;
+    }
+    return true;
+}
+
+bool isPrivateFolder(const std::string& dir, std::string* error) {
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0) {
+        setError(error, "cannot read", dir);
+        return false;
+    }
+    const char* why = !S_ISDIR(st.st_mode)       ? "not a folder:"
+                      : st.st_uid != ::geteuid() ? "a folder of another user:"
+                      : (st.st_mode & 077) != 0  ? "a folder others may enter:"
+                                                 : nullptr;
+    if (why && error) *error = why + (" " + dir);
+    return !why;
+}
+
 }  // namespace platform

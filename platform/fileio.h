@@ -83,4 +83,12 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes,
 // Creates `dir` and its missing parents (mode 0777 minus the umask). True when it exists after.
 bool makeDirectories(const std::string& dir);
 
+// Makes `dir` (its missing parents as makeDirectories does) a folder only its owner may use:
+// a new one gets mode 0700, an existing one of ours that others may enter is narrowed to it.
+// Refused (false, `error` says why): a folder of another user and anything that is no folder
+// (a symbolic link included), so that nobody can slip their own folder in.
+bool makePrivateFolder(const std::string& dir, std::string* error = nullptr);
+// True when `dir` is a folder (not a link) of ours that nobody else may enter; changes nothing.
+bool isPrivateFolder(const std::string& dir, std::string* error = nullptr);
+
 }  // namespace platform

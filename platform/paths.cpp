@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "platform/cp1252.h"
 
@@ -167,5 +168,31 @@ std::string nativePath(std::string_view path) {
 std::string xdgConfigHome() { return xdgHome("XDG_CONFIG_HOME", ".config"); }
 
 std::string xdgDataHome() { return xdgHome("XDG_DATA_HOME", ".local/share"); }
+
+std::string xdgStateHome() { return xdgHome("XDG_STATE_HOME", ".local/state"); }
+
+std::string absoluteNormalPath(const std::string& path, const std::string& workDir) {
+    const std::string joined = !path.empty() && path[0] == '/' ? path : workDir + "/" + path;
+    std::vector<std::string_view> parts;
+    const std::string_view text(joined);
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('/', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view part = text.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const std::string_view part : parts) {
+        out += '/';
+        out += part;
+    }
+    return out.empty() ? "/" : out;
+}
 
 }  // namespace platform

@@ -66,6 +66,13 @@ std::string nativePath(std::string_view path);
 std::string xdgConfigHome();
 // $XDG_DATA_HOME, else $HOME/.local/share.
 std::string xdgDataHome();
+// $XDG_STATE_HOME, else $HOME/.local/state.
+std::string xdgStateHome();
+
+// `path` made absolute against `workDir` (when relative) and lexically normal: no "." or ".."
+// components, no doubled separators ("wd/../cw/x.kzt" from "/home/a" -> "/home/cw/x.kzt").
+// Symbolic links are not resolved; ".." above the root stays at the root.
+std::string absoluteNormalPath(const std::string& path, const std::string& workDir);
 // $HOME, else the password database's home folder, else "/".
 std::string homeDirectory();
 

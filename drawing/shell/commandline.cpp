@@ -10,8 +10,7 @@ std::vector<std::string> fileArguments(const std::vector<std::string>& words,
     std::vector<std::string> files;
     for (const std::string& word : words) {
         if (word.empty() || word[0] == '-' || wantsUnregister({word})) continue;
-        files.push_back(
-            word[0] == '/' ? word : platform::joinPath(workDir, word, platform::kNativeSeparator));
+        files.push_back(platform::absoluteNormalPath(word, workDir));
     }
     return files;
 }

@@ -6,7 +6,8 @@
 namespace shell {
 
 // The crossword files named on the command line, in their order: every word that is no
-// option ("-x", or "/x" naming the unregister option), made absolute against `workDir`.
+// option ("-x", or "/x" naming the unregister option), made absolute against `workDir` and normal
+// (no "." or "..").
 std::vector<std::string> fileArguments(const std::vector<std::string>& words,
                                        const std::string& workDir);
 

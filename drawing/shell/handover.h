@@ -1,7 +1,8 @@
 #pragma once
-// The hand-over from the generator program: a named shared block of 2000 bytes holding a
+// The hand-over from the generator program: the block (handoverblock.h) holding a
 // NUL-terminated path, and the message "FraHolmaskMsg" with a first parameter, delivered to
-// the running program over a local socket of the same name.
+// the running program over a local socket. Both live per user and display (handovernames.h);
+// a socket or block of another user is never used.
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -9,53 +10,56 @@
 #include <string>
 #include <vector>
 
+#include "drawing/shell/handoverblock.h"
 #include "drawing/shell/handovernames.h"
 
 class QLocalServer;
 class QLocalSocket;
-class QSharedMemory;
 
 namespace shell {
 
-constexpr int kHandOverBlockSize = 2000;
+// How long a sender waits for the answer. The receiver answers once it has taken the path,
+// before it opens the file, so this covers a busy program, not a message box.
+constexpr int kHandOverAnswerWaitMs = 3000;
 
-// The receiving side, alive as long as the MDI client. Creates the block (or opens the one
-// the generator made first) and listens for messages.
+// The receiving side, alive as long as the MDI client. Opens the block (the generator may
+// have made it first) and listens for messages; `error()` says why when it does not.
 class HandOverReceiver : public QObject {
     Q_OBJECT
 public:
-    HandOverReceiver(const std::string& blockName, const std::string& messageName);
+    explicit HandOverReceiver(const HandOverNames& names);
     ~HandOverReceiver() override;
 
-    // Called with the message's first parameter; its result is answered to the sender.
+    // Called with the message's first parameter; its result is answered to the sender at
+    // once, so it must not wait for the user (a message box): queue such work.
     std::function<int(int)> onMessage;
 
     // The path at the start of the block, up to its NUL (or the block's end).
     std::string readPath();
     bool listening() const;
+    const std::string& error() const { return error_; }
 
 private:
     void readMessage();
     // Runs the socket's complete messages and answers each while the sender is connected.
     void answer(QPointer<QLocalSocket> socket);
 
-    std::unique_ptr<QSharedMemory> block_;
+    std::unique_ptr<HandOverBlock> block_;
     std::unique_ptr<QLocalServer> server_;
+    std::string error_;
 };
 
 // The generator's part: writes `path` into the block (when `wParam` is 1) and sends the
 // message with `wParam` to the running program, then waits up to `answerWaitMs` for its
-// answer. False when no program received it, it did not answer in time or the path does not
-// fit the block; `error` says why.
+// answer. False when no program received it, it did not answer in time, the socket or block
+// belongs to another user or the path does not fit the block; `error` says why.
 bool sendHandOver(const std::string& path, int wParam, std::string* error,
-                  const std::string& blockName = kHandOverBlock,
-                  const std::string& messageName = kHandOverMessage, int answerWaitMs = 30000);
+                  const HandOverNames& names, int answerWaitMs = kHandOverAnswerWaitMs);
 
-// A second start with files: when a drawing program already listens under `messageName`,
+// A second start with files: when a drawing program of this user and display already listens,
 // hands it each file in turn (message 1), then raises it (message 2), and returns true; a
-// file it could not take is reported on standard error. False when none is running.
-bool handFilesToRunningProgram(const std::vector<std::string>& files,
-                               const std::string& blockName = kHandOverBlock,
-                               const std::string& messageName = kHandOverMessage);
+// file it could not take is reported on standard error. False when none is running (or this
+// session has no hand-over: no display).
+bool handFilesToRunningProgram(const std::vector<std::string>& files, const HandOverNames& names);
 
 }  // namespace shell

@@ -14,6 +14,7 @@
 #include "drawing/shell/workspace.h"
 #include "drawing/words/symbase.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/qt/qtmessages.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::optional<int> runHandOver(int argc, char** argv) {
             return batch::kExitUsage;
         }
         wParam = 1;
-        path = QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2])).toStdString();
+        path = platform::absoluteNormalPath(argv[2], QDir::currentPath().toStdString());
     } else if (std::strcmp(argv[1], "--handover-raise") == 0) {
         wParam = 2;
     } else {
@@ -37,7 +38,7 @@ std::optional<int> runHandOver(int argc, char** argv) {
     }
     QCoreApplication core(argc, argv);
     std::string error;
-    if (!shell::sendHandOver(path, wParam, &error)) {
+    if (!shell::sendHandOver(path, wParam, &error, shell::sessionHandOverNames())) {
         std::fprintf(stderr, "Trelmo: hand-over failed: %s\n", error.c_str());
         return batch::kExitRefused;
     }
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> words;
     for (const QString& a : arguments) words.push_back(a.toStdString());
     const auto files = shell::fileArguments(words, QDir::currentPath().toStdString());
-    if (!files.empty() && shell::handFilesToRunningProgram(files)) return batch::kExitOk;
+    if (!files.empty() && shell::handFilesToRunningProgram(files, shell::sessionHandOverNames())) {
+        return batch::kExitOk;
+    }
     platform::QtMessages messages;
     platform::ScopedMessageService useBoxes(messages);
     shell::QtDialogs dialogs;

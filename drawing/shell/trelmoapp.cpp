@@ -7,6 +7,7 @@
 #include "drawing/shell/commandline.h"
 #include "drawing/shell/helpservice.h"
 #include "drawing/shell/printcommands.h"
+#include "drawing/shell/recoverykeeper.h"
 #include "drawing/shell/registration.h"
 #include "drawing/shell/trelmoframe.h"
 #include "drawing/shell/trelmomdiclient.h"
@@ -31,6 +32,9 @@ TTrelmoApp::TTrelmoApp(const std::string& workDir, Dialogs& dialogs)
 }
 
 TTrelmoApp::~TTrelmoApp() {
+    // A run that ends in order leaves no recovery copies, unless a window is still unsaved.
+    if (recovery_) recovery_->endRun();
+    recovery_.reset();
     // The help goes first: its window and key filter refer to the frame.
     help_.reset();
     frame_.reset();
@@ -55,6 +59,8 @@ void TTrelmoApp::initInstance(const QStringList& arguments) {
     }
     // Files named on the command line (a double-click in a file manager) open as Open does.
     for (const std::string& file : fileArguments(words, ws.startDir)) client->OpenCrossword(file);
+    recovery_ = std::make_unique<RecoveryKeeper>(*client, ws.recoveryRoot);
+    recovery_->offerRecovered();
 }
 
 CommandContext TTrelmoApp::context() const {

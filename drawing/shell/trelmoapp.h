@@ -14,6 +14,7 @@ namespace shell {
 class Dialogs;
 class HelpService;
 class ProgramPrinter;
+class RecoveryKeeper;
 class TTrelmoFrame;
 class Workspace;
 
@@ -27,14 +28,16 @@ public:
     TTrelmoApp& operator=(const TTrelmoApp&) = delete;
 
     // Builds and shows the main frame, then writes (or with the unregister option removes)
-    // the registration and opens the files named. `arguments` are the command-line words
-    // after the program name.
+    // the registration, opens the files named and offers the copies a crashed run left. `arguments`
+    // are the command-line words after the program name.
     void initInstance(const QStringList& arguments);
 
     Workspace& workspace() { return *workspace_; }
     TTrelmoFrame* frame() const { return frame_.get(); }
     HelpService* help() const { return help_.get(); }
     ProgramPrinter& printer() { return *printer_; }
+    // The copies of unsaved windows; null before initInstance.
+    RecoveryKeeper* recovery() const { return recovery_.get(); }
 
     void dispatch(int id) override;
     bool isEnabled(int id, const TTrelmoWindow* activeWindow) const override;
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<ProgramPrinter> printer_;
     std::unique_ptr<TTrelmoFrame> frame_;
     std::unique_ptr<HelpService> help_;
+    std::unique_ptr<RecoveryKeeper> recovery_;
 };
 
 }  // namespace shell

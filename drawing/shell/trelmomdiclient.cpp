@@ -11,6 +11,7 @@
 #include "drawing/shell/trelmomdichild.h"
 #include "drawing/shell/trelmowindow.h"
 #include "drawing/shell/workspace.h"
+#include "platform/paths.h"
 
 namespace shell {
 
@@ -33,8 +34,11 @@ TTrelmoMDIClient::TTrelmoMDIClient(Workspace& workspace, Dialogs& dialogs, QWidg
 TTrelmoMDIClient::~TTrelmoMDIClient() = default;
 
 void TTrelmoMDIClient::startHandOver(const HandOverNames& names) {
-    handOver_ = std::make_unique<HandOverReceiver>(names.block, names.message);
+    handOver_ = std::make_unique<HandOverReceiver>(names);
     handOver_->onMessage = [this](int wParam) { return handOverMessage(wParam); };
+    if (!handOver_->listening() && !names.empty()) {
+        std::fprintf(stderr, "Trelmo: no hand-over: %s\n", handOver_->error().c_str());
+    }
 }
 
 TTrelmoMDIChild* TTrelmoMDIClient::addChild(TTrelmoWindow* window, const std::string& title) {
@@ -84,7 +88,9 @@ TTrelmoWindow* TTrelmoMDIClient::makeWindow() {
                               &workspace_.picturePlacing});
 }
 
-TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& path) {
+TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& given) {
+    // One spelling per file, so that it stands once in the recent files.
+    const std::string path = platform::absoluteNormalPath(given, workspace_.startDir);
     workspace_.kztFileData.fileName = path;
     TTrelmoWindow* window = makeWindow();
     // A refused file still opens its window, with the default document and the path as title.
@@ -92,6 +98,16 @@ TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& path) {
     TTrelmoMDIChild* child = addChild(window, path);
     workspace_.recentFiles.add(path);
     return child;
+}
+
+TTrelmoMDIChild* TTrelmoMDIClient::openRecovered(std::string_view bytes, const std::string& title,
+                                                 bool untitled) {
+    TTrelmoWindow* window = makeWindow();
+    if (!window->loadRecovered(bytes, title, untitled, workspace_.startDir)) {
+        delete window;
+        return nullptr;
+    }
+    return addChild(window, title);
 }
 
 void TTrelmoMDIClient::open() {
@@ -140,8 +156,13 @@ std::vector<TTrelmoWindow*> TTrelmoMDIClient::crosswordWindows() const {
 
 int TTrelmoMDIClient::handOverMessage(int wParam) {
     if (wParam == 1 && handOver_) {
+        // The path is taken now, while the block is the sender's; the file opens after the
+        // answer went out, so that a message box of the load does not keep the sender waiting.
         const std::string path = handOver_->readPath();
-        if (!path.empty()) OpenCrossword(path);
+        if (!path.empty()) {
+            QMetaObject::invokeMethod(
+                this, [this, path] { OpenCrossword(path); }, Qt::QueuedConnection);
+        }
     } else if (wParam == 2) {
         QWidget* main = window();
         main->show();

@@ -6,6 +6,7 @@
 #include <QUndoGroup>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shell {
@@ -27,9 +28,13 @@ public:
 
     // Command New: a window "Document - N" with the default document.
     TTrelmoMDIChild* newCrossword();
-    // A new window titled `path` holding the loaded file (the default document when the load
-    // is refused); the path goes to the top of the recent files.
+    // A new window titled `path` (made absolute against the start folder and normal) holding
+    // the loaded file (the default document when the load is refused); the path goes to the
+    // top of the recent files.
     TTrelmoMDIChild* OpenCrossword(const std::string& path);
+    // A window holding a recovered copy, titled `title` (its original file, or Document - N
+    // when `untitled`) and unsaved; not put into the recent files. Null when the copy is refused.
+    TTrelmoMDIChild* openRecovered(std::string_view bytes, const std::string& title, bool untitled);
     void open();
     void closeActive();
     // Asks every window in turn; true when all closed.
@@ -49,8 +54,9 @@ public:
     // The undo stacks of the open windows; the active one is the active window's.
     QUndoGroup& undoGroup() { return undoGroup_; }
 
-    // The generator's message: 1 opens the crossword named in the hand-over block, 2 brings
-    // the main window to the front, anything else does nothing. Returns 0.
+    // The generator's message: 1 opens the crossword named in the hand-over block (queued:
+    // the path is read at once, the file opens after the answer), 2 brings the main window
+    // to the front, anything else does nothing. Returns 0.
     int handOverMessage(int wParam);
     // Listens for the hand-over under the given names.
     void startHandOver(const HandOverNames& names);

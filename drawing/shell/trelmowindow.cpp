@@ -20,6 +20,7 @@
 #include "drawing/shell/resizeedit.h"
 #include "drawing/shell/squareedit.h"
 #include "drawing/shell/turnedit.h"
+#include "platform/paths.h"
 #include "platform/qt/qtcp1252.h"
 
 namespace shell {
@@ -88,6 +89,25 @@ bool TTrelmoWindow::Load(const std::string& path, const std::string& startDir) {
     keepCursorInside(view);
     repaintAll();
     return loaded;
+}
+
+bool TTrelmoWindow::loadRecovered(std::string_view bytes, const std::string& original,
+                                  bool untitled, const std::string& startDir) {
+    document::LoadOptions options;
+    options.crosswordFolder = untitled ? std::string() : platform::directoryPart(original, '/');
+    options.startDir = startDir;
+    if (document::loadBytes(view.doc, bytes, options) != document::LoadResult::Loaded) {
+        return false;
+    }
+    typingRunOpen_ = false;
+    undoStack_->clear();
+    // No state of this window is the file on disk until it is saved.
+    undoStack_->resetClean();
+    view.doc.modified = true;
+    view.doc.untitled = untitled;
+    keepCursorInside(view);
+    repaintAll();
+    return true;
 }
 
 bool TTrelmoWindow::Save() { return controller_.Save(); }

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "drawing/clue/tlededialog.h"
 #include "drawing/output/imageexportcommands.h"
@@ -51,11 +52,17 @@ public:
     render::CrosswordView view;
     EditingState editing;
     int lastArrowThickness = 0;  // 0: the prompt starts from the general arrow thickness
+    int recoverySlot = 0;        // the name of its recovery copy; 0 until it has one
 
     // Loads `path` into the document (a replacement picture "help.bmp" comes from `startDir`,
     // the program's start folder); false (document unchanged) when refused. A loaded document
     // starts a new undo history.
     bool Load(const std::string& path, const std::string& startDir);
+    // Loads a recovered copy of `original` (the file it came from, or nothing when `untitled`):
+    // the document counts as unsaved until Save, which writes to the title as ever. False
+    // (document unchanged) when the copy is refused.
+    bool loadRecovered(std::string_view bytes, const std::string& original, bool untitled,
+                       const std::string& startDir);
     // Save to the title's path, or Save as when the document has none. True when written.
     bool Save();
     // Asks for a name and saves there; false on Cancel or when the save failed.

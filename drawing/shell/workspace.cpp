@@ -2,6 +2,7 @@
 
 #include "drawing/render/settingsfile.h"
 #include "drawing/shell/picmaruchooser.h"
+#include "drawing/shell/recoverystore.h"
 #include "drawing/shell/registration.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -18,6 +19,8 @@ Workspace::Workspace(const std::string& start, const std::string& program)
     render::readSettings(profile, settings, pictureDir);
     lastPaintClueFont = settings.clueFont;
     warnIfNotInstalled(pictureDir);
+    handOver = sessionHandOverNames();
+    recoveryRoot = RecoveryStore::defaultRoot();
 }
 
 void Workspace::loadPictureChooser() {

@@ -61,7 +61,8 @@ public:
     output::ExportSettings exportSettings;     // the image export's, for this run only
     output::BunkTrans bunkTrans;               // the series dialog's entries, for this run only
     words::CollectFileNames collectFileNames;  // for this run only
-    HandOverNames handOver;                    // what the running program listens under
+    HandOverNames handOver;    // this user's and display's hand-over; empty without a display
+    std::string recoveryRoot;  // where the runs keep copies of unsaved windows
 
     // Loads the picture chooser from `programDir` and hands it to the picture placing.
     void loadPictureChooser();

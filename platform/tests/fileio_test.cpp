@@ -188,5 +188,40 @@ TEST_F(FileIo, PathExistsForFilesAndFoldersOnly) {
     EXPECT_FALSE(pathExists(at("f/below-a-file")));
 }
 
+TEST_F(FileIo, PrivateFolderIsOursAndClosedToOthers) {
+    auto mode = [](const std::string& path) {
+        struct stat st {};
+        ::lstat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    std::string error;
+    ASSERT_TRUE(makePrivateFolder(at("a/b/run"), &error)) << error;
+    EXPECT_EQ(mode(at("a/b/run")), 0700u);
+    // An existing folder others may enter is narrowed.
+    ::mkdir(at("open").c_str(), 0755);
+    ::chmod(at("open").c_str(), 0777);
+    EXPECT_FALSE(isPrivateFolder(at("open"), &error));
+    EXPECT_NE(error.find("others may enter"), std::string::npos) << error;
+    EXPECT_EQ(mode(at("open")), 0777u) << "only checked";
+    EXPECT_TRUE(makePrivateFolder(at("open")));
+    EXPECT_EQ(mode(at("open")), 0700u);
+    EXPECT_TRUE(isPrivateFolder(at("open")));
+
+    // A link to a folder (maybe someone else's) and a plain file are refused.
+    std::filesystem::create_directory_symlink(at("open"), at("link"));
+    EXPECT_FALSE(makePrivateFolder(at("link"), &error));
+    EXPECT_NE(error.find("not a folder"), std::string::npos) << error;
+    EXPECT_FALSE(isPrivateFolder(at("link")));
+    std::ofstream(at("file")) << "x";
+    EXPECT_FALSE(makePrivateFolder(at("file")));
+
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+    ::mkdir(at("theirs").c_str(), 0700);
+    ASSERT_EQ(::chown(at("theirs").c_str(), 65534, 65534), 0);
+    EXPECT_FALSE(makePrivateFolder(at("theirs"), &error));
+    EXPECT_NE(error.find("another user"), std::string::npos) << error;
+    EXPECT_FALSE(isPrivateFolder(at("theirs")));
+}
+
 }  // namespace
 }  // namespace platform

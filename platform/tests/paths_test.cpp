@@ -145,6 +145,28 @@ TEST(Paths, XdgFolders) {
     EXPECT_EQ(xdgConfigHome(), "/home/ole/.config");
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(xdgDataHome(), "/home/ole/.local/share");
+    unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(xdgStateHome(), "/home/ole/.local/state");
+}
+
+TEST(Paths, AbsoluteNormalPath) {
+    const struct {
+        const char* path;
+        const char* expected;
+    } cases[] = {
+        {"x.kzt", "/home/a/x.kzt"},
+        {"wd/../cw/x.kzt", "/home/a/cw/x.kzt"},
+        {"./x.kzt", "/home/a/x.kzt"},
+        {"../../../x.kzt", "/x.kzt"},  // nothing above the root
+        {"/srv//cw/./y.kzt", "/srv/cw/y.kzt"},
+        {"/srv/cw/../../..", "/"},
+        {"cw/", "/home/a/cw"},
+        {"..", "/home"},
+        {"r\xC3\xA6tsel/x..kzt", "/home/a/r\xC3\xA6tsel/x..kzt"},  // only whole ".." components
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(absoluteNormalPath(c.path, "/home/a/"), c.expected) << c.path;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,6 +44,8 @@
 #include "drawing/shell/markuppictures.h"
 #include "drawing/shell/printcommands.h"
 #include "drawing/shell/qtdialogs.h"
+#include "drawing/shell/recoverykeeper.h"
+#include "drawing/shell/recoverystore.h"
 #include "drawing/shell/registration.h"
 #include "drawing/shell/tests/scripteddialogs.h"
 #include "drawing/shell/trelmoapp.h"
@@ -75,6 +79,8 @@ protected:
         const std::string unique = std::to_string(::getpid()) + "-" + std::to_string(++counter);
         // A store of its own: ctest runs the cases of this file in parallel processes.
         ::setenv("CROSSWORD_REGISTRY", (dir / "registry").c_str(), 1);
+        // Recovery copies of its own, and none of the user's offered.
+        ::setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
         platform::Profile settings = platform::Profile::fromText("[Opsat]\r\nPix=/pictures\r\n");
         ASSERT_TRUE(settings.save((dir / "Trelmo.ini").string()));
         fs::copy_file(fs::path(TRELMO_SOURCE_DIR) / "drawing/resources/help/Vartel.chm",
@@ -83,7 +89,8 @@ protected:
             .create("Trelmo.Application\\Tegninger")
             ->writeString("", "/pictures");
         app = std::make_unique<TTrelmoApp>(dir.string(), dialogs);
-        app->workspace().handOver = {"TrelmoTestBlock-" + unique, "TrelmoTestMsg-" + unique};
+        app->workspace().handOver = {(dir / "FraHolmaskMappingId").string(),
+                                     (dir / "FraHolmaskMsg").string()};
         app->initInstance(arguments);
         QApplication::processEvents();
     }
@@ -261,10 +268,8 @@ TEST_F(Windows, DroppedFilesOpenInDropOrderAndEnterTheRecentList) {
 // while this thread runs the program's event loop.
 bool handOver(TTrelmoApp& app, const std::string& path, int wParam) {
     bool delivered = false;
-    std::thread sender([&] {
-        const HandOverNames& names = app.workspace().handOver;
-        delivered = sendHandOver(path, wParam, nullptr, names.block, names.message);
-    });
+    std::thread sender(
+        [&] { delivered = sendHandOver(path, wParam, nullptr, app.workspace().handOver); });
     std::atomic_bool done = false;
     std::thread watcher([&] {
         sender.join();
@@ -272,6 +277,8 @@ bool handOver(TTrelmoApp& app, const std::string& path, int wParam) {
     });
     while (!done) QApplication::processEvents(QEventLoop::AllEvents, 20);
     watcher.join();
+    // The file opens after the answer went out.
+    QApplication::processEvents();
     return delivered;
 }
 
@@ -287,6 +294,56 @@ TEST_F(Windows, HandOverOneOpensTheNamedCrosswordAndTwoOnlyRaises) {
     EXPECT_EQ(titles().size(), 1u);
 }
 
+// A modal box of the load (here: the file is missing) does not keep the sender waiting: the
+// answer comes as soon as the path is taken, before the box is closed.
+TEST_F(Windows, HandOverIsAnsweredBeforeTheLoadsBoxIsClosed) {
+    std::atomic_bool senderDone = false;
+    struct BoxWaitingForTheSender : platform::MessageService {
+        explicit BoxWaitingForTheSender(const std::atomic_bool& done) : senderDone(done) {}
+        platform::Answer show(std::string_view, std::string_view caption, platform::Icon,
+                              platform::Buttons) override {
+            captions.emplace_back(caption);
+            QDeadlineTimer cap(10000);
+            while (!senderDone && !cap.hasExpired()) {
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            }
+            senderDoneBeforeClose = senderDone;
+            return Answer::Ok;
+        }
+        const std::atomic_bool& senderDone;
+        std::vector<std::string> captions;
+        bool senderDoneBeforeClose = false;
+    } box(senderDone);
+    platform::ScopedMessageService useBox(box);
+
+    bool delivered = false;
+    std::thread sender([&] {
+        delivered = sendHandOver(file("missing.kzt"), 1, nullptr, workspace().handOver);
+        senderDone = true;
+    });
+    QDeadlineTimer cap(15000);
+    while ((!senderDone || box.captions.empty()) && !cap.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    sender.join();
+    EXPECT_TRUE(delivered);
+    ASSERT_EQ(box.captions.size(), 1u);
+    EXPECT_TRUE(box.senderDoneBeforeClose) << "the sender waited for the box";
+    EXPECT_EQ(titles(), std::vector<std::string>{file("missing.kzt")});
+}
+
+// A relative or roundabout path opens under its one normal spelling.
+TEST_F(Windows, OpenedPathsAreAbsoluteAndNormal) {
+    const std::string sample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
+    fs::create_directory(dir / "cw");
+    fs::copy_file(sample, dir / "cw/x.kzt");
+    client()->OpenCrossword("wd/../cw/x.kzt");  // against the start folder
+    client()->OpenCrossword(dir.string() + "/cw/./x.kzt");
+    EXPECT_EQ(titles(), (std::vector<std::string>{file("cw/x.kzt"), file("cw/x.kzt")}));
+    EXPECT_EQ(workspace().recentFiles.entries().front(), file("cw/x.kzt"));
+    EXPECT_EQ(workspace().recentFiles.entries().size(), 1u);
+}
+
 // A second start with files hands them to the program already running, which opens each.
 TEST_F(Windows, FilesOfASecondStartOpenInTheRunningProgram) {
     const std::string sample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
@@ -294,13 +351,68 @@ TEST_F(Windows, FilesOfASecondStartOpenInTheRunningProgram) {
     fs::copy_file(sample, second);
     bool taken = false;
     std::thread sender([&] {
-        taken = handFilesToRunningProgram({sample, second}, workspace().handOver.block,
-                                          workspace().handOver.message);
+        taken = handFilesToRunningProgram({sample, second}, workspace().handOver);
     });
     while (titles().size() < 2 || !taken) QApplication::processEvents(QEventLoop::AllEvents, 20);
     sender.join();
     EXPECT_EQ(titles(), (std::vector<std::string>{sample, second}));
-    EXPECT_FALSE(handFilesToRunningProgram({sample}, "NoSuchBlock", "NoSuchProgram"));
+    EXPECT_FALSE(handFilesToRunningProgram({sample}, {file("NoSuchBlock"), file("NoSuchProgram")}));
+    EXPECT_FALSE(handFilesToRunningProgram({sample}, {})) << "no display, no hand-over";
+}
+
+// A run killed with unsaved windows: the next run offers each copy by its original's name;
+// an opened copy is an unsaved window titled by the original, which only Save writes.
+TEST_F(Windows, CopiesOfADeadRunAreOfferedAndOpenUnsaved) {
+    const std::string sample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
+    const std::string original = file("one.kzt");
+    fs::copy_file(sample, original);
+    const std::string originalBytes = *platform::readWholeFile(original);
+    const std::string changedBytes = document::saveToString(document::Crossword(5, 4));
+    {
+        RecoveryStore dead(workspace().recoveryRoot);
+        ASSERT_TRUE(dead.open());
+        ASSERT_TRUE(dead.keep(1, changedBytes, original, false));
+        ASSERT_TRUE(dead.keep(2, originalBytes, "Document - 1", true));
+    }
+    messages.answers = {Answer::Yes, Answer::No};
+    app->recovery()->offerRecovered();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_NE(messages.shown[0].text.find(original), std::string::npos);
+    EXPECT_NE(messages.shown[1].text.find("Document - 1"), std::string::npos);
+    EXPECT_EQ(titles(), std::vector<std::string>{original});
+    TTrelmoWindow* window = active();
+    EXPECT_TRUE(window->view.doc.modified);
+    EXPECT_FALSE(window->view.doc.untitled);
+    EXPECT_EQ(document::saveToString(window->view.doc), changedBytes);
+    EXPECT_EQ(platform::readWholeFile(original), originalBytes) << "recovery never writes it";
+    EXPECT_TRUE(workspace().recentFiles.entries().empty());
+
+    // Taken over as this run's copy; nothing is left to offer.
+    RecoveryStore next(workspace().recoveryRoot);
+    ASSERT_TRUE(next.open());
+    EXPECT_TRUE(next.findOrphans().empty());
+    const std::string ownCopy = app->recovery()->store().folder() + "/1.kzt";
+    EXPECT_EQ(platform::readWholeFile(ownCopy), changedBytes);
+
+    // Save writes the original; the next round drops the copy, and the run's end its folder.
+    ASSERT_TRUE(window->Save());
+    EXPECT_EQ(platform::readWholeFile(original), changedBytes);
+    EXPECT_FALSE(window->view.doc.modified);
+    app->recovery()->keepUnsaved();
+    EXPECT_FALSE(fs::exists(ownCopy));
+    // A changed window that closes takes its copy along at once.
+    frame().dispatch(cmd::New);
+    QTest::keyClicks(active(), "ab");
+    app->recovery()->keepUnsaved();
+    const std::string newCopy = app->recovery()->store().folder() + "/2.kzt";
+    ASSERT_TRUE(fs::exists(newCopy));
+    messages.answers = {Answer::No};  // the close prompt: do not save
+    client()->closeActive();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(fs::exists(newCopy));
+    const std::string ownFolder = app->recovery()->store().folder();
+    app->recovery()->endRun();
+    EXPECT_FALSE(fs::exists(ownFolder));
 }
 
 class ClosePrompt : public Windows {
@@ -966,9 +1078,10 @@ TEST_F(StartWithFiles, EachFileOpensInAWindowOfItsOwn) {
     EXPECT_FALSE(client()->crosswordWindows()[0]->view.doc.untitled);
 }
 
-TEST(fileArguments, EveryWordThatIsNoOptionMadeAbsolute) {
-    EXPECT_EQ(fileArguments({"a.kzt", "-unreg", "/UNREG", "/home/x/u.kzt", "sub/b.KZT"}, "/work"),
-              (std::vector<std::string>{"/work/a.kzt", "/home/x/u.kzt", "/work/sub/b.KZT"}));
+TEST(fileArguments, EveryWordThatIsNoOptionMadeAbsoluteAndNormal) {
+    EXPECT_EQ(
+        fileArguments({"a.kzt", "-unreg", "/UNREG", "/home/x/u.kzt", "wd/../sub/b.KZT"}, "/work"),
+        (std::vector<std::string>{"/work/a.kzt", "/home/x/u.kzt", "/work/sub/b.KZT"}));
     EXPECT_TRUE(fileArguments({"-u", "--x"}, "/work").empty());
 }
 
