@@ -13,6 +13,7 @@ TTrelmoMDIChild::TTrelmoMDIChild(TTrelmoWindow* window, const std::string& title
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(resources::documentIcon());
     connect(window, &TTrelmoWindow::titleChanged, this, [this] { showTitle(); });
+    connect(window, &TTrelmoWindow::modifiedChanged, this, &QWidget::setWindowModified);
     setTitle(title);
 }
 
@@ -20,11 +21,16 @@ const std::string& TTrelmoMDIChild::title() const { return window_->title(); }
 
 void TTrelmoMDIChild::setTitle(const std::string& title) { window_->setTitle(title); }
 
+QString TTrelmoMDIChild::shownTitle() const {
+    return QString::fromStdString(window_->title()) + (isWindowModified() ? "*" : "");
+}
+
 void TTrelmoMDIChild::showTitle() {
-    // Paths are local file names; Qt would treat "[*]" in a title as a placeholder.
+    // The title's own "[*]" (a path may hold one) is written doubled, which shows it once;
+    // the "[*]" added at the end is the place of the mark of unsaved changes.
     QString shown = QString::fromStdString(window_->title());
-    shown.replace("[*]", "[**]");
-    setWindowTitle(shown);
+    shown.replace("[*]", "[*][*]");
+    setWindowTitle(shown + "[*]");
 }
 
 void TTrelmoMDIChild::closeEvent(QCloseEvent* event) {
