@@ -86,24 +86,31 @@ void UpperCaseEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
+bool UpperCaseEdit::isPasteAction(const QAction& action) {
+    // Named so by newer toolkits; older ones give it only its text, "&Paste" and the key.
+    if (action.objectName() == QLatin1String("edit-paste")) return true;
+    return action.text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
+
 void UpperCaseEdit::contextMenuEvent(QContextMenuEvent* event) {
     const std::unique_ptr<QMenu> menu(createStandardContextMenu());
     // The menu's Paste would take the clipboard as it is.
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { pasteRaised(QClipboard::Clipboard); });
+    for (QAction* action : menu->actions()) {
+        if (!isPasteAction(*action)) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { pasteRaised(QClipboard::Clipboard); });
     }
     menu->exec(event->globalPos());
 }
 
 void UpperCaseEdit::dropEvent(QDropEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (!data || !data->hasText()) {
+    const QMimeData* dropped = event->mimeData();
+    if (!dropped || !dropped->hasText()) {
         QLineEdit::dropEvent(event);
         return;
     }
     QMimeData raisedData;
-    raisedData.setText(raised(data->text()));
+    raisedData.setText(raised(dropped->text()));
     QDropEvent drop(event->position(), event->possibleActions(), &raisedData, event->buttons(),
                     event->modifiers(), event->type());
     drop.setDropAction(event->dropAction());

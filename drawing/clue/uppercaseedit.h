@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+class QAction;
+
 namespace clue {
 
 class UpperCaseEdit : public QLineEdit {
@@ -17,6 +19,8 @@ public:
     static QString raised(const QString& text);
     // Replaces the selection at the caret with `text` raised, as one undo step.
     void insertRaised(const QString& text);
+    // Whether `action` is the Paste of the edit's standard context menu.
+    static bool isPasteAction(const QAction& action);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

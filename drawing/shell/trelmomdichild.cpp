@@ -1,8 +1,11 @@
 #include "drawing/shell/trelmomdichild.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 
 #include "drawing/resources/icons.h"
+#include "drawing/resources/menutable.h"
 #include "drawing/shell/trelmowindow.h"
 
 namespace shell {
@@ -15,6 +18,23 @@ TTrelmoMDIChild::TTrelmoMDIChild(TTrelmoWindow* window, const std::string& title
     connect(window, &TTrelmoWindow::titleChanged, this, [this] { showTitle(); });
     connect(window, &TTrelmoWindow::modifiedChanged, this, &QWidget::setWindowModified);
     setTitle(title);
+    leaveMenuKeysToTheFrame();
+}
+
+void TTrelmoMDIChild::leaveMenuKeysToTheFrame() {
+    // The system menu's Close takes the platform's close keys (Ctrl+W among them); a key that
+    // two actions of a window share gives neither, so the menu's own command keeps it.
+    QMenu* menu = systemMenu();
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        for (const resources::MenuPopup& popup : resources::menuBar()) {
+            for (const resources::MenuItem& item : popup.items) {
+                if (item.shortcut) keys.removeAll(QKeySequence(QString::fromLatin1(item.shortcut)));
+            }
+        }
+        action->setShortcuts(keys);
+    }
 }
 
 const std::string& TTrelmoMDIChild::title() const { return window_->title(); }

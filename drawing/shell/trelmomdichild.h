@@ -27,6 +27,7 @@ protected:
 
 private:
     void showTitle();
+    void leaveMenuKeysToTheFrame();
 
     TTrelmoWindow* window_;
 };

@@ -229,28 +229,33 @@ TEST_F(EditorWindow, PastedAndDroppedTextGoesInAsCapitals) {
     ASSERT_EQ(edit->text(), "old");
     edit->setCursorPosition(3);
     QTest::keyClicks(edit, "a");
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("bæøå
-c"));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("b\u00e6\u00f8\u00e5\nc"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(edit->text(), QString::fromUtf8("oldABÆØÅ C"))
+    EXPECT_EQ(edit->text(), QString::fromUtf8("oldAB\u00c6\u00d8\u00c5 C"))
         << "a line break of the clipboard becomes a space";
 
     QGuiApplication::clipboard()->setText("menu");
     QTimer::singleShot(0, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith("&Paste")) paste = a;
         ASSERT_NE(paste, nullptr);
         paste->trigger();
         menu->close();
     });
     edit->setCursorPosition(0);
-    QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+    QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(2, 2),
+                              edit->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(edit, &context);
     EXPECT_TRUE(edit->text().startsWith("MENUold")) << edit->text().toStdString();
 
     QMimeData dropped;
     dropped.setText("drop");
+    QDragEnterEvent enter(QPoint(edit->width() - 2, edit->height() / 2), Qt::CopyAction, &dropped,
+                          Qt::LeftButton, {});
+    QApplication::sendEvent(edit, &enter);
     QDropEvent drop(QPointF(edit->width() - 2, edit->height() / 2), Qt::CopyAction, &dropped,
                     Qt::LeftButton, {});
     QApplication::sendEvent(edit, &drop);
@@ -291,9 +296,11 @@ TEST_F(EditorWindow, SearchShowsTheEntryOfTheWordTypedOrOfAnAnswerWord) {
         auto* clue = control<QLineEdit>(editor, 109);
         clue->setText("A  B");
         clue->setCursorPosition(2);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                           list->visualItemRect(list->item(1)).center());
-        EXPECT_EQ(clue->text(), QString::fromUtf8("A KØTER B"));
+        // A real double click: a click, then the second press, which comes as the double click.
+        const QPoint item = list->visualItemRect(list->item(1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+        EXPECT_EQ(clue->text(), QString::fromUtf8("A K\u00d8TER B"));
 
         // The answer word across, unknown to the base: the lists empty, the word shown.
         QTest::mouseClick(control<QPushButton>(editor, 108), Qt::LeftButton);
