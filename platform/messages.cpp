@@ -64,4 +64,25 @@ ScopedMessageService::ScopedMessageService(MessageService& service) : previous_(
 
 ScopedMessageService::~ScopedMessageService() { current = previous_; }
 
+std::string captionAsTitle(std::string_view caption) {
+    std::string title;
+    title.reserve(caption.size());
+    bool broken = false;  // a line break since the last character kept
+    for (const char c : caption) {
+        if (c == '\r' || c == '\n') {
+            broken = true;
+            while (!title.empty() && title.back() == ' ') title.pop_back();
+            continue;
+        }
+        const char shown = c == '\t' ? ' ' : c;
+        if (broken) {
+            if (shown == ' ') continue;
+            if (!title.empty()) title += ' ';
+            broken = false;
+        }
+        title += shown;
+    }
+    return title;
+}
+
 }  // namespace platform

@@ -75,4 +75,9 @@ private:
 // The answer a box gives when dismissed with Enter.
 Answer defaultAnswer(Buttons buttons);
 
+// A caption as a title bar can show it, on one line: each line break, with the blanks around
+// it, becomes one space (several boxes carry sentences in their caption, so the later lines
+// stay); tabs become spaces; a break at either end goes.
+std::string captionAsTitle(std::string_view caption);
+
 }  // namespace platform

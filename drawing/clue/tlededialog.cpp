@@ -20,6 +20,7 @@
 #include "drawing/clue/diaftast.h"
 #include "drawing/clue/gadtdialog.h"
 #include "drawing/clue/layoutstore.h"
+#include "drawing/clue/uppercaseedit.h"
 #include "drawing/clue/wordlookup.h"
 #include "drawing/render/cluelayout.h"
 #include "drawing/render/clueoverflow.h"
@@ -36,10 +37,6 @@ constexpr int kMarkRoom = 8;         // pixels right of and below the square for
 constexpr int kLayoutPauseMs = 500;  // after the layout dialog, before the layout is redrawn
 constexpr unsigned kKeysymControlR = 0xFFE4;
 constexpr unsigned kKeycodeControlR = 105;  // X11
-
-QString upperCase(const QString& text) {
-    return platform::qtFromCp1252(platform::cp1252UpperCase(platform::cp1252FromQt(text)));
-}
 
 // The right Ctrl key: the Ctrl key with the extended-key flag where the platform has one,
 // told apart here by its key symbol or key code.
@@ -127,7 +124,7 @@ void TLedeDialog::build() {
     };
 
     label("Clue:", 10, 12, 55);
-    edit_ = new QLineEdit(platform::qtFromCp1252(editor_.opening().textView()), this);
+    edit_ = new UpperCaseEdit(platform::qtFromCp1252(editor_.opening().textView()), this);
     named(edit_, 109);
     edit_->setMaxLength(LedeEditor::kEditChars);
     place(edit_, 70, 10, 270, 24);
@@ -206,6 +203,11 @@ void TLedeDialog::build() {
     place(lookUpList_, lookUpX, 34, 150, 146);
     connect(lookUpList_, &QListWidget::currentTextChanged, this,
             [this](const QString& text) { lookUpEdit_->setText(text); });
+    // A double click puts the synonym into the clue at the caret.
+    connect(lookUpList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        edit_->insertRaised(item->text());
+        edit_->setFocus();
+    });
     button("S e a r c h", 251, lookUpX, 184, 150,
            [this] { lookUp(searchWordOf(platform::cp1252FromQt(lookUpEdit_->text()))); });
     lookUpText_ = new QPlainTextEdit(this);
@@ -248,13 +250,16 @@ void TLedeDialog::redraw(bool clearFirst) {
         painter.setBrush(Qt::white);
         painter.drawRect(0, 0, size - 1, size - 1);
     }
-    render::QtSurface surface(painter, render::Rect{0, 0, preview_.width(), preview_.height()});
+    // Text and arrows that run out of the square stay inside it; only the marks go beside.
+    painter.setClipRect(0, 0, size, size);
+    render::QtSurface surface(painter, render::Rect{0, 0, size, size});
     surface.SetTransparentText();
     surface.SelectWhiteBrush();
     surface.SetTextColor(render::kBlack);
     render::LayOutClue(editor_.working(), surface, *services_.settings, *services_.clueFont, size,
                        2, 2);
     // Lines that run out of the square get a thin red mark beside them, here only.
+    painter.setClipping(false);
     const QColor red(220, 0, 0);
     for (const render::LineOverflow& o : render::findClueOverflow(
              editor_.working(), surface, *services_.settings, *services_.clueFont, size, 2, 2,
@@ -365,23 +370,21 @@ void TLedeDialog::accept() {
 
 bool TLedeDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::KeyPress;
-    if (press && watched == edit_) {
-        // Upper-case input: what is typed goes in as capitals; a text opened with small
-        // letters keeps them.
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QString upper = upperCase(key->text());
-        if (upper != key->text()) {
-            QKeyEvent typed(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                            key->nativeVirtualKey(), key->nativeModifiers(), upper,
-                            key->isAutoRepeat(), static_cast<quint16>(key->count()));
-            QApplication::sendEvent(edit_, &typed);
-            return true;
-        }
-    }
-    if ((!press && event->type() != QEvent::ShortcutOverride) || !keyControls_.contains(watched))
+    if (!press && event->type() != QEvent::ShortcutOverride)
         return QDialog::eventFilter(watched, event);
     const int id = commandOfKey(*static_cast<QKeyEvent*>(event));
     if (id == 0) return QDialog::eventFilter(watched, event);
+    if (!keyControls_.contains(watched)) {
+        // The function keys are the layouts' throughout the editor: in "Arrows" and "Cancel"
+        // they do nothing, and F1 never reaches the program's help.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool inEditor = widget && (widget == this || isAncestorOf(widget));
+        if (inEditor && id != kLayoutDialogCommand) {
+            event->accept();
+            return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (!press) {
         // The key is the control's, not a shortcut's.
         event->accept();

@@ -3,7 +3,8 @@
 // edit, "Solu. sq.", the line buttons, the preview, the answer words and the word look-up.
 // F1..F12 and the right Ctrl key pressed in its controls (all but "Arrows" and "Cancel")
 // become dialog commands (keyCommand): the layouts on the function keys and the layout
-// dialog. The grid is not touched: after OK the caller writes back result().
+// dialog. Inside the editor F1 is never the program's help. The grid is not touched: after
+// OK the caller writes back result().
 #include <QDialog>
 #include <QImage>
 #include <QSet>
@@ -40,6 +41,8 @@ struct LedeServices {
     std::string startDir;                // where "Gempoint.cnf" lives
     words::SymBase* wordBase = nullptr;  // null: a look-up shows the word alone
 };
+
+class UpperCaseEdit;
 
 class TLedeDialog : public QDialog {
     Q_OBJECT
@@ -88,7 +91,7 @@ private:
     LedeTrans result_;
     QImage preview_;
     QWidget* previewArea_ = nullptr;
-    QLineEdit* edit_ = nullptr;
+    UpperCaseEdit* edit_ = nullptr;
     QCheckBox* solution_ = nullptr;
     QRadioButton* radios_[LedeEditor::kLines + 1] = {};
     QScrollBar* scroll_ = nullptr;

@@ -9,13 +9,13 @@ namespace resources {
 namespace {
 
 constexpr MenuItem kFile[] = {
-    {cmd::New, "&New", "Creates new crossword", false},
-    {cmd::Open, "&Open...", "Load existing crossword or basic-crossword", false},
-    {cmd::Close, "&Close", "Close active crossword", true},
-    {cmd::Save, "&Save", "Save current crossword", false},
-    {cmd::SaveAs, "Save &as...", "Save active crossword with a new name", true},
+    {cmd::New, "&New", "Creates new crossword", false, "Ctrl+N"},
+    {cmd::Open, "&Open...", "Load existing crossword or basic-crossword", false, "Ctrl+O"},
+    {cmd::Close, "&Close", "Close active crossword", true, "Ctrl+W"},
+    {cmd::Save, "&Save", "Save current crossword", false, "Ctrl+S"},
+    {cmd::SaveAs, "Save &as...", "Save active crossword with a new name", true, "Ctrl+Shift+S"},
     {cmd::PrintPreview, "Print Pre&view...", "Peep at the print-view", false},
-    {cmd::Print, "&Print...", "Print crossword", false},
+    {cmd::Print, "&Print...", "Print crossword", false, "Ctrl+P"},
     {cmd::PrintSetup, "P&rint setup...", "Ability for printer setup", true},
     {cmd::Exit, "Exit\tAlt+F4", "Leave the Vartel", false, "Alt+F4"},
 };
@@ -85,7 +85,8 @@ constexpr MenuItem kHelp[] = {
 
 constexpr std::array<MenuPopup, 7> kMenuBar = {{
     {cmd::FilePopup, "&File", "Load, start (establish) and save crossword", kFile},
-    {cmd::EditPopup, "&Edit", "Undo and redo changes of the crossword", kEdit},
+    // Alt+E belongs to "&Extra".
+    {cmd::EditPopup, "E&dit", "Undo and redo changes of the crossword", kEdit},
     {cmd::ViewPopup, "&View", "Decide/specify how you want the crossword to appear on the screen",
      kView},
     {cmd::FormatPopup, "Form&at", "Specify formats for the crossword", kFormat},

@@ -60,6 +60,10 @@ bool HelpService::takeHelpRequest() {
 }
 
 bool HelpService::eventFilter(QObject* watched, QEvent* event) {
+    // A key reaches the top-level QWindow before the widget with the focus. Taken there, F1
+    // would pass by the filters of the window it is meant for (the clue editor keeps its
+    // function keys), so the help answers only when the key comes to a widget.
+    if (!watched->isWidgetType()) return false;
     if (event->type() == QEvent::KeyRelease) {
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) f1Down_ = false;
         return false;

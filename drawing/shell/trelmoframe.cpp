@@ -23,6 +23,7 @@
 #include "drawing/shell/greyedhintstyle.h"
 #include "drawing/shell/keystateindicator.h"
 #include "drawing/shell/recentfiles.h"
+#include "drawing/shell/trelmomdichild.h"
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
 #include "platform/qt/qtcp1252.h"
@@ -127,7 +128,9 @@ void TTrelmoFrame::rebuildWindowEntries(QMenu* windowMenu) {
     windowActions_.push_back(windowMenu->addSeparator());
     for (qsizetype i = 0; i < children.size(); ++i) {
         QPointer<QMdiSubWindow> child = children[i];
-        const QString title = child->windowTitle().replace('&', "&&");
+        auto* crossword = qobject_cast<TTrelmoMDIChild*>(child.data());
+        const QString shown = crossword ? crossword->shownTitle() : child->windowTitle();
+        const QString title = QString(shown).replace('&', "&&");
         auto* action = windowMenu->addAction(QString("&%1 %2").arg(i + 1).arg(title));
         action->setCheckable(true);
         action->setChecked(child == client_->currentSubWindow());

@@ -43,8 +43,12 @@ TTrelmoWindow::TTrelmoWindow(const WindowServices& services, QWidget* parent)
         initialScrollRange(services.settings.defaultWidth, services.settings.defaultHeight);
     setScrollRange(range.column, range.row);
     // The document counts as changed exactly while the stack is away from the saved state.
-    connect(undoStack_, &QUndoStack::indexChanged, this,
-            [this] { view.doc.modified = !undoStack_->isClean(); });
+    const auto followStack = [this] {
+        view.doc.modified = !undoStack_->isClean();
+        emit modifiedChanged(view.doc.modified);
+    };
+    connect(undoStack_, &QUndoStack::indexChanged, this, followStack);
+    connect(undoStack_, &QUndoStack::cleanChanged, this, followStack);
 }
 
 TTrelmoWindow::~TTrelmoWindow() {

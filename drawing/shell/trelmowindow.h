@@ -111,6 +111,8 @@ public:
 
 signals:
     void titleChanged();
+    // After each change of the undo stack, with the document's `modified`.
+    void modifiedChanged(bool modified);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

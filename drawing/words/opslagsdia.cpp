@@ -73,6 +73,14 @@ opslagsdia::opslagsdia(WordReview& review, SymBase* base, CollectFileNames& name
         row.collect1 = named(new QCheckBox(this), "check", ids[3]);
         row.collect2 = named(new QCheckBox(this), "check", ids[4]);
         row.position = named(new QLabel(this), "text", ids[5]);
+        // A row without a word keeps its place, so the scroll bar beside the rows keeps its
+        // length on the last page.
+        for (QWidget* w : std::initializer_list<QWidget*>{row.word, row.relations, row.collect1,
+                                                          row.collect2, row.position}) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
         // The marks go into the word the row shows, so scrolling keeps them.
         connect(row.hidden, &QCheckBox::toggled, this,
                 [this, r](bool on) { review_.setSelected(r, on); });

@@ -76,8 +76,9 @@ Answer escapeAnswer(Buttons buttons) {
 
 Answer QtMessages::show(std::string_view text, std::string_view caption, Icon icon,
                         Buttons buttons) {
-    QMessageBox box(qtIcon(icon), qtFromCp1252(caption), qtFromCp1252(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    // A title bar shows one line; the text keeps its own breaks.
+    QMessageBox box(qtIcon(icon), qtFromCp1252(captionAsTitle(caption)), qtFromCp1252(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     const auto rows = buttonRows(buttons);
     QMessageBox::StandardButtons all;
     for (const auto& row : rows) all |= row.button;

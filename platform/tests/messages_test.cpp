@@ -65,5 +65,26 @@ TEST(Messages, StandardErrorShowsCaptionThenTextInUtf8) {
     EXPECT_EQ(second, Answer::No);
 }
 
+TEST(Messages, CaptionsShowOnOneLineInTheTitle) {
+    const struct {
+        const char* caption;
+        const char* title;
+    } cases[] = {
+        {"Unknown string in Kpoint\nShall be either BOGSTAV (letter) og LEDEORD (clue)\nError in "
+         "kzt-filen ?",
+         "Unknown string in Kpoint Shall be either BOGSTAV (letter) og LEDEORD (clue) Error in "
+         "kzt-filen ?"},
+        {"First\r\n\r\nSecond", "First Second"},
+        {"Ends here \r\n", "Ends here"},
+        {"\n  Starts here", "Starts here"},
+        {"Before \n\t after", "Before after"},
+        {"A\tB", "A B"},
+        {"Save before termination ?", "Save before termination ?"},
+        {"\r\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(captionAsTitle(c.caption), c.title) << c.caption;
+}
+
 }  // namespace
 }  // namespace platform

@@ -6,9 +6,14 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -197,9 +202,69 @@ TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
     QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
     EXPECT_EQ(editor.editor().working().textView(), "AB");
     EXPECT_EQ(redInStrips(), 0);
-    edit->setText("A VERY LONG LINE OF CLUE TEXT");
+    // Text and an arrow running out of the square are cut at its edge: beside it there is
+    // nothing but the dialog's colour and the marks.
+    edit->setText("A VERY LONG LINE OF CLUE TEXT|B|C|D|E|F|G|H|>");
     QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
     EXPECT_GT(redInStrips(), 0);
+    const QImage& image = editor.previewImage();
+    const QRgb dialog = editor.palette().color(QPalette::Window).rgb();
+    int strays = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x >= size || y >= size) && image.pixel(x, y) != dialog &&
+                image.pixel(x, y) != qRgb(220, 0, 0))
+                ++strays;
+    EXPECT_EQ(strays, 0);
+}
+
+// The clue field is upper-case input however the text comes in: typed, pasted by key or by
+// the context menu, or dropped. What the clue held when opened keeps its letters.
+TEST_F(EditorWindow, PastedAndDroppedTextGoesInAsCapitals) {
+    document::Samling grid(1, 1);
+    grid.at(1, 1).MakeClue("old");
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    auto* edit = control<QLineEdit>(editor, 109);
+    ASSERT_EQ(edit->text(), "old");
+    edit->setCursorPosition(3);
+    QTest::keyClicks(edit, "a");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("b\u00e6\u00f8\u00e5\nc"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString::fromUtf8("oldAB\u00c6\u00d8\u00c5 C"))
+        << "a line break of the clipboard becomes a space";
+
+    QGuiApplication::clipboard()->setText("menu");
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith("&Paste")) paste = a;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+    });
+    edit->setCursorPosition(0);
+    QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(2, 2),
+                              edit->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(edit, &context);
+    EXPECT_TRUE(edit->text().startsWith("MENUold")) << edit->text().toStdString();
+
+    QMimeData dropped;
+    dropped.setText("drop");
+    QDragEnterEvent enter(QPoint(edit->width() - 2, edit->height() / 2), Qt::CopyAction, &dropped,
+                          Qt::LeftButton, {});
+    QApplication::sendEvent(edit, &enter);
+    QDropEvent drop(QPointF(edit->width() - 2, edit->height() / 2), Qt::CopyAction, &dropped,
+                    Qt::LeftButton, {});
+    QApplication::sendEvent(edit, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(edit->text().endsWith("DROP")) << edit->text().toStdString();
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(editor.result(), QDialog::Accepted) << "Return is no text";
+    EXPECT_EQ(editor.trans().textView().substr(0, 7), "MENUold");
 }
 
 TEST_F(EditorWindow, SearchShowsTheEntryOfTheWordTypedOrOfAnAnswerWord) {
@@ -226,6 +291,16 @@ TEST_F(EditorWindow, SearchShowsTheEntryOfTheWordTypedOrOfAnAnswerWord) {
         EXPECT_EQ(control<QPlainTextEdit>(editor, 125)->toPlainText(), "Barks.\nLoudly.");
         list->setCurrentRow(0);
         EXPECT_EQ(box->text(), "VOVSE") << "a synonym chosen goes into the box";
+
+        // A double click puts the synonym into the clue at the caret.
+        auto* clue = control<QLineEdit>(editor, 109);
+        clue->setText("A  B");
+        clue->setCursorPosition(2);
+        // A real double click: a click, then the second press, which comes as the double click.
+        const QPoint item = list->visualItemRect(list->item(1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+        EXPECT_EQ(clue->text(), QString::fromUtf8("A K\u00d8TER B"));
 
         // The answer word across, unknown to the base: the lists empty, the word shown.
         QTest::mouseClick(control<QPushButton>(editor, 108), Qt::LeftButton);

@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -31,6 +33,7 @@
 #include <set>
 #include <thread>
 
+#include "drawing/clue/tlededialog.h"
 #include "drawing/document/kztfile.h"
 #include "drawing/output/appprinter.h"
 #include "drawing/render/drawsettings.h"
@@ -186,7 +189,7 @@ TEST_F(Windows, MenuBarHoldsTheSevenMenusWithTheirSeparators) {
     const QList<QAction*> menus = frame().menuBar()->actions();
     ASSERT_EQ(menus.size(), 7);
     EXPECT_EQ(menus[0]->text(), "&File");
-    EXPECT_EQ(menus[1]->text(), "&Edit");
+    EXPECT_EQ(menus[1]->text(), "E&dit");
     EXPECT_EQ(menus[6]->text(), "&Help");
     QStringList edit;
     for (QAction* a : menus[1]->menu()->actions()) {
@@ -495,6 +498,43 @@ TEST_F(Windows, KeysTypeAndMoveInTheActiveWindow) {
     EXPECT_EQ(grid.at(3, 2).Letter(), ' ');  // typed downwards, then cleared by Backspace
     EXPECT_EQ(w->view.cursorRow, 2);
     EXPECT_EQ(w->editing.typeDown, 1);
+}
+
+// The usual file keys reach their commands, and the title marks a crossword with unsaved
+// changes until it is saved or the change is undone.
+TEST_F(Windows, FileKeysGiveTheirCommandsAndTheTitleMarksUnsavedChanges) {
+    QApplication::setActiveWindow(&frame());
+    const auto press = [](QKeyCombination key) {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    };
+    press(Qt::CTRL | Qt::Key_N);
+    ASSERT_EQ(titles(), std::vector<std::string>{"Document - 1"});
+    auto* child = static_cast<TTrelmoMDIChild*>(client()->currentSubWindow());
+    EXPECT_FALSE(child->isWindowModified());
+    QTest::keyClicks(active(), "a");
+    EXPECT_TRUE(child->isWindowModified());
+    EXPECT_EQ(child->shownTitle().toStdString(), "Document - 1*");
+    press(Qt::CTRL | Qt::Key_Z);
+    EXPECT_FALSE(child->isWindowModified());
+    QTest::keyClicks(active(), "b");
+
+    script.fileAnswers = {file("a[*].kzt"), file("copy.kzt")};
+    press(Qt::CTRL | Qt::Key_S);
+    EXPECT_TRUE(fs::exists(file("a[*].kzt")));
+    EXPECT_FALSE(child->isWindowModified());
+    EXPECT_EQ(child->shownTitle().toStdString(), file("a[*].kzt")) << "a path's [*] shows as it is";
+    QTest::keyClicks(active(), "c");
+    EXPECT_EQ(child->shownTitle().toStdString(), file("a[*].kzt") + "*");
+    press(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    EXPECT_EQ(active()->title(), file("copy.kzt"));
+    EXPECT_FALSE(child->isWindowModified());
+
+    script.fileAnswers = {std::nullopt};
+    press(Qt::CTRL | Qt::Key_O);
+    EXPECT_EQ(script.fileDialogs, 3);
+    press(Qt::CTRL | Qt::Key_W);
+    QApplication::processEvents();
+    EXPECT_TRUE(titles().empty());
 }
 
 // Tab is no reason to take the keyboard from the grid: typing goes on in the same window.
@@ -900,10 +940,19 @@ TEST_F(Windows, DialogsAreWideEnoughForTheirTitles) {
     }
     whenDialogShows(measure);
     platform::showMessage("Error to open registry code 2", "DisplayKeyData()");
-    ASSERT_EQ(shown.size(), 5u);
+    // A caption on several lines shows on one in the title; the text keeps its lines.
+    QString boxText;
+    whenDialogShows([&](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) boxText = box->text();
+        measure(dialog);
+    });
+    platform::showMessage(">>X<<\nstrlen 1", "Unknown string in Kpoint\nShall be either\nError ?");
+    ASSERT_EQ(shown.size(), 6u);
     for (const auto& [title, width] : shown) {
         EXPECT_GE(width, platform::widthForTitle(title)) << title.toStdString();
     }
+    EXPECT_EQ(shown[5].first.toStdString(), "Unknown string in Kpoint Shall be either Error ?");
+    EXPECT_EQ(boxText.toStdString(), ">>X<<\nstrlen 1");
 }
 
 TEST_F(Windows, SaveSetupWritesTheActiveWindowsSqueezeOrOneHundred) {
@@ -943,6 +992,31 @@ TEST_F(Windows, HelpModeTurnsTheNextCommandIntoHelp) {
     EXPECT_FALSE(app->help()->helpMode());
     frame().dispatch(cmd::HelpContents);
     EXPECT_EQ(viewer->currentAnchor(), HelpViewer::kContents);
+}
+
+// F1 pressed in the clue editor, delivered as the window system delivers it (to the dialog's
+// window first), applies the layout of F1 and leaves the help shut; outside the editor F1 is
+// the help again.
+TEST_F(Windows, F1InTheClueEditorIsTheLayoutKeyAndElsewhereTheHelp) {
+    frame().dispatch(cmd::New);
+    bool applied = false;
+    QTimer::singleShot(0, [&applied] {
+        auto* editor = qobject_cast<clue::TLedeDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->findChild<QPushButton*>("control112")->click();  // Bigger
+        ASSERT_NE(editor->editor().working().lineHeight[1], 38.0);
+        QTest::keyClick(editor->windowHandle(), Qt::Key_F1);
+        applied = editor->editor().working().lineHeight[1] == 38.0;
+        editor->reject();
+    });
+    QTest::keyClick(active(), Qt::Key_Return);
+    EXPECT_TRUE(applied) << "slot 0 gives every line 38 percent";
+    EXPECT_EQ(shownHelp(), nullptr);
+
+    QApplication::setActiveWindow(&frame());
+    QTest::keyClick(frame().windowHandle(), Qt::Key_F1);
+    ASSERT_NE(shownHelp(), nullptr);
+    EXPECT_EQ(shownHelp()->currentAnchor(), HelpViewer::kDefaultTopic);
 }
 
 // Started from another folder, the program finds its help file beside itself; the help

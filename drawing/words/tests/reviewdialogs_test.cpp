@@ -64,6 +64,25 @@ TEST_F(ReviewDialog, TenRowsWithTheirIdsAndPagesOfTen) {
             << "row " << r + 1;
 }
 
+// Paging to the last page, where most rows are empty, leaves the scroll bar as it was: the
+// same range and the same length beside the rows.
+TEST_F(ReviewDialog, ScrollBarKeepsItsRangeAndLengthOnTheLastPage) {
+    dialog.show();
+    QApplication::processEvents();
+    auto* scroll = control<QScrollBar>(dialog, "scroll", 108);
+    const QRect before = scroll->geometry();
+    for (int page = 0; page < 3; ++page) {
+        scroll->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QApplication::processEvents();
+        EXPECT_EQ(scroll->maximum(), 23) << "page " << page + 2;
+        EXPECT_EQ(scroll->geometry(), before) << "page " << page + 2;
+    }
+    scroll->setValue(20);
+    QApplication::processEvents();
+    EXPECT_EQ(footer(), "Words 21 to 23 of 23");
+    EXPECT_EQ(scroll->geometry(), before);
+}
+
 TEST_F(ReviewDialog, MarksSurviveScrollingAndHelpShowsItsText) {
     control<QCheckBox>(dialog, "check", 105)->click();  // row 2, collect1
     auto* scroll = control<QScrollBar>(dialog, "scroll", 108);
