@@ -1,5 +1,6 @@
 #include "qimagedib.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -43,13 +44,13 @@ ColourDibOfImage::ColourDibOfImage(const QImage& image, int dotsPerInch)
 const unsigned char* ColourDibOfImage::row(int dibRow) {
     const auto* pixels =
         reinterpret_cast<const QRgb*>(image_.constScanLine(image_.height() - 1 - dibRow));
+    // Blue, green, red and 0 in that order is the little-endian 0x00RRGGBB: the toolkit's own
+    // pixel with its top byte cleared.
+    const int width = image_.width();
     unsigned char* out = row_.data();
-    for (int x = 0; x < image_.width(); ++x, out += 4) {
-        const QRgb p = pixels[x];
-        out[0] = static_cast<unsigned char>(qBlue(p));
-        out[1] = static_cast<unsigned char>(qGreen(p));
-        out[2] = static_cast<unsigned char>(qRed(p));
-        out[3] = 0;
+    for (int x = 0; x < width; ++x, out += 4) {
+        const quint32 bgr0 = qToLittleEndian<quint32>(pixels[x] & 0x00FFFFFFu);
+        std::memcpy(out, &bgr0, 4);
     }
     return row_.data();
 }

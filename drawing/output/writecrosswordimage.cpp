@@ -9,6 +9,7 @@
 #include "bmpfile.h"
 #include "drawing/render/paintgrid.h"
 #include "drawing/render/qt/qtsurface.h"
+#include "largeimage.h"
 #include "paintimage.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
@@ -76,7 +77,7 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
     QImage image;
     if (paintWidth > 0 && export_.height > 0 && imageSizeAllowed({paintWidth, export_.height}) &&
         render::GridExtent(view, clientHeight).width > 0)
-        image = QImage(paintWidth, export_.height, QImage::Format_RGB32);
+        image = newRgb32Image(paintWidth, export_.height);
     if (image.isNull()) {
         platform::showMessage(kCannotCreate, "Creation error");
         return WriteResult::Refused;
