@@ -1,8 +1,10 @@
 // The CMYK TIFF writer beside libtiff writing the same pixels as uncompressed separated CMYK
 // (the counter `writer_per_libtiff` is their ratio), and the whole export of a 50 x 50
-// crossword at 10000 x 10000 CMYK beside writing that many bytes alone (`export_per_write`).
+// crossword at 10000 x 10000 CMYK beside writing that many bytes alone (`export_per_write`), and
+// beside writing and flushing them to the disk as the export does (`export_per_synced_write`).
 #include <benchmark/benchmark.h>
 #include <tiffio.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -98,13 +100,19 @@ void BM_LibtiffCmyk(benchmark::State& state) {
 }
 BENCHMARK(BM_LibtiffCmyk)->Unit(benchmark::kMillisecond);
 
-// The same number of bytes written from one row buffer: what the disk alone takes.
-double writeBytesAlone() {
+// The same number of bytes written from one row buffer: what the disk alone takes. `synced`
+// also flushes them to the disk before closing, as the export does before its file replaces
+// the old one.
+double writeBytesAlone(bool synced) {
     const auto start = Clock::now();
     std::FILE* file = std::fopen(kPath.c_str(), "wb");
     std::vector<unsigned char> row(10000 * 4, 0x55);
     std::fwrite(row.data(), 1, 170, file);
     for (int y = 0; y < 10000; ++y) std::fwrite(row.data(), 1, row.size(), file);
+    if (synced) {
+        std::fflush(file);
+        ::fsync(::fileno(file));
+    }
     std::fclose(file);
     return secondsSince(start);
 }
@@ -118,17 +126,19 @@ void BM_WholeExport10000Cmyk(benchmark::State& state) {
     exportSettings.colourMode = output::kColours;
     output::ImageExportOptions options;
     options.useClipboard = false;
-    double exportSeconds = 0, writeSeconds = 0;
+    double exportSeconds = 0, writeSeconds = 0, syncedSeconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
         output::WriteCrosswordImage(view, 600, settings, exportSettings, kPath, options);
         exportSeconds += secondsSince(start);
         state.PauseTiming();
-        writeSeconds += writeBytesAlone();
+        writeSeconds += writeBytesAlone(false);
+        syncedSeconds += writeBytesAlone(true);
         state.ResumeTiming();
     }
     std::remove(kPath.c_str());
     state.counters["export_per_write"] = exportSeconds / writeSeconds;
+    state.counters["export_per_synced_write"] = exportSeconds / syncedSeconds;
 }
 BENCHMARK(BM_WholeExport10000Cmyk)->Unit(benchmark::kMillisecond)->Iterations(2);
 
