@@ -19,7 +19,7 @@ QImage newRgb32Image(int width, int height) {
     const std::size_t bytesPerLine = static_cast<std::size_t>(width) * 4;
     const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(height);
     // Small pictures gain nothing from whole huge pages.
-    if (bytes < 8 * kHugePage) return QImage(width, height, QImage::Format_RGB32);
+    if (bytes < 2 * kHugePage) return QImage(width, height, QImage::Format_RGB32);
     const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
     void* memory = std::aligned_alloc(kHugePage, rounded);
     if (!memory) return {};
