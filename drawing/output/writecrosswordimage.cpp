@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "bmpfile.h"
 #include "drawing/render/paintgrid.h"
@@ -40,13 +41,19 @@ void paintStretched(QImage& image, const render::CrosswordView& window, int clie
     render::PaintGrid(view, settings, surface, clientHeight, render::CursorMark::Hidden);
 }
 
+constexpr std::size_t kStreamBufferBytes = 256 * 1024;
+
 // Written in full to a file beside `path` that replaces it only when complete: a failed write
 // leaves the old file (or none) and no part of the new one.
 WriteResult writeFile(const std::string& path, const ExportSettings& export_, DibSource& dib,
                       const RowProgress& progress) {
+    // The writers hand over a row or less at a time: a large buffer makes that a few write
+    // calls per file, not one per 4 KiB. Made first, so that it outlives the stream.
+    std::vector<char> buffer(kStreamBufferBytes);
     platform::ReplacingFile replacing(path);
     std::FILE* file = replacing.stream();
     if (!file) return WriteResult::Failed;
+    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
     WriteResult result;
     if (export_.format == ImageFormat::Bmp)
         result = writeBmp(file, dib, progress);
