@@ -14,10 +14,14 @@ StderrMessages& stderrService() {
 }
 
 MessageService* current = nullptr;
+thread_local MessageService* currentOfThread = nullptr;
 
 }  // namespace
 
-MessageService& messages() { return current ? *current : stderrService(); }
+MessageService& messages() {
+    if (currentOfThread) return *currentOfThread;
+    return current ? *current : stderrService();
+}
 
 void setMessageService(MessageService* service) { current = service; }
 
@@ -84,5 +88,12 @@ std::string captionAsTitle(std::string_view caption) {
     }
     return title;
 }
+
+ScopedThreadMessageService::ScopedThreadMessageService(MessageService& service)
+    : previous_(currentOfThread) {
+    currentOfThread = &service;
+}
+
+ScopedThreadMessageService::~ScopedThreadMessageService() { currentOfThread = previous_; }
 
 }  // namespace platform

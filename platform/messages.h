@@ -19,7 +19,8 @@ public:
                         Buttons buttons) = 0;
 };
 
-// The service in use; standard error until a program or test installs another.
+// The service in use: this thread's own if one is installed (ScopedThreadMessageService), else
+// the program's; standard error until a program or test installs another.
 MessageService& messages();
 // Installs `service` (not owned; must outlive its use). nullptr restores standard error.
 void setMessageService(MessageService* service);
@@ -67,6 +68,19 @@ public:
     ~ScopedMessageService();
     ScopedMessageService(const ScopedMessageService&) = delete;
     ScopedMessageService& operator=(const ScopedMessageService&) = delete;
+
+private:
+    MessageService* previous_;
+};
+
+// Installs `service` for the calling thread only, for the lifetime of the guard: work done on
+// another thread keeps its boxes to show them later, in order, on the user-interface thread.
+class ScopedThreadMessageService {
+public:
+    explicit ScopedThreadMessageService(MessageService& service);
+    ~ScopedThreadMessageService();
+    ScopedThreadMessageService(const ScopedThreadMessageService&) = delete;
+    ScopedThreadMessageService& operator=(const ScopedThreadMessageService&) = delete;
 
 private:
     MessageService* previous_;

@@ -2,6 +2,7 @@
 // them, without the dialogs; a progress line per file on standard error.
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -93,9 +94,13 @@ int runSeries(int argc, char** argv) {
             imageSettingsFor(args.image, view, format.value_or(output::OutputFormat::Tiff));
         return true;
     };
-    steps.writeImage = [&](const std::string& name) {
-        return output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings, name,
-                                           options) == output::WriteResult::Written;
+    // Every core makes images: each gets a copy of the crossword just loaded and of the
+    // settings, so the next file may load meanwhile.
+    steps.imageJob = [&](const std::string& name) -> std::function<bool()> {
+        return [view = view, &settings, exportSettings, options, name] {
+            return output::WriteCrosswordImage(view, kBatchClientHeight, settings, exportSettings,
+                                               name, options) == output::WriteResult::Written;
+        };
     };
     const output::SeriesResult result = output::runSeries(args, steps);
     if (result.outcome != output::SeriesOutcome::Finished) return kExitRefused;

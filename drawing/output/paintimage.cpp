@@ -5,6 +5,7 @@
 
 #include "drawing/render/paintgrid.h"
 #include "drawing/render/qt/qtsurface.h"
+#include "largeimage.h"
 
 namespace output {
 
@@ -23,7 +24,7 @@ QImage paintToImage(const render::CrosswordView& view, const render::DrawSetting
                     int clientHeight, render::CursorMark cursor) {
     const ImageSize size = paintedImageSize(view, clientHeight);
     if (!imageSizeAllowed(size)) return {};
-    QImage image(static_cast<int>(size.width), static_cast<int>(size.height), QImage::Format_RGB32);
+    QImage image = newRgb32Image(static_cast<int>(size.width), static_cast<int>(size.height));
     if (image.isNull()) return image;
     image.fill(Qt::white);
     {

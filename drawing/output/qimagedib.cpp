@@ -1,5 +1,6 @@
 #include "qimagedib.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -24,13 +25,14 @@ constexpr int kSolidBlack = 64;
 constexpr int kSolidWhite = 192;
 constexpr int kBayer4[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-bool isDark(QRgb pixel, int x, int y) {
-    const int luminance1000 = qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114;
-    // The threshold runs through the tones between, one step of the matrix each.
-    const int step = kBayer4[y % 4][x % 4];
-    const int threshold1000 =
-        kSolidBlack * 1000 + (kSolidWhite - kSolidBlack) * 1000 * (2 * step + 1) / 32;
-    return luminance1000 < threshold1000;
+int luminance1000(QRgb pixel) {
+    return qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114;
+}
+
+// The threshold runs through the tones between, one step of the matrix each: darker than it
+// is black.
+int darkBelow1000(int step) {
+    return kSolidBlack * 1000 + (kSolidWhite - kSolidBlack) * 1000 * (2 * step + 1) / 32;
 }
 
 }  // namespace
@@ -43,13 +45,13 @@ ColourDibOfImage::ColourDibOfImage(const QImage& image, int dotsPerInch)
 const unsigned char* ColourDibOfImage::row(int dibRow) {
     const auto* pixels =
         reinterpret_cast<const QRgb*>(image_.constScanLine(image_.height() - 1 - dibRow));
+    // Blue, green, red and 0 in that order is the little-endian 0x00RRGGBB: the toolkit's own
+    // pixel with its top byte cleared.
+    const int width = image_.width();
     unsigned char* out = row_.data();
-    for (int x = 0; x < image_.width(); ++x, out += 4) {
-        const QRgb p = pixels[x];
-        out[0] = static_cast<unsigned char>(qBlue(p));
-        out[1] = static_cast<unsigned char>(qGreen(p));
-        out[2] = static_cast<unsigned char>(qRed(p));
-        out[3] = 0;
+    for (int x = 0; x < width; ++x, out += 4) {
+        const quint32 bgr0 = qToLittleEndian<quint32>(pixels[x] & 0x00FFFFFFu);
+        std::memcpy(out, &bgr0, 4);
     }
     return row_.data();
 }
@@ -61,12 +63,20 @@ MonoDibOfImage::MonoDibOfImage(const QImage& image, int dotsPerInch)
 }
 
 const unsigned char* MonoDibOfImage::row(int dibRow) {
-    const auto* pixels =
-        reinterpret_cast<const QRgb*>(image_.constScanLine(image_.height() - 1 - dibRow));
     const int y = image_.height() - 1 - dibRow;
+    const auto* pixels = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+    int darkBelow[4];
+    for (int i = 0; i < 4; ++i) darkBelow[i] = darkBelow1000(kBayer4[y % 4][i]);
     std::fill(row_.begin(), row_.end(), 0);
-    for (int x = 0; x < image_.width(); ++x)
-        if (!isDark(pixels[x], x, y)) row_[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    // Runs of one colour share their luminance.
+    const int width = image_.width();
+    QRgb last = 0;
+    int luminance = luminance1000(last);
+    for (int x = 0; x < width; ++x) {
+        if (pixels[x] != last) luminance = luminance1000(last = pixels[x]);
+        if (luminance >= darkBelow[x % 4])
+            row_[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    }
     return row_.data();
 }
 

@@ -6,7 +6,9 @@
 #include "platform/paths.h"
 #include "seriesfiles.h"
 #include "seriesnumbering.h"
+#include "seriespipeline.h"
 #include "seriestexts.h"
+#include "workerpool.h"
 
 namespace output {
 
@@ -31,6 +33,78 @@ std::vector<SeriesFile> matchingFiles(const std::string& pattern,
         if (passesRange(number, from, to)) files.push_back({std::move(path), number});
     }
     return files;
+}
+
+// Before the first image: the output pattern must name files, and the settings are asked.
+// False stops the series (outcome set).
+bool readyForImages(const SeriesRequest& request, const SeriesSteps& steps,
+                    const std::optional<NumberPlace>& outputPlace, SeriesResult& result) {
+    if (request.outputPattern.size() < 3) {
+        platform::showMessage(kSeriesNoOutputPath, kSeriesNoOutputPathCaption,
+                              platform::Icon::Stop);
+        result.outcome = SeriesOutcome::Refused;
+        return false;
+    }
+    if (!outputPlace)
+        platform::showMessage(kSeriesOneImageOnly, kSeriesOneImageOnlyCaption,
+                              platform::Icon::Exclamation);
+    return steps.askImageSettings();
+}
+
+void outputOneByOne(const SeriesRequest& request, const SeriesSteps& steps,
+                    const std::vector<SeriesFile>& files, SeriesResult& result) {
+    const std::optional<NumberPlace> outputPlace = findNumberPlace(request.outputPattern);
+    bool settingsAsked = false;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const SeriesFile& file = files[i];
+        if (steps.progress && !steps.progress(static_cast<int>(i + 1), result.matching, file.path))
+            return;
+        if (!steps.load(file.path)) {
+            ++result.failed;
+            continue;
+        }
+        if (request.printer) {
+            ++(steps.print && steps.print() ? result.done : result.failed);
+            continue;
+        }
+        if (!settingsAsked) {
+            if (!readyForImages(request, steps, outputPlace, result)) return;
+            settingsAsked = true;
+        }
+        const std::string name = outputName(request.outputPattern, outputPlace, file.number);
+        const bool written = steps.writeImage ? steps.writeImage(name) : steps.imageJob(name)();
+        ++(written ? result.done : result.failed);
+        if (!outputPlace) break;
+    }
+    result.outcome = SeriesOutcome::Finished;
+}
+
+// The same with the images made on other threads, told in turns.
+void outputInTurns(const SeriesRequest& request, const SeriesSteps& steps,
+                   const std::vector<SeriesFile>& files, SeriesResult& result) {
+    const std::optional<NumberPlace> outputPlace = findNumberPlace(request.outputPattern);
+    SeriesPipeline turns(workerThreads(steps.threads), steps.progress, result);
+    bool settingsAsked = false;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const SeriesFile& file = files[i];
+        turns.tellFinished();
+        if (turns.stopped()) return;
+        turns.beginFile(static_cast<int>(i + 1), result.matching, file.path);
+        if (!steps.load(file.path)) {
+            turns.endFile({});
+            continue;
+        }
+        if (!settingsAsked) {
+            // Asked in the open: everything before it told first.
+            turns.tellAll();
+            if (turns.stopped() || !readyForImages(request, steps, outputPlace, result)) return;
+            turns.resumeFile();
+            settingsAsked = true;
+        }
+        turns.endFile(steps.imageJob(outputName(request.outputPattern, outputPlace, file.number)));
+        if (!outputPlace) break;
+    }
+    result.outcome = SeriesOutcome::Finished;
 }
 
 }  // namespace
@@ -65,38 +139,10 @@ SeriesResult runSeries(const SeriesRequest& request, const SeriesSteps& steps) {
     }
     if (steps.beforeFirstLoad && !steps.beforeFirstLoad()) return result;
 
-    const std::optional<NumberPlace> outputPlace = findNumberPlace(request.outputPattern);
-    bool settingsAsked = false;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const SeriesFile& file = files[i];
-        if (steps.progress && !steps.progress(static_cast<int>(i + 1), result.matching, file.path))
-            return result;
-        if (!steps.load(file.path)) {
-            ++result.failed;
-            continue;
-        }
-        if (request.printer) {
-            ++(steps.print && steps.print() ? result.done : result.failed);
-            continue;
-        }
-        if (!settingsAsked) {
-            if (request.outputPattern.size() < 3) {
-                platform::showMessage(kSeriesNoOutputPath, kSeriesNoOutputPathCaption,
-                                      platform::Icon::Stop);
-                result.outcome = SeriesOutcome::Refused;
-                return result;
-            }
-            if (!outputPlace)
-                platform::showMessage(kSeriesOneImageOnly, kSeriesOneImageOnlyCaption,
-                                      platform::Icon::Exclamation);
-            if (!steps.askImageSettings()) return result;
-            settingsAsked = true;
-        }
-        const std::string name = outputName(request.outputPattern, outputPlace, file.number);
-        ++(steps.writeImage(name) ? result.done : result.failed);
-        if (!outputPlace) break;
-    }
-    result.outcome = SeriesOutcome::Finished;
+    if (steps.imageJob && !request.printer && workerThreads(steps.threads) > 1)
+        outputInTurns(request, steps, files, result);
+    else
+        outputOneByOne(request, steps, files, result);
     return result;
 }
 

@@ -27,6 +27,12 @@ struct SeriesSteps {
     std::function<bool()> askImageSettings;
     // Writes the loaded crossword to `name`; true when written (failures told by the writer).
     std::function<bool(const std::string& name)> writeImage;
+    // In writeImage's place, images made on other threads: returns, made on this thread from
+    // the crossword now loaded, the work that writes it to `name` (true when written), safe to
+    // run on another thread at the same time as others.
+    std::function<std::function<bool()>(const std::string& name)> imageJob;
+    // The threads imageJob's work runs on; 0: one per core.
+    int threads = 0;
     // Printer output of the loaded crossword; true when printed.
     std::function<bool()> print;
 };
@@ -47,7 +53,10 @@ struct SeriesResult {
 
 // Runs the series. Messages go through the message service. A file that cannot be loaded is
 // skipped (the crossword before it is not output again in its place); the image settings are
-// asked at the first crossword loaded.
+// asked at the first crossword loaded. With imageJob (image output), the next files load while
+// the images are made; each file's `progress` and messages are told on this thread once its
+// image is done, in the files' order, so they come as one file at a time would tell them, and
+// a false from `progress` stops the series after the files already begun.
 SeriesResult runSeries(const SeriesRequest& request, const SeriesSteps& steps);
 
 }  // namespace output

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "dibrefusal.h"
@@ -58,6 +59,30 @@ bool stronglyOneColour(int b, int g, int r, Cmyk& out) {
     }
     return false;
 }
+
+constexpr std::size_t kWriteChunkBytes = 256 * 1024;
+
+// A crossword has few colours in long runs: the ink of the last pixel converted serves the
+// pixels equal to it, whole four bytes compared at once.
+class InkOfLastPixel {
+public:
+    void convert(const unsigned char* pixel, unsigned char* ink) {
+        std::uint32_t bytes;
+        std::memcpy(&bytes, pixel, 4);
+        if (bytes != pixel_ || !known_) {
+            const Cmyk cmyk = pixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
+            ink_ = {cmyk.c, cmyk.m, cmyk.y, cmyk.k};
+            pixel_ = bytes;
+            known_ = true;
+        }
+        std::memcpy(ink, ink_.data(), 4);
+    }
+
+private:
+    std::uint32_t pixel_ = 0;
+    std::array<unsigned char, 4> ink_{};
+    bool known_ = false;
+};
 
 }  // namespace
 
@@ -118,19 +143,23 @@ WriteResult writeCmykTiff(std::FILE* file, int width, int height, DibSource& dib
                        static_cast<std::uint32_t>(dotsPerInch));
     if (std::fwrite(header.data(), 1, header.size(), file) != header.size())
         return WriteResult::Failed;
-    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 4);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* pixel = dib.row(dibHeight - 1 - y);
-        unsigned char* ink = row.data();
-        for (int x = 0; x < width; ++x, pixel += 4, ink += 4) {
-            const Cmyk cmyk = pixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
-            ink[0] = cmyk.c;
-            ink[1] = cmyk.m;
-            ink[2] = cmyk.y;
-            ink[3] = cmyk.k;
+    // Rows go out a few at a time: one write call per row cost more than converting it.
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const int rowsPerWrite = static_cast<int>(
+        std::clamp<std::size_t>(kWriteChunkBytes / std::max<std::size_t>(rowBytes, 1), 1, 64));
+    std::vector<unsigned char> rows(rowBytes * static_cast<std::size_t>(rowsPerWrite));
+    InkOfLastPixel ink;
+    for (int first = 0; first < height; first += rowsPerWrite) {
+        const int count = std::min(rowsPerWrite, height - first);
+        unsigned char* out = rows.data();
+        for (int y = first; y < first + count; ++y) {
+            const unsigned char* pixels = dib.row(dibHeight - 1 - y);
+            for (int x = 0; x < width; ++x, pixels += 4, out += 4) ink.convert(pixels, out);
         }
-        if (std::fwrite(row.data(), 1, row.size(), file) != row.size()) return WriteResult::Failed;
-        if (progress) progress(y + 1, height);
+        const std::size_t bytes = rowBytes * static_cast<std::size_t>(count);
+        if (std::fwrite(rows.data(), 1, bytes, file) != bytes) return WriteResult::Failed;
+        if (progress)
+            for (int y = first; y < first + count; ++y) progress(y + 1, height);
     }
     return WriteResult::Written;
 }

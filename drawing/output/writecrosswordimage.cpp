@@ -5,10 +5,12 @@
 #include <QPainter>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "bmpfile.h"
 #include "drawing/render/paintgrid.h"
 #include "drawing/render/qt/qtsurface.h"
+#include "largeimage.h"
 #include "paintimage.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
@@ -39,13 +41,19 @@ void paintStretched(QImage& image, const render::CrosswordView& window, int clie
     render::PaintGrid(view, settings, surface, clientHeight, render::CursorMark::Hidden);
 }
 
+constexpr std::size_t kStreamBufferBytes = 256 * 1024;
+
 // Written in full to a file beside `path` that replaces it only when complete: a failed write
 // leaves the old file (or none) and no part of the new one.
 WriteResult writeFile(const std::string& path, const ExportSettings& export_, DibSource& dib,
                       const RowProgress& progress) {
+    // The writers hand over a row or less at a time: a large buffer makes that a few write
+    // calls per file, not one per 4 KiB. Made first, so that it outlives the stream.
+    std::vector<char> buffer(kStreamBufferBytes);
     platform::ReplacingFile replacing(path);
     std::FILE* file = replacing.stream();
     if (!file) return WriteResult::Failed;
+    std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
     WriteResult result;
     if (export_.format == OutputFormat::Bmp)
         result = writeBmp(file, dib, progress);
@@ -76,7 +84,7 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
     QImage image;
     if (paintWidth > 0 && export_.height > 0 && imageSizeAllowed({paintWidth, export_.height}) &&
         render::GridExtent(view, clientHeight).width > 0)
-        image = QImage(paintWidth, export_.height, QImage::Format_RGB32);
+        image = newRgb32Image(paintWidth, export_.height);
     if (image.isNull()) {
         platform::showMessage(kCannotCreate, "Creation error");
         return WriteResult::Refused;

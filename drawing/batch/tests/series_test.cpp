@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "drawing/batch/tests/batchcommandtest.h"
+#include "drawing/document/kztfile.h"
 #include "drawing/output/seriestexts.h"
 
 namespace batch {
@@ -91,6 +93,49 @@ TEST_F(Series, SaysWhyNothingWasWritten) {
     EXPECT_NE(said.find("--dpi: the value has to be in between 10 and 9999, not 10000"),
               std::string::npos);
     EXPECT_NE(said.find("--width: 'wide' is not a whole number"), std::string::npos);
+}
+
+// A series made on every core writes each crossword as its own export does, byte for byte, in
+// colour and in black and white: crosswords of different sizes and clues (a mix-up of the
+// crossword an image is made from shows), more of them than there are threads.
+TEST_F(Series, ImagesEqualTheSingleExportsOfTheSameFiles) {
+    for (int n = 4; n <= 9; ++n) {
+        document::Crossword doc(n + 4, n + 2);
+        for (int c = 1; c <= n + 4; ++c)
+            for (int r = 1; r <= n + 2; ++r)
+                if ((c * n + r) % 3 == 0)
+                    doc.grid.at(c, r) =
+                        document::KPoint(n % 2 ? "Frugt|^|by" : "Stor|Farve", 20, 0, 100, 0);
+        ASSERT_EQ(document::Save(doc, path(("k" + std::to_string(n) + ".kzt").c_str())),
+                  document::SaveResult::Saved);
+    }
+    const auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    for (const char* colour : {"--colour", ""}) {
+        std::vector<std::string> series = {
+            path("k+.kzt"), path("s+.tif"), "--from",   "4",  "--to", "9",
+            "--width",      "301",          "--height", "207"};
+        if (*colour) series.push_back(colour);
+        ASSERT_EQ(run(series), 0);
+        for (int n = 4; n <= 9; ++n) {
+            const std::string name = std::to_string(n);
+            std::vector<std::string> single = {"--export",
+                                               path(("k" + name + ".kzt").c_str()),
+                                               path(("e" + name + ".tif").c_str()),
+                                               "--width",
+                                               "301",
+                                               "--height",
+                                               "207"};
+            if (*colour) single.push_back(colour);
+            ASSERT_EQ(runProgram(single), 0);
+            const std::string image = bytes(dir_ / ("s" + name + ".tif"));
+            EXPECT_GT(image.size(), 1000u);
+            EXPECT_EQ(image, bytes(dir_ / ("e" + name + ".tif"))) << "crossword " << n << colour;
+        }
+    }
+    EXPECT_TRUE(recorder_.shown.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "drawing/output/largeimage.h"
 #include "drawing/output/tests/testapplication.h"
 
 namespace output {
@@ -31,6 +32,25 @@ TEST_F(PaintImageTest, PaintToImageHoldsTheWholeGrid) {
     view.zoom = 1e300;
     EXPECT_FALSE(imageSizeAllowed(paintedImageSize(view, 600)));
     EXPECT_TRUE(paintToImage(view, settings, 600, render::CursorMark::Shown).isNull());
+}
+
+// A large image lives in memory of its own: copies share it until written to and it is freed
+// once, after the last of them (the sanitizers see a double or early free).
+TEST_F(PaintImageTest, LargeImageMemoryOutlivesTheOriginalAndDetachesOnWrite) {
+    QImage copy;
+    {
+        QImage image = newRgb32Image(2100, 2100);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(image.bytesPerLine(), 2100 * 4);
+        image.fill(Qt::white);
+        copy = image;
+        image.setPixel(5, 5, qRgb(1, 2, 3));
+        EXPECT_EQ(copy.pixel(5, 5) & 0xFFFFFF, 0xFFFFFFu) << "the copy keeps the old pixel";
+    }
+    copy.setPixel(2099, 2099, qRgb(0, 0, 0));
+    EXPECT_EQ(copy.pixel(2099, 2099) & 0xFFFFFF, 0u);
+    EXPECT_TRUE(newRgb32Image(0, 10).isNull());
 }
 
 TEST_F(PaintImageTest, ExtremeLayoutValuesPaintThroughTheSurface) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "drawing/output/seriesfiles.h"
 #include "drawing/output/seriesnumbering.h"
@@ -210,6 +213,63 @@ TEST_F(SeriesRun, StopsBeforeReplacingOrBetweenFiles) {
     EXPECT_EQ(run(1, 3).outcome, SeriesOutcome::Cancelled);
     EXPECT_EQ(progress, (std::vector<std::string>{"1/3", "2/3"}));
     EXPECT_EQ(written_.size(), 1u);
+}
+
+// Images made on other threads: whatever order they finish in (here the earlier files take
+// longer), each file's progress, load messages and image messages come in the files' order,
+// exactly as one at a time, and so do the results.
+TEST_F(SeriesRun, ImagesOnOtherThreadsTellEverythingInTheOneAtATimeOrder) {
+    bad_ = "kr003.kzt";
+    std::vector<std::string> told;
+    struct Log : platform::MessageService {
+        std::vector<std::string>* told;
+        platform::Answer show(std::string_view text, std::string_view, platform::Icon,
+                              platform::Buttons) override {
+            told->push_back(std::string(text));
+            return platform::Answer::Ok;
+        }
+    } log;
+    log.told = &told;
+    const platform::ScopedMessageService logging(log);
+    steps_.progress = [&](int index, int, const std::string&) {
+        told.push_back("file " + std::to_string(index));
+        return true;
+    };
+    const auto load = steps_.load;
+    steps_.load = [&, load](const std::string& path) {
+        const bool loaded = load(path);
+        if (!loaded) platform::showMessage("cannot load " + loads_.back(), "Error");
+        return loaded;
+    };
+    steps_.writeImage = nullptr;
+    steps_.imageJob = [&](const std::string& name) -> std::function<bool()> {
+        const int number = std::stoi(fs::path(name).filename().string().substr(3, 2));
+        return [name, number] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5 * (8 - number)));
+            platform::showMessage("wrote " + fs::path(name).filename().string(), "Export");
+            return number != 5;  // the fifth image fails
+        };
+    };
+
+    steps_.threads = 1;
+    const SeriesResult oneByOne = run(1, 7);
+    const std::vector<std::string> expected = told;
+    told.clear();
+    for (const int threads : {2, 3}) {
+        steps_.threads = threads;
+        const SeriesResult inTurns = run(1, 7);
+        EXPECT_EQ(told, expected) << threads << " threads";
+        EXPECT_EQ(inTurns.outcome, SeriesOutcome::Finished);
+        EXPECT_EQ(inTurns.done, oneByOne.done);
+        EXPECT_EQ(inTurns.failed, oneByOne.failed);
+        told.clear();
+    }
+    EXPECT_EQ(oneByOne.done, 5);
+    EXPECT_EQ(oneByOne.failed, 2);
+    ASSERT_GE(expected.size(), 4u);
+    EXPECT_EQ(expected[0], "file 1");
+    EXPECT_EQ(expected[1], "wrote out01.tif");
+    EXPECT_EQ(expected[5], "cannot load kr003.kzt");
 }
 
 }  // namespace

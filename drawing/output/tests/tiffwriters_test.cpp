@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -118,6 +119,45 @@ TEST_F(TiffWriterTest, CmykFileHasTheTemplateAndTopRowFirst) {
     EXPECT_EQ(at32(bytes, 170), 0xFF000000u) << "top-left pixel black: K only";
     EXPECT_EQ(at32(bytes, 170 + 4000), 0u) << "second row white";
     EXPECT_TRUE(recorder_.shown.empty());
+}
+
+// Runs of equal pixels share one conversion: a run that goes on past a row's end, colours one
+// step apart in a single byte and rows written a batch at a time (150 rows of 1000 pixels: more
+// than one batch, the last one short) must still give every pixel its own ink, rows top first,
+// progress told once per row.
+TEST_F(TiffWriterTest, CmykRunsAndRowBatchesGiveEachPixelItsOwnInk) {
+    constexpr int kWidth = 1000, kHeight = 150;
+    const unsigned char kPalette[][4] = {
+        {0, 0, 0, 0}, {100, 150, 200, 0}, {255, 255, 255, 0}, {101, 150, 200, 0}, {0, 0, 255, 0}};
+    MemoryDib dib(kWidth, kHeight, 32);
+    for (int y = 0; y < kHeight; ++y) {
+        unsigned char* row = dib.mutableRow(y);
+        for (int x = 0; x < kWidth; ++x) {
+            // Runs of 7 pixels, numbered across rows, so runs wrap from one row into the next.
+            const auto& colour = kPalette[((y * kWidth + x) / 7 + y % 3) % 5];
+            std::copy(colour, colour + 4, row + 4 * x);
+        }
+    }
+    std::vector<int> told;
+    ASSERT_EQ(writeCmykTiff(file_, kWidth, kHeight, dib, 300,
+                            [&](int done, int total) {
+                                EXPECT_EQ(total, kHeight);
+                                told.push_back(done);
+                            }),
+              WriteResult::Written);
+    const auto bytes = readAll(file_);
+    ASSERT_EQ(bytes.size(), 170u + kWidth * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y) {
+        const unsigned char* pixel = dib.row(kHeight - 1 - y);
+        for (int x = 0; x < kWidth; ++x, pixel += 4) {
+            const Cmyk expected = pixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
+            const std::size_t at = 170 + (static_cast<std::size_t>(y) * kWidth + x) * 4;
+            const Cmyk written{bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]};
+            ASSERT_EQ(written, expected) << "row " << y << ", column " << x;
+        }
+    }
+    ASSERT_EQ(told.size(), static_cast<std::size_t>(kHeight));
+    for (int y = 0; y < kHeight; ++y) EXPECT_EQ(told[y], y + 1);
 }
 
 TEST_F(TiffWriterTest, CmykTemplateHoldsItsStoredValuesUntilPatched) {

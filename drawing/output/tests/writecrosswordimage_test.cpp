@@ -154,6 +154,29 @@ TEST(MonoDib, BlackStaysBlackWhiteStaysWhiteAndGreyIsDithered) {
     EXPECT_EQ(blackIn(2, 32, 64), 0);
 }
 
+// Every pixel against the dithering rule: luminance (thousandths) below 64 000 plus a step of
+// the 4 x 4 matrix is black. Runs of one tone crossing the matrix' columns, tones changing
+// mid-run, rows in all four phases, a width that is no multiple of 8.
+TEST(MonoDib, EachPixelFollowsTheMatrixWhateverRunItIsIn) {
+    constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    QImage image(37, 9, QImage::Format_RGB32);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 37; ++x) {
+            const int tone = 40 + ((x / 5 + y) * 23) % 180;
+            image.setPixel(x, y, qRgb(tone, (tone + 7) % 256, tone / 2));
+        }
+    MonoDibOfImage dib(image, 300);
+    for (int y = 0; y < 9; ++y) {
+        const unsigned char* row = dib.row(8 - y);
+        for (int x = 0; x < 37; ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int luminance = qRed(p) * 299 + qGreen(p) * 587 + qBlue(p) * 114;
+            const bool black = luminance < 64000 + 128000 * (2 * kBayer[y % 4][x % 4] + 1) / 32;
+            EXPECT_EQ((row[x / 8] & (0x80 >> (x % 8))) == 0, black) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(WriteCrosswordImageTest, ABitmapBeyondTheLimitIsRefusedWithTheCreationMessage) {
     exportSettings_.width = 100000;
     exportSettings_.height = 100000;

@@ -1,5 +1,6 @@
 #include "qtsurface.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintEngine>
@@ -7,6 +8,7 @@
 #include <QPen>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -119,8 +121,15 @@ int QtSurface::Font::advance(const QString& text) {
 }
 
 std::shared_ptr<QtSurface::Font> QtSurface::fontFor(const FontDescription& description) {
-    // Leaked on purpose: fonts must not outlive the application object at exit.
-    static auto* cache = new std::map<std::string, std::shared_ptr<Font>>;
+    // One cache per thread: a font and its shaped texts are the toolkit's reentrant classes, not
+    // to be shared between threads painting at once (a series exports on several). The
+    // user-interface thread's is leaked on purpose: fonts must not outlive the application
+    // object at exit. Another thread's goes with the thread, which ends before that.
+    using Cache = std::map<std::string, std::shared_ptr<Font>>;
+    static auto* const uiCache = new Cache;
+    thread_local Cache threadCache;
+    const QCoreApplication* app = QCoreApplication::instance();
+    Cache* const cache = !app || QThread::currentThread() == app->thread() ? uiCache : &threadCache;
     const std::string key = fontKey(description);
     if (auto found = cache->find(key); found != cache->end()) return found->second;
     if (cache->size() >= kFontCacheLimit) cache->clear();
