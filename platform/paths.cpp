@@ -175,8 +175,8 @@ std::string canonicalPath(const std::string& path) {
     if (!p.has_filename()) p = p.parent_path();  // "/a/b/" names the folder b
     if (p == p.root_path()) return "/";
     // A folder is resolved in full; a file only up to its folder.
-    const fs::path resolved =
-        folder ? fs::weakly_canonical(p, ec) : fs::weakly_canonical(p.parent_path(), ec) / p.filename();
+    const fs::path resolved = folder ? fs::weakly_canonical(p, ec)
+                                     : fs::weakly_canonical(p.parent_path(), ec) / p.filename();
     if (ec) return path;
     std::string out = resolved.string();
     if (folder && out != "/") out += '/';

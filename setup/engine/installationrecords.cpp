@@ -27,8 +27,8 @@ std::vector<Record> records() {
     for (const auto& name : all->subkeys()) {
         auto k = all->open(name);
         if (!k) continue;
-        found.push_back({name, k->readString("Folder").value_or(""),
-                         k->readDword("Sequence").value_or(0)});
+        found.push_back(
+            {name, k->readString("Folder").value_or(""), k->readDword("Sequence").value_or(0)});
     }
     return found;
 }
@@ -79,7 +79,8 @@ InstallationRecord::InstallationRecord(const std::string& productFolder) {
     }
     record_ = recordKey(*name);
     writeRegistryString(Hive::LocalMachine, record_, "Folder", productFolder);
-    writeRegistryDword(Hive::LocalMachine, record_, "Sequence", static_cast<std::int32_t>(latest + 1));
+    writeRegistryDword(Hive::LocalMachine, record_, "Sequence",
+                       static_cast<std::int32_t>(latest + 1));
 }
 
 KeyPath InstallationRecord::copyOf(Hive hive, const KeyPath& key) const {
@@ -104,9 +105,9 @@ void InstallationRecord::writeDword(Hive hive, const KeyPath& key, const std::st
 bool restoreMostRecentInstallation(const std::string& productFolder) {
     std::optional<Record> latest;
     for (const auto& r : records()) {
-        const bool gone = sameFolder(r.folder, productFolder) ||
-                          !platform::pathExists(platform::withTrailingSeparator(r.folder, '/') +
-                                                "UnInst.inf");
+        const bool gone =
+            sameFolder(r.folder, productFolder) ||
+            !platform::pathExists(platform::withTrailingSeparator(r.folder, '/') + "UnInst.inf");
         if (gone)
             deleteRegistryTree(Hive::LocalMachine, recordKey(r.name));
         else if (!latest || r.sequence > latest->sequence)
@@ -116,8 +117,8 @@ bool restoreMostRecentInstallation(const std::string& productFolder) {
         deleteRegistryTree(Hive::LocalMachine, kRecords);
         return false;
     }
-    auto record = platform::RegistryKey(Hive::LocalMachine).open(
-        "SOFTWARE\\CrossWord Fennix\\Installations\\" + latest->name);
+    auto record = platform::RegistryKey(Hive::LocalMachine)
+                      .open("SOFTWARE\\CrossWord Fennix\\Installations\\" + latest->name);
     if (!record) return true;
     for (const Hive hive : {Hive::ClassesRoot, Hive::LocalMachine, Hive::CurrentUser})
         if (auto copy = record->open(platform::hiveName(hive))) writeBack(*copy, hive, {});

@@ -54,8 +54,7 @@ bool belongsToInstallation(const std::string& path, const std::string& productFo
         platform::canonicalPath(platform::withTrailingSeparator(productFolder, '/'));
     const std::string below = platform::canonicalPath(platform::withTrailingSeparator(path, '/'));
     if (below == folder) return true;
-    if (below.size() <= folder.size() || below.compare(0, folder.size(), folder) != 0)
-        return false;
+    if (below.size() <= folder.size() || below.compare(0, folder.size(), folder) != 0) return false;
     for (size_t at = below.find('/', folder.size()); at != std::string::npos;
          at = below.find('/', at + 1))
         if (platform::pathExists(below.substr(0, at + 1) + "UnInst.inf")) return false;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// True when `path` names `productFolder` (symbolic links resolved) or something inside it that belongs
-// to that installation: a folder below it holding an "UnInst.inf" of its own is another
+// True when `path` names `productFolder` (symbolic links resolved) or something inside it that
+// belongs to that installation: a folder below it holding an "UnInst.inf" of its own is another
 // installation's (one made with an empty folder name can hold others).
 bool belongsToInstallation(const std::string& path, const std::string& productFolder);
 

@@ -70,9 +70,8 @@ TEST_F(Uninstall, PathsThroughSymbolicLinksAreTheSameInstallation) {
 
     // The real uninstaller, started through the link as the uninstall entry names it.
     std::string err;
-    EXPECT_EQ(runCommand("'" + hklm(kUninstallEntry, "UninstallString") + "'", dir / "err.txt",
-                         &err),
-              0)
+    EXPECT_EQ(
+        runCommand("'" + hklm(kUninstallEntry, "UninstallString") + "'", dir / "err.txt", &err), 0)
         << err;
     EXPECT_FALSE(exists(resolved));
     EXPECT_FALSE(exists(group));
@@ -179,8 +178,8 @@ TEST_F(Uninstall, RemainsOfAStoppedCopyAndFoldersMadeAboveTheProductGo) {
     product = choices.destinationBase + choices.productFolder + "/";
     ASSERT_EQ(install(), InstallResult::Completed);
     // A setup killed while copying leaves its temporary copies.
-    for (const char* part : {"Draw/Vartel.exe.setup-part", "Bmps/A/4.bmp.setup-part",
-                             "UnInst.exe.setup-part"})
+    for (const char* part :
+         {"Draw/Vartel.exe.setup-part", "Bmps/A/4.bmp.setup-part", "UnInst.exe.setup-part"})
         writeFile(product + part, "half");
     writeFile(dir / "new/mine.setup-part", "the user's, in a folder made by setup");
 
