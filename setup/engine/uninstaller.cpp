@@ -117,16 +117,14 @@ public:
         const std::set<std::string> typePaths{platform::canonicalPath(type.mimePackage),
                                               platform::canonicalPath(type.typeIcon),
                                               platform::canonicalPath(type.programIcon)};
-        // A log that names nothing this program may remove belongs to another place: removing
-        // its own log and program would only leave an installation no one can remove.
-        const bool anyTrusted =
-            std::any_of(files.begin(), files.end(),
-                        [&](const std::string& path) {
-                            return inDesktopRoots(path) || typePaths.count(path) ||
-                                   inside(path, folder_);
-                        }) ||
-            std::any_of(folders.begin(), folders.end(),
-                        [&](const std::string& path) { return folderTrusted(path); });
+        // A log that names nothing in this folder is another place's (or names it in another
+        // form): removing its own log and program would only leave an installation no one can
+        // remove. Every installation logs at least its uninstaller here.
+        const auto here = [&](const std::string& path) {
+            return path == folder_ || inside(path, folder_);
+        };
+        const bool anyTrusted = std::any_of(files.begin(), files.end(), here) ||
+                                std::any_of(folders.begin(), folders.end(), here);
         if (!anyTrusted) {
             report_.refused = true;
             return report_;

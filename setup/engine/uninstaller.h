@@ -15,8 +15,8 @@ struct UninstallReport {
     int foldersRemoved = 0;
     int filesKept = 0;  // listed but not removable, outside the installation's places, or
                         // taken over by another installation
-    // Nothing the log lists lies where the uninstaller may remove it (a log of another place):
-    // nothing at all was removed, the log and the uninstaller included.
+    // Nothing the log lists lies in the product folder (a log of another place): nothing at
+    // all was removed, the log and the uninstaller included.
     bool refused = false;
 };
 
