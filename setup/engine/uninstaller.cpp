@@ -123,9 +123,9 @@ public:
         const auto here = [&](const std::string& path) {
             return path == folder_ || inside(path, folder_);
         };
-        const bool anyTrusted = std::any_of(files.begin(), files.end(), here) ||
-                                std::any_of(folders.begin(), folders.end(), here);
-        if (!anyTrusted) {
+        const bool namesThisFolder = std::any_of(files.begin(), files.end(), here) ||
+                                     std::any_of(folders.begin(), folders.end(), here);
+        if (!namesThisFolder) {
             report_.refused = true;
             return report_;
         }
