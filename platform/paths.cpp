@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -162,6 +163,24 @@ std::string nativePath(std::string_view path) {
         if (end < path.size()) out += '/';
         start = end + 1;
     }
+    return out;
+}
+
+std::string canonicalPath(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return path;
+    const bool folder = path.back() == '/';
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(path), ec).lexically_normal();
+    if (ec) return path;
+    if (!p.has_filename()) p = p.parent_path();  // "/a/b/" names the folder b
+    if (p == p.root_path()) return "/";
+    // A folder is resolved in full; a file only up to its folder.
+    const fs::path resolved = folder ? fs::weakly_canonical(p, ec)
+                                     : fs::weakly_canonical(p.parent_path(), ec) / p.filename();
+    if (ec) return path;
+    std::string out = resolved.string();
+    if (folder && out != "/") out += '/';
     return out;
 }
 

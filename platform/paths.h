@@ -1,8 +1,8 @@
 #pragma once
 // Path text helpers. The suite's own paths are Windows paths ("c:\Crossword\Bmps\",
 // ".\Trelmo.ini"); on Linux the same code runs with '/'. So every text helper takes the
-// separator as a parameter and never touches the file system. Only findFileNoCase and the
-// XDG helpers look at the real system (with '/').
+// separator as a parameter and never touches the file system. Only findFileNoCase,
+// canonicalPath and the XDG helpers look at the real system (with '/').
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +61,12 @@ std::optional<std::string> findPathNoCase(const std::string& path);
 // from the system (a home folder "jörg" listed from the disk) are UTF-8 and stay as they are;
 // "R\xE4tsel Fennix" from the build's texts or typed on a page becomes "Rätsel Fennix".
 std::string nativePath(std::string_view path);
+
+// A native path in the one form two spellings of the same place share: absolute, its folders'
+// symbolic links resolved and "." and ".." gone (missing parts are kept as written). A path
+// ending in '/' names a folder and is resolved in full (the '/' stays); in any other path the
+// last component is not resolved, so a link to a file is named, not what it points to.
+std::string canonicalPath(const std::string& path);
 
 // $XDG_CONFIG_HOME, else $HOME/.config (the variable counts only when absolute).
 std::string xdgConfigHome();

@@ -137,6 +137,26 @@ TEST_F(PathsOnDisk, RelativeLookupUsesTheCurrentFolder) {
     EXPECT_EQ(nested, "./Help/VARTEL.chm");
 }
 
+TEST_F(PathsOnDisk, CanonicalPathsResolveTheFoldersLinks) {
+    namespace fs = std::filesystem;
+    const std::string real = fs::weakly_canonical(dir_).string();
+    fs::create_directory_symlink(dir_ + "/Help", dir_ + "/link");
+    fs::create_symlink(dir_ + "/TRELMO.INI", dir_ + "/ini-link");
+    const struct {
+        std::string path, canonical;
+    } cases[] = {
+        {dir_ + "/link/VARTEL.chm", real + "/Help/VARTEL.chm"},
+        {dir_ + "/link/", real + "/Help/"},  // a folder: resolved in full
+        {dir_ + "/link", real + "/link"},    // a file name: the link itself
+        {dir_ + "/ini-link", real + "/ini-link"},
+        {dir_ + "/link/../Help/./missing/more/", real + "/Help/missing/more/"},
+        {dir_ + "/link/missing.chm", real + "/Help/missing.chm"},
+        {"/", "/"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(canonicalPath(c.path), c.canonical) << c.path;
+}
+
 TEST(Paths, XdgFolders) {
     setenv("HOME", "/home/ole", 1);
     setenv("XDG_CONFIG_HOME", "/cfg", 1);

@@ -72,10 +72,19 @@ InstallResult InstallEngine::run() {
         install();
     } catch (const Stop&) {
         result = InstallResult::Stopped;
+        removeEmptyGroupFolders();
     }
     view_.setBusy(false);
     log_.close();
     return result;
+}
+
+void InstallEngine::removeEmptyGroupFolders() {
+    // Innermost first; a folder that got an entry stays, the uninstaller takes it.
+    for (auto it = groupFolders_.rbegin(); it != groupFolders_.rend(); ++it) {
+        std::error_code ec;
+        if (fs::is_empty(*it, ec) && !ec) fs::remove(*it, ec);
+    }
 }
 
 void InstallEngine::advance(int steps) {
@@ -140,7 +149,8 @@ void InstallEngine::install() {
     const auto productFolders = makePath(folders_.product);
     log_.open(folders_.product + "UnInst.inf");
     for (const auto& folder : productFolders) log_.append(folder);
-    makeLoggedPath(folders_.programGroup, &log_);
+    groupFolders_ = makePath(folders_.programGroup);
+    for (const auto& folder : groupFolders_) log_.append(folder);
 
     engineCopy(folders_.sourceRoot + "UnInst.exe", folders_.product + "UnInst.exe");
     registration.installFonts();

@@ -2,6 +2,7 @@
 // The installation: the whole copying run of the copying page, from the checks before
 // copying to the uninstall entry, in one pass on the calling thread.
 #include <string>
+#include <vector>
 
 #include "setup/common/setupchoices.h"
 #include "setup/engine/copyingview.h"
@@ -56,6 +57,9 @@ private:
     [[noreturn]] void stopWithCopyFailure(const std::string& source, const std::string& target);
     std::string onMedium(const std::string& path) const;
     void advance(int steps);
+    // After a stop: the group folders this run made and nothing went into (a read-only or
+    // full destination stops before any entry is written, maybe with no log to name them).
+    void removeEmptyGroupFolders();
 
     wizard::SetupChoices& choices_;
     CopyingView& view_;
@@ -63,6 +67,7 @@ private:
     wizard::LanguageCode ui_;
     InstallFolders folders_;
     UninstallLog log_;
+    std::vector<std::string> groupFolders_;  // made by this run, outermost first
     bool ran_ = false;
     bool wordListApproved_ = false;
     bool dictionaryApproved_[6] = {};

@@ -8,6 +8,7 @@
 #include "setup/engine/desktopentry.h"
 #include "setup/engine/filecopy.h"
 #include "setup/engine/filetype.h"
+#include "setup/engine/fontcache.h"
 #include "setup/engine/language.h"
 #include "setup/engine/manifest.h"
 #include "setup/engine/registrystore.h"
@@ -38,9 +39,9 @@ std::string fileOf(Group group, Role role, LanguageCode language) {
 }  // namespace
 
 void Registration::writeMediumLocation() {
-    writeRegistryString(Hive::LocalMachine, suiteKey("CDROM", "Install"), "Path",
+    record_.writeString(Hive::LocalMachine, suiteKey("CDROM", "Install"), "Path",
                         folders_.sourceRoot);
-    writeRegistryString(Hive::LocalMachine, suiteKey("CDROM", "Install"), "VersionDate",
+    record_.writeString(Hive::LocalMachine, suiteKey("CDROM", "Install"), "VersionDate",
                         "2003-01-05");
 }
 
@@ -56,7 +57,7 @@ void Registration::installFonts() {
     for (const auto& font : fonts)
         copyFile(folders_.fonts + font.file, fontsFolder + font.file, nullptr, true);
     // The fonts are usable at once only when fontconfig has looked at the folder again.
-    platform::processes().run({"fc-cache", {"-f", fontsFolder}});
+    refreshFontCache(fontsFolder);
     const std::vector<std::string> fontsKey{"SOFTWARE", "Microsoft", "Windows", "CurrentVersion",
                                             "Fonts"};
     for (const auto& font : fonts)
@@ -123,23 +124,23 @@ void Registration::solverShortcut() {
 }
 
 void Registration::solverValues() {
-    writeRegistryString(Hive::LocalMachine, suiteKey("Quenzor", "InstallDir"), "Path",
+    record_.writeString(Hive::LocalMachine, suiteKey("Quenzor", "InstallDir"), "Path",
                         folders_.sourceRoot);
     const auto language = suiteKey("Quenzor", "Language");
-    writeRegistryDword(Hive::LocalMachine, language, "MainLanguage", choices_.solverMainLanguage);
-    writeRegistryDword(Hive::LocalMachine, language, "HelpLanguage", choices_.solverHelpLanguage);
-    writeRegistryDword(Hive::LocalMachine, language, "DictionaryLanguage",
+    record_.writeDword(Hive::LocalMachine, language, "MainLanguage", choices_.solverMainLanguage);
+    record_.writeDword(Hive::LocalMachine, language, "HelpLanguage", choices_.solverHelpLanguage);
+    record_.writeDword(Hive::LocalMachine, language, "DictionaryLanguage",
                        choices_.solverDictionaryLanguage);
-    writeRegistryString(Hive::LocalMachine, suiteKey("Quenzor", "Quickstart"), "ShowQuickStart",
+    record_.writeString(Hive::LocalMachine, suiteKey("Quenzor", "Quickstart"), "ShowQuickStart",
                         "Yes");
-    writeRegistryDword(Hive::LocalMachine, suiteKey("Quenzor", "Dictionary"), "DictionaryNo",
+    record_.writeDword(Hive::LocalMachine, suiteKey("Quenzor", "Dictionary"), "DictionaryNo",
                        byLanguage(ui_, 3, 1, 5, 4));
 }
 
 void Registration::uninstallInformation() {
     const auto key = suiteKey("Quenzor", "UnInstallInfo");
-    writeRegistryString(Hive::LocalMachine, key, "InstalledTo", folders_.product);
-    writeRegistryString(Hive::LocalMachine, key, "FolderLocation", folders_.programGroup);
+    record_.writeString(Hive::LocalMachine, key, "InstalledTo", folders_.product);
+    record_.writeString(Hive::LocalMachine, key, "FolderLocation", folders_.programGroup);
 }
 
 namespace {
@@ -159,8 +160,8 @@ GeneratorValues generatorValues(const InstallFolders& f, LanguageCode lang) {
 
 void Registration::generatorKeys() {
     const auto v = generatorValues(folders_, choices_.generatorLanguage);
-    auto write = [](const char* subkey, const std::string& value) {
-        writeRegistryString(Hive::ClassesRoot, {"W7.Application", subkey}, "", value);
+    auto write = [this](const char* subkey, const std::string& value) {
+        record_.writeString(Hive::ClassesRoot, {"W7.Application", subkey}, "", value);
     };
     write("Dictionary", v.dictionary);
     write("Skabelon", v.templates);
@@ -200,7 +201,7 @@ void Registration::crosswordFileType() {
 }
 
 void Registration::drawingKey() {
-    writeRegistryString(Hive::ClassesRoot, {"Trelmo.Application", "Tegninger"}, "",
+    record_.writeString(Hive::ClassesRoot, {"Trelmo.Application", "Tegninger"}, "",
                         folders_.registeredPictures);
 }
 
@@ -252,11 +253,11 @@ void Registration::settingsLines() {
 void Registration::uninstallEntry() {
     const std::vector<std::string> key{"SOFTWARE",       "Microsoft", "Windows",
                                        "CurrentVersion", "UnInstall", "CrossWord Fennix"};
-    writeRegistryString(
+    record_.writeString(
         Hive::LocalMachine, key, "DisplayName",
         byLanguage<const char*>(ui_, "Kryds og Tv\xE6rs programmer", "Kreuzwortr\xE4tselprogrammen",
                                 "Programas de Crucigramas", "Crossword programs"));
-    writeRegistryString(Hive::LocalMachine, key, "UninstallString",
+    record_.writeString(Hive::LocalMachine, key, "UninstallString",
                         folders_.product + "UnInst.exe");
 }
 

@@ -8,6 +8,7 @@
 
 #include "setup/common/setupchoices.h"
 #include "setup/engine/desktopentry.h"
+#include "setup/engine/installationrecords.h"
 #include "setup/engine/installfolders.h"
 #include "setup/engine/manifest.h"
 #include "setup/engine/uninstalllog.h"
@@ -19,7 +20,11 @@ public:
     // `log` may be null (nothing is logged) and must outlive the object.
     Registration(const wizard::SetupChoices& choices, const InstallFolders& folders,
                  wizard::LanguageCode uiLanguage, UninstallLog* log = nullptr)
-        : choices_(choices), folders_(folders), ui_(uiLanguage), log_(log) {}
+        : choices_(choices),
+          folders_(folders),
+          ui_(uiLanguage),
+          log_(log),
+          record_(folders.product) {}
 
     void writeMediumLocation();  // the "CDROM" values
     void installFonts();         // copy, make available, register
@@ -52,6 +57,9 @@ private:
     const InstallFolders& folders_;
     wizard::LanguageCode ui_;
     UninstallLog* log_;
+    // Every value is written through the installation's record, so that another installation
+    // removed later can give them back.
+    InstallationRecord record_;
 };
 
 }  // namespace engine

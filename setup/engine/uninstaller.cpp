@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "setup/common/systemlookups.h"
 #include "setup/engine/desktopentry.h"
 #include "setup/engine/filetype.h"
+#include "setup/engine/fontcache.h"
+#include "setup/engine/registrystore.h"
 #include "setup/engine/uninstalllog.h"
 #include "setup/engine/uninstallregistration.h"
 
@@ -83,29 +86,60 @@ void sortDeepestFirst(std::vector<std::string>& folders) {
     });
 }
 
+// The temporary files copyFile writes beside its targets ("<name>.setup-part"); a copy stopped
+// half way (a killed setup) leaves them behind, unlogged.
+bool isCopyRemainder(const fs::directory_entry& entry) {
+    std::error_code ec;
+    return entry.is_regular_file(ec) && entry.path().filename().string().ends_with(".setup-part");
+}
+
 class Uninstall {
 public:
-    explicit Uninstall(std::string folder)
-        : folder_(std::move(folder)),
-          applications_(platform::withTrailingSeparator(wizard::startMenuProgramsFolder(), '/')),
-          desktopRoots_{platform::xdgDataHome() + "/", platform::xdgConfigHome() + "/",
-                        applications_} {}
+    Uninstall(const std::string& folder, std::function<void()> afterEachRemoval)
+        : folder_(platform::canonicalPath(folder)),
+          applications_(platform::canonicalPath(
+              platform::withTrailingSeparator(wizard::startMenuProgramsFolder(), '/'))),
+          desktopRoots_{platform::canonicalPath(platform::xdgDataHome() + "/"),
+                        platform::canonicalPath(platform::xdgConfigHome() + "/"), applications_},
+          afterEachRemoval_(std::move(afterEachRemoval)) {}
 
     UninstallReport run() {
+        // Both sides in one form: the log names the folders as setup was given them (maybe
+        // through a symbolic link), while this program's own folder comes resolved.
         std::vector<std::string> files, folders;
         std::set<std::string> seen;
-        for (auto& line : UninstallLog::read(folder_ + "UnInst.inf")) {
-            if (!seen.insert(line).second) continue;
-            (line.back() == '/' ? folders : files).push_back(line);
+        for (const auto& line : UninstallLog::read(folder_ + "UnInst.inf")) {
+            const std::string path = platform::canonicalPath(line);
+            if (!seen.insert(path).second) continue;
+            (path.back() == '/' ? folders : files).push_back(path);
         }
-        std::vector<std::string> menus, typeFiles;
         const auto type = fileTypeFiles();
-        const std::set<std::string> typePaths{type.mimePackage, type.typeIcon, type.programIcon};
+        const std::set<std::string> typePaths{platform::canonicalPath(type.mimePackage),
+                                              platform::canonicalPath(type.typeIcon),
+                                              platform::canonicalPath(type.programIcon)};
+        // A log that names nothing in this folder is another place's (or names it in another
+        // form): removing its own log and program would only leave an installation no one can
+        // remove. Every installation logs at least its uninstaller here.
+        const auto here = [&](const std::string& path) {
+            return path == folder_ || inside(path, folder_);
+        };
+        const bool namesThisFolder = std::any_of(files.begin(), files.end(), here) ||
+                                     std::any_of(folders.begin(), folders.end(), here);
+        if (!namesThisFolder) {
+            report_.refused = true;
+            return report_;
+        }
+
+        std::vector<std::string> menus, typeFiles;
+        const std::string ownProgram = folder_ + "UnInst.exe";
+        bool ownProgramListed = false;
         // Desktop files first: a product folder chosen without a name (the home folder, say)
         // holds them too, and they may have been taken over by another installation.
         for (const auto& path : files) {
             const bool desktop = inDesktopRoots(path);
-            if (desktop && hasExtension(path, ".desktop"))
+            if (path == ownProgram)
+                ownProgramListed = true;  // goes last, so that a stopped run can be repeated
+            else if (desktop && hasExtension(path, ".desktop"))
                 removeEntryIfOurs(path);
             else if (desktop && (hasExtension(path, ".menu") || hasExtension(path, ".directory")))
                 menus.push_back(path);
@@ -126,14 +160,22 @@ public:
             else
                 removeFile(path);
         }
+        removeCopyRemainders(files, folders);
         removeRegistration(folder_);
-        std::error_code ec;
-        fs::remove(folder_ + "UnInst.inf", ec);
-        fs::remove(folder_ + "UnInst.exe", ec);
         folders.insert(folders.end(), groupFolders_.begin(), groupFolders_.end());
         removeFolders(folders);
         if (desktopChanged_)
             refreshDesktopDatabases(platform::withoutTrailingSeparator(applications_, '/'));
+        // The fonts stay, but the cache is brought up to date again.
+        refreshFontCache(fontsFolderLookup());
+
+        // Last the program and its log: until here a stopped run can simply be started again.
+        if (ownProgramListed)
+            removeFile(ownProgram);
+        else
+            remove(ownProgram);
+        remove(folder_ + "UnInst.inf");
+        removeFolders(folders);  // the product folder and those above it that were made for it
         return report_;
     }
 
@@ -144,9 +186,21 @@ private:
         return false;
     }
 
-    void removeFile(const std::string& path) {
+    // A logged folder may go when it is the product folder, lies inside it or in the desktop
+    // places, or was made above it for this installation (a destination that did not exist).
+    bool folderTrusted(const std::string& folder) const {
+        return folder == folder_ || inside(folder, folder_) || inside(folder_, folder) ||
+               inDesktopRoots(folder);
+    }
+
+    void remove(const std::string& path) {
         std::error_code ec;
         fs::remove(path, ec);
+        if (afterEachRemoval_) afterEachRemoval_();
+    }
+
+    void removeFile(const std::string& path) {
+        remove(path);
         if (exists(path)) {
             ++report_.filesKept;
             return;
@@ -183,16 +237,36 @@ private:
         }
     }
 
+    // Copies a killed setup left half done, in the folders the installation wrote into.
+    void removeCopyRemainders(const std::vector<std::string>& files,
+                              const std::vector<std::string>& folders) {
+        std::set<std::string> places{folder_};
+        for (const auto& path : files)
+            if (inside(path, folder_) || inDesktopRoots(path))
+                places.insert(platform::directoryPart(path, '/'));
+        for (const auto& folder : folders)
+            if (inside(folder, folder_) || inDesktopRoots(folder)) places.insert(folder);
+        for (const auto& place : places) {
+            std::vector<std::string> remainders;
+            std::error_code ec;
+            for (fs::directory_iterator it(place, ec), end; !ec && it != end; it.increment(ec))
+                if (isCopyRemainder(*it)) remainders.push_back(it->path().string());
+            for (const auto& path : remainders) removeFile(path);
+        }
+    }
+
     void removeFolders(std::vector<std::string> folders) {
         sortDeepestFirst(folders);
         folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
         for (const auto& folder : folders) {
-            if (!inside(folder, folder_) && folder != folder_ && !inDesktopRoots(folder)) continue;
+            if (!folderTrusted(folder)) continue;
             std::error_code ec;
             // Only an empty folder goes: what the user put into it keeps it.
             if (fs::is_directory(fs::symlink_status(folder, ec)) && fs::is_empty(folder, ec) &&
-                !ec && fs::remove(folder, ec))
+                !ec && fs::remove(folder, ec)) {
                 ++report_.foldersRemoved;
+                if (afterEachRemoval_) afterEachRemoval_();
+            }
         }
     }
 
@@ -200,14 +274,18 @@ private:
     std::string applications_;
     std::vector<std::string> desktopRoots_;
     std::vector<std::string> groupFolders_;
+    std::function<void()> afterEachRemoval_;
     UninstallReport report_;
     bool desktopChanged_ = false;
 };
 
 }  // namespace
 
-UninstallReport uninstallProduct(const std::string& productFolder) {
-    return Uninstall(platform::withTrailingSeparator(productFolder, '/')).run();
+UninstallReport uninstallProduct(const std::string& productFolder,
+                                 std::function<void()> afterEachRemoval) {
+    return Uninstall(platform::withTrailingSeparator(productFolder, '/'),
+                     std::move(afterEachRemoval))
+        .run();
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "setup/engine/uninstallregistration.h"
 
 #include "platform/fileio.h"
+#include "platform/paths.h"
 #include "platform/registry.h"
+#include "setup/engine/installationrecords.h"
 #include "setup/engine/registrystore.h"
 
 namespace engine {
@@ -46,14 +48,13 @@ bool anyInstallationRegistered() {
 }  // namespace
 
 bool belongsToInstallation(const std::string& path, const std::string& productFolder) {
-    const std::string& folder = productFolder;
-    if (folder.empty() || path.empty()) return false;
-    if (path == folder || path + '/' == folder) return true;
-    if (path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0 ||
-        path.find("/../") != std::string::npos)
-        return false;
-    std::string below = path;
-    if (below.back() != '/') below += '/';
+    if (productFolder.empty() || path.empty()) return false;
+    // Both sides resolved: either may have been written through a symbolic link.
+    const std::string folder =
+        platform::canonicalPath(platform::withTrailingSeparator(productFolder, '/'));
+    const std::string below = platform::canonicalPath(platform::withTrailingSeparator(path, '/'));
+    if (below == folder) return true;
+    if (below.size() <= folder.size() || below.compare(0, folder.size(), folder) != 0) return false;
     for (size_t at = below.find('/', folder.size()); at != std::string::npos;
          at = below.find('/', at + 1))
         if (platform::pathExists(below.substr(0, at + 1) + "UnInst.inf")) return false;
@@ -78,6 +79,8 @@ void removeRegistration(const std::string& folder) {
         readRegistryString(Hive::ClassesRoot, {".KZT"}, "") == "Trelmo.Document.1")
         deleteRegistryTree(Hive::ClassesRoot, {".KZT"});
 
+    // Another installation still there gets the shared values back as it wrote them.
+    if (restoreMostRecentInstallation(folder)) return;
     if (!anyInstallationRegistered()) {
         deleteRegistryTree(Hive::LocalMachine, kSuite);
         deleteRegistryTree(Hive::ClassesRoot, {"W7.Application"});

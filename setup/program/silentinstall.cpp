@@ -30,6 +30,11 @@ std::optional<SilentOptions> parseSilentOptions(const std::vector<std::string>& 
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--silent") continue;
+        if (a != "--type" && a != "--programs" && a != "--dest" && a != "--folder" &&
+            a != "--group") {
+            *error = "unknown option " + a;
+            return std::nullopt;
+        }
         if (i + 1 >= args.size()) {
             *error = "missing value after " + a;
             return std::nullopt;
@@ -66,11 +71,8 @@ std::optional<SilentOptions> parseSilentOptions(const std::vector<std::string>& 
             o.destination = v;
         } else if (a == "--folder") {
             o.folder = v;
-        } else if (a == "--group") {
+        } else {  // --group
             o.group = v;
-        } else {
-            *error = "unknown option " + a;
-            return std::nullopt;
         }
     }
     if (o.programs && o.type != wizard::SetupType::Custom) {

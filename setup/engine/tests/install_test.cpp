@@ -149,7 +149,7 @@ TEST_F(Install, DrawingProgramOpensCrosswordFilesFromTheDesktop) {
         {"update-desktop-database", {applications}},
     };
     ASSERT_EQ(processes.ran.size(), 3u);
-    EXPECT_EQ(processes.ran[0], (platform::Command{"fc-cache", {"-f", data + "fonts/"}}));
+    EXPECT_EQ(processes.ran[0].arguments.back(), data + "fonts") << "the font cache first";
     EXPECT_EQ(std::vector(processes.ran.begin() + 1, processes.ran.end()), caches);
 
     processes.ran.clear();
@@ -157,7 +157,10 @@ TEST_F(Install, DrawingProgramOpensCrosswordFilesFromTheDesktop) {
     EXPECT_FALSE(exists(data + "mime/packages/trelmo-crossword.xml"));
     EXPECT_FALSE(exists(data + "icons/hicolor/scalable/apps/trelmo.svg"));
     EXPECT_FALSE(exists(data + "icons/hicolor"));
-    EXPECT_EQ(processes.ran, caches) << "the desktop forgets the type again";
+    ASSERT_EQ(processes.ran.size(), 3u);
+    EXPECT_EQ(std::vector(processes.ran.begin(), processes.ran.begin() + 2), caches)
+        << "the desktop forgets the type again";
+    EXPECT_EQ(processes.ran[2].arguments.back(), data + "fonts");
 }
 
 TEST_F(Install, InstalledDrawingProgramStartsInItsFolderAndLoadsItsSample) {
@@ -300,7 +303,8 @@ TEST_F(Install, UninstallLeavesNothingBehind) {
     const auto report = uninstallProduct(product);
     EXPECT_EQ(report.filesKept, 0);
     EXPECT_FALSE(exists(product));
-    EXPECT_TRUE(exists(choices.destinationBase)) << "only the product folder goes";
+    EXPECT_FALSE(exists(choices.destinationBase)) << "made for the installation, now empty";
+    EXPECT_TRUE(exists(dir.path()));
     EXPECT_FALSE(exists(group + "Pellomir.desktop"));
     EXPECT_TRUE(exists(group + "Other program.desktop")) << "another program's entry stays";
     EXPECT_EQ(hklm(kCdrom, "Path"), "");

@@ -22,6 +22,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto report = engine::uninstallProduct(fs::absolute(folder).string());
+    if (report.refused) {
+        platform::showMessage("Nothing that \"UnInst.inf\" lists lies in " + folder.string() +
+                                  ". Nothing was removed.",
+                              "UnInst", platform::Icon::Stop);
+        return 1;
+    }
     std::printf("Removed %d files and %d folders", report.filesRemoved, report.foldersRemoved);
     if (report.filesKept) std::printf(", kept %d", report.filesKept);
     std::printf(".\n");

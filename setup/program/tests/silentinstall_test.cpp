@@ -33,6 +33,8 @@ TEST(SilentOptions, ParsesTheOptionsAndRefusesWhatItCannotUse) {
         EXPECT_FALSE(parseSilentOptions(bad, &error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }
+    EXPECT_FALSE(parseSilentOptions({"--silent", "extra"}, &error));
+    EXPECT_EQ(error, "unknown option extra") << "a word that takes no value is not an option";
 }
 
 class Silent : public ::testing::Test, public InstallFixture {

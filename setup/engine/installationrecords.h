@@ -1,0 +1,41 @@
+#pragma once
+// Several installations of the suite side by side share one set of registry values (the
+// uninstall information and entry, the medium's location, the program keys). So that removing
+// one of them does not take the others' values with it, every installation keeps a copy of the
+// values it wrote in a record of its own under the suite's key:
+//
+//   HKLM SOFTWARE\CrossWord Fennix\Installations\<n>    "Folder", "Sequence" (later is larger)
+//        ...\Installations\<n>\HKEY_CLASSES_ROOT\Trelmo.Application\Tegninger   @="..."
+//
+// When one is removed, the values of the most recent remaining installation are written back.
+#include <cstdint>
+#include <string>
+
+#include "setup/engine/registrystore.h"
+
+namespace engine {
+
+class InstallationRecord {
+public:
+    // The record of the installation into `productFolder`, made when missing (an installation
+    // into the same folder again reuses it) and marked as the most recent one.
+    explicit InstallationRecord(const std::string& productFolder);
+
+    // Writes the value and keeps its copy in the record.
+    void writeString(Hive hive, const KeyPath& key, const std::string& name,
+                     const std::string& value) const;
+    void writeDword(Hive hive, const KeyPath& key, const std::string& name,
+                    std::int32_t value) const;
+
+private:
+    KeyPath copyOf(Hive hive, const KeyPath& key) const;
+
+    KeyPath record_;
+};
+
+// Drops the record of `productFolder` and those of installations whose folder holds no
+// "UnInst.inf" any more, then writes the recorded values of the most recent remaining
+// installation back. False when none remains.
+bool restoreMostRecentInstallation(const std::string& productFolder);
+
+}  // namespace engine
