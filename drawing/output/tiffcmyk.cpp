@@ -62,26 +62,52 @@ bool stronglyOneColour(int b, int g, int r, Cmyk& out) {
 
 constexpr std::size_t kWriteChunkBytes = 256 * 1024;
 
-// A crossword has few colours in long runs: the ink of the last pixel converted serves the
-// pixels equal to it, whole four bytes compared at once.
-class InkOfLastPixel {
+// A crossword has few colours, in long runs: the ink of the last pixel serves the pixels equal to
+// it (four bytes compared at once), and a small table keeps the inks of the colours met before,
+// so that a picture's or a pattern's recurring colours are converted once.
+class InkCache {
 public:
+    InkCache() {
+        // Every slot starts as the pixel 0 with its true ink, so no slot is ever unfilled.
+        const std::uint32_t zeroInk = inkOf(0);
+        keys_.fill(0);
+        inks_.fill(zeroInk);
+        lastInk_ = zeroInk;
+    }
+
     void convert(const unsigned char* pixel, unsigned char* ink) {
         std::uint32_t bytes;
         std::memcpy(&bytes, pixel, 4);
-        if (bytes != pixel_ || !known_) {
-            const Cmyk cmyk = pixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
-            ink_ = {cmyk.c, cmyk.m, cmyk.y, cmyk.k};
-            pixel_ = bytes;
-            known_ = true;
+        if (bytes != last_) {
+            const std::size_t slot = (bytes * 0x9E3779B1u) >> (32 - kSlotBits);
+            if (keys_[slot] != bytes) {
+                keys_[slot] = bytes;
+                inks_[slot] = inkOf(bytes);
+            }
+            last_ = bytes;
+            lastInk_ = inks_[slot];
         }
-        std::memcpy(ink, ink_.data(), 4);
+        std::memcpy(ink, &lastInk_, 4);
     }
 
 private:
-    std::uint32_t pixel_ = 0;
-    std::array<unsigned char, 4> ink_{};
-    bool known_ = false;
+    static constexpr int kSlotBits = 12;
+
+    // The four ink bytes C, M, Y, K in file order, as one word in memory order.
+    static std::uint32_t inkOf(std::uint32_t pixel) {
+        unsigned char p[4];
+        std::memcpy(p, &pixel, 4);
+        const Cmyk cmyk = pixelToCmyk(p[0], p[1], p[2], p[3]);
+        const unsigned char bytes[4] = {cmyk.c, cmyk.m, cmyk.y, cmyk.k};
+        std::uint32_t word;
+        std::memcpy(&word, bytes, 4);
+        return word;
+    }
+
+    std::array<std::uint32_t, std::size_t{1} << kSlotBits> keys_;
+    std::array<std::uint32_t, std::size_t{1} << kSlotBits> inks_;
+    std::uint32_t last_ = 0;
+    std::uint32_t lastInk_ = 0;
 };
 
 }  // namespace
@@ -148,7 +174,7 @@ WriteResult writeCmykTiff(std::FILE* file, int width, int height, DibSource& dib
     const int rowsPerWrite = static_cast<int>(
         std::clamp<std::size_t>(kWriteChunkBytes / std::max<std::size_t>(rowBytes, 1), 1, 64));
     std::vector<unsigned char> rows(rowBytes * static_cast<std::size_t>(rowsPerWrite));
-    InkOfLastPixel ink;
+    InkCache ink;
     for (int first = 0; first < height; first += rowsPerWrite) {
         const int count = std::min(rowsPerWrite, height - first);
         unsigned char* out = rows.data();

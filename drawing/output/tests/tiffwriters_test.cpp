@@ -160,6 +160,36 @@ TEST_F(TiffWriterTest, CmykRunsAndRowBatchesGiveEachPixelItsOwnInk) {
     for (int y = 0; y < kHeight; ++y) EXPECT_EQ(told[y], y + 1);
 }
 
+// Colours met again after others (a picture's, a pattern's) take their ink from the writer's
+// table of colours seen: thousands of colours, each written twice in another order so that
+// table slots are both found again and taken over, still give every pixel its own ink.
+TEST_F(TiffWriterTest, CmykColoursMetAgainKeepTheirOwnInk) {
+    constexpr int kWidth = 4096, kHeight = 2;
+    MemoryDib dib(kWidth, kHeight, 32);
+    for (int y = 0; y < kHeight; ++y) {
+        unsigned char* row = dib.mutableRow(y);
+        for (int x = 0; x < kWidth; ++x) {
+            const int colour = y == 0 ? x : (x * 2654435761u) % kWidth;
+            row[4 * x] = static_cast<unsigned char>(colour * 7);
+            row[4 * x + 1] = static_cast<unsigned char>(colour >> 4);
+            row[4 * x + 2] = static_cast<unsigned char>(colour * 3 + 1);
+            row[4 * x + 3] = static_cast<unsigned char>(colour % 3 == 0 ? 0 : colour >> 8);
+        }
+    }
+    ASSERT_EQ(writeCmykTiff(file_, kWidth, kHeight, dib, 300, {}), WriteResult::Written);
+    const auto bytes = readAll(file_);
+    ASSERT_EQ(bytes.size(), 170u + kWidth * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y) {
+        const unsigned char* pixel = dib.row(kHeight - 1 - y);
+        for (int x = 0; x < kWidth; ++x, pixel += 4) {
+            const Cmyk expected = pixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
+            const std::size_t at = 170 + (static_cast<std::size_t>(y) * kWidth + x) * 4;
+            const Cmyk written{bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]};
+            ASSERT_EQ(written, expected) << "row " << y << ", column " << x;
+        }
+    }
+}
+
 TEST_F(TiffWriterTest, CmykTemplateHoldsItsStoredValuesUntilPatched) {
     const auto header = cmykTiffHeader(400, 400, 600);
     EXPECT_EQ(at32(std::vector<unsigned char>(header.begin(), header.end()), 154), 600u);
