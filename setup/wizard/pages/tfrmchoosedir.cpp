@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStorageInfo>
 
 #include "platform/qt/qtcp1252.h"
@@ -25,10 +26,21 @@ bool FolderList::setCurrentFolder(const QString& folder) {
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         addItem(name);
     }
+    // A current row from the start, so the arrow keys move from the top of the list.
+    if (count() > 0) setCurrentRow(0, QItemSelectionModel::NoUpdate);
     const bool same = clean == folder_;
     folder_ = clean;
     if (!same) emit folderChanged();
     return true;
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (QListWidgetItem* item = currentItem()) emit itemActivated(item);
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent), choice_(wizard) {

@@ -13,7 +13,8 @@
 
 namespace wizard::pages {
 
-// The folder list: ".." and the subfolders of the current folder; double-click enters one.
+// The folder list: ".." and the subfolders of the current folder; double-click or Enter
+// enters one, the arrow keys move between them.
 class FolderList : public QListWidget {
     Q_OBJECT
 public:
@@ -24,6 +25,10 @@ public:
 
 signals:
     void folderChanged();
+
+protected:
+    // Enter opens the current folder and stops there: the dialog's default button is not pressed.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString folder_;

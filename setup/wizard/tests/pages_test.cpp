@@ -337,5 +337,45 @@ TEST(DirectoryChooser, CancelRestoresTheDestination) {
     EXPECT_EQ(wizard.choices().destinationDrive, before.destinationDrive);
 }
 
+// The folder list by keyboard: arrows move, Enter opens the folder and leaves the dialog open.
+TEST(DirectoryChooser, KeyboardOpensFoldersWithoutClosing) {
+    application();
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath("base/alpha/inner"));
+    ASSERT_TRUE(QDir(root.path()).mkpath("base/beta"));
+    LinuxFakeSystem system;
+    system.programFiles = platform::cp1252FromQt(root.path() + "/base");
+    Wizard wizard(system);
+
+    TfrmChooseDir chooser(wizard);
+    chooser.show();
+    chooser.folderList->setFocus();
+    QList<QListWidgetItem*> beta = chooser.folderList->findItems("beta", Qt::MatchExactly);
+    ASSERT_EQ(beta.size(), 1);
+    const int betaRow = chooser.folderList->row(beta.front());
+    chooser.folderList->setCurrentRow(betaRow - 1);
+    QTest::keyClick(chooser.folderList, Qt::Key_Down);
+    EXPECT_EQ(chooser.folderList->currentRow(), betaRow);
+    QTest::keyClick(chooser.folderList, Qt::Key_Up);
+    ASSERT_EQ(chooser.folderList->currentItem()->text(), "alpha");
+
+    for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(chooser.folderList, enter);
+        EXPECT_TRUE(chooser.isVisible());
+        EXPECT_EQ(chooser.result(), QDialog::Rejected);  // OK was not pressed
+    }
+    // Return entered alpha, Enter then went back up through "..", the first row.
+    EXPECT_EQ(chooser.folderList->currentFolder(), root.path() + "/base");
+
+    // Straight after opening a folder the arrows start from its first row.
+    QTest::keyClick(chooser.folderList, Qt::Key_Down);
+    EXPECT_EQ(chooser.folderList->currentItem()->text(), "alpha");
+    QTest::keyClick(chooser.folderList, Qt::Key_Return);
+    EXPECT_EQ(chooser.folderList->currentFolder(), root.path() + "/base/alpha");
+    EXPECT_EQ(wizard.choices().destinationBase,
+              platform::cp1252FromQt(root.path() + "/base/alpha/"));
+    EXPECT_TRUE(chooser.isVisible());
+}
+
 }  // namespace
 }  // namespace wizard::pages
