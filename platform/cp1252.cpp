@@ -96,6 +96,13 @@ std::string cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string cp1252FromUtf8IfExact(std::string_view text) {
+    if (!isUtf8(text)) return std::string(text);
+    std::string converted = utf8ToCp1252(text);
+    if (cp1252ToUtf8(converted) != text) return std::string(text);
+    return converted;
+}
+
 std::string utf8ToCp1252(std::string_view utf8, char replacement) {
     std::string out;
     out.reserve(utf8.size());

@@ -15,6 +15,10 @@ int unicodeToCp1252(char32_t codePoint);
 std::string cp1252ToUtf8(std::string_view bytes);
 // Characters without a 1252 byte become `replacement`; malformed UTF-8 bytes too.
 std::string utf8ToCp1252(std::string_view utf8, char replacement = '?');
+// Text from the file system or the command line (UTF-8) as 1252 bytes when every character has
+// one; otherwise `text` unchanged (not UTF-8, or characters the code page lacks), so a file
+// name still names its file.
+std::string cp1252FromUtf8IfExact(std::string_view text);
 // True when `bytes` is well-formed UTF-8 (plain ASCII included).
 bool isUtf8(std::string_view bytes);
 

@@ -26,8 +26,9 @@ std::string startMenuProgramsFolder();
 // from the registry store's keys when the store has them and count as present otherwise.
 Probes systemProbes();
 
-// Names of the subfolders of `folder` in directory order ("." and ".." excluded); an error
-// ends the listing with what was read so far.
+// Names of the subfolders of `folder` in directory order ("." and ".." excluded), as the
+// wizard's 1252 text (a UTF-8 name the code page cannot hold stays as it is); an error ends
+// the listing with what was read so far. `folder` is wizard text too.
 std::vector<std::string> listSubfolders(const std::string& folder);
 
 }  // namespace wizard

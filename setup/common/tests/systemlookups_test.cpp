@@ -74,5 +74,15 @@ TEST_F(SystemLookups, SubfoldersOnlyAndUnreadableFolderGivesNothing) {
     EXPECT_TRUE(listSubfolders(dir + "/missing").empty());
 }
 
+// Folder names on disk are UTF-8; the wizard's texts are 1252 bytes, shown through one
+// conversion. A name the code page cannot hold keeps its bytes, so it still finds its folder.
+TEST_F(SystemLookups, SubfolderNamesComeAs1252Text) {
+    fs::create_directories(dir + "/men\xc3\xbc/R\xc3\xa4tsel Spiele");
+    fs::create_directories(dir + "/men\xc3\xbc/\xe5\xad\x97");
+    auto names = listSubfolders(dir + "/men\xfc");  // the folder itself named in 1252
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"R\xe4tsel Spiele", "\xe5\xad\x97"}));
+}
+
 }  // namespace
 }  // namespace wizard

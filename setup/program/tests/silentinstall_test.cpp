@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/paths.h"
+#include "setup/engine/desktopentry.h"
 #include "setup/engine/enginecopyingstep.h"
 #include "setup/engine/tests/installfixture.h"
 
@@ -68,6 +70,20 @@ TEST_F(Silent, CustomTypeInstallsTheProgramsNamedInTheGroupNamed) {
     EXPECT_TRUE(exists(product + "Brantov/Brantov.exe"));
     EXPECT_FALSE(exists(product + "Draw"));
     EXPECT_TRUE(exists(choices.startMenuPrograms + "Puzzles/Brantov.desktop"));
+}
+
+// The command line is UTF-8: the group, its folder and its menu files carry the name once
+// converted, not twice.
+TEST_F(Silent, GroupNameFromTheCommandLineIsUtf8) {
+    const std::string utf8 = "R\xc3\xa4tsel Spiele";
+    ASSERT_EQ(run({"--dest", dir / "opt", "--folder", "Crossword Fennix", "--group", utf8}), 0);
+    EXPECT_EQ(choices.programFolder, "R\xe4tsel Spiele");
+    EXPECT_TRUE(
+        exists(platform::nativePath(choices.startMenuPrograms) + utf8 + "/Pellomir.desktop"));
+    const auto files = menuGroupFiles(choices.programFolder);
+    EXPECT_NE(files.directoryEntry.find("crossword-" + utf8 + ".directory"), std::string::npos);
+    EXPECT_NE(readFile(files.directoryEntry).find("Name=" + utf8 + "\n"), std::string::npos);
+    EXPECT_NE(readFile(files.menuFile).find("<Name>" + utf8 + "</Name>"), std::string::npos);
 }
 
 TEST_F(Silent, StopsWithAnErrorCodeAndTheMessage) {
