@@ -112,8 +112,8 @@ int runThumbnail(int argc, char** argv) {
     buffer.open(QIODevice::WriteOnly);
     std::string reason;
     if (!image.save(&buffer, "PNG") ||
-        platform::replaceFile(args.out, std::string_view(png.constData(), png.size()),
-                              &reason) != platform::WriteError::None) {
+        platform::replaceFile(args.out, std::string_view(png.constData(), png.size()), &reason) !=
+            platform::WriteError::None) {
         platform::showMessage(platform::utf8ToCp1252(reason.empty() ? args.out : reason),
                               "Cannot write the picture", platform::Icon::Exclamation);
         return kExitNotWritten;

@@ -58,12 +58,9 @@ TEST_F(Thumbnail, ExitCodesForRefusedInputAndFailedWrites) {
     const std::string damaged = path("damaged.kzt");
     std::ofstream(damaged) << "not a crossword";
     const std::vector<std::vector<std::string>> refused{
-        {damaged, out, "128"},
-        {path("missing.kzt"), out, "128"},
-        {kSample, out, "15"},
-        {kSample, out, "1025"},
-        {kSample, out, "12x"},
-        {kSample, out},
+        {damaged, out, "128"},          {path("missing.kzt"), out, "128"},
+        {kSample, out, "15"},           {kSample, out, "1025"},
+        {kSample, out, "12x"},          {kSample, out},
         {kSample, out, "128", "extra"},
     };
     for (const auto& args : refused) {
