@@ -27,6 +27,7 @@ constexpr BatchCommand kCommands[] = {
     {"--series", runSeries},
     {"--check", runCheck},
     {"--print", runPrint},
+    {"--thumbnail", runThumbnail},
 };
 
 }  // namespace

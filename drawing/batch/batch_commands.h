@@ -27,5 +27,8 @@ int runCheck(int argc, char** argv);
 // --print IN OUT.pdf [--landscape] [--paper A4|A3|Letter]: IN printed as the Print command
 // prints it, to the PDF file OUT; exit 1 when the file could not be written.
 int runPrint(int argc, char** argv);
+// --thumbnail IN OUT.png SIZE: IN painted without the cursor, its larger side SIZE pixels
+// (16..1024); exit 1 when the file could not be written, 2 when IN or the words are refused.
+int runThumbnail(int argc, char** argv);
 
 }  // namespace batch

@@ -14,10 +14,7 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-namespace {
-
-// Desktop entry values escape backslash and line breaks.
-std::string entryValue(const std::string& utf8) {
+std::string desktopEntryValue(const std::string& utf8) {
     std::string out;
     for (char c : utf8) {
         if (c == '\\')
@@ -31,6 +28,8 @@ std::string entryValue(const std::string& utf8) {
     }
     return out;
 }
+
+namespace {
 
 std::string quoteExecWord(const std::string& word) {
     const bool plain =
@@ -128,12 +127,12 @@ bool createShortcut(const std::string& target, const std::string& link, const st
     if (!opens.mimeType.empty()) command += " %F";
     std::string text = "[Desktop Entry]\n";
     text += "Type=Application\n";
-    text += "Name=" + entryValue(platform::cp1252ToUtf8(name)) + "\n";
-    text += "Comment=" + entryValue(platform::cp1252ToUtf8(description)) + "\n";
-    text += "Exec=" + entryValue(command) + "\n";
-    text += "Path=" + entryValue(workingDirectory) + "\n";
-    if (!opens.icon.empty()) text += "Icon=" + entryValue(opens.icon) + "\n";
-    if (!opens.mimeType.empty()) text += "MimeType=" + entryValue(opens.mimeType) + ";\n";
+    text += "Name=" + desktopEntryValue(platform::cp1252ToUtf8(name)) + "\n";
+    text += "Comment=" + desktopEntryValue(platform::cp1252ToUtf8(description)) + "\n";
+    text += "Exec=" + desktopEntryValue(command) + "\n";
+    text += "Path=" + desktopEntryValue(workingDirectory) + "\n";
+    if (!opens.icon.empty()) text += "Icon=" + desktopEntryValue(opens.icon) + "\n";
+    if (!opens.mimeType.empty()) text += "MimeType=" + desktopEntryValue(opens.mimeType) + ";\n";
     text += "Terminal=false\n";
     return platform::writeFileAtomically(link, text);
 }
@@ -156,7 +155,8 @@ bool createMenuGroup(const std::string& groupName, const std::string& groupFolde
         if (it->path().extension() == ".desktop") entries.push_back(it->path().filename());
     std::sort(entries.begin(), entries.end());
 
-    std::string directory = "[Desktop Entry]\nType=Directory\nName=" + entryValue(name) + "\n";
+    std::string directory =
+        "[Desktop Entry]\nType=Directory\nName=" + desktopEntryValue(name) + "\n";
     std::string menu =
         "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
         " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"

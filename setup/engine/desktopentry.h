@@ -40,6 +40,9 @@ bool createMenuGroup(const std::string& groupName, const std::string& groupFolde
 // createShortcut writes them; empty when the file or the key is missing.
 std::string readDesktopEntryValue(const std::string& file, const std::string& key);
 
+// A desktop entry's value for `utf8`: backslash and line breaks escaped.
+std::string desktopEntryValue(const std::string& utf8);
+
 // The Exec value for running `program` with `args`, quoted as desktop entries require.
 std::string execLine(const std::vector<std::string>& words);
 

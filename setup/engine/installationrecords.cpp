@@ -17,6 +17,7 @@ struct Record {
     std::string name;  // the subkey
     std::string folder;
     std::uint32_t sequence = 0;
+    std::string drawingProgram;
 };
 
 std::vector<Record> records() {
@@ -27,8 +28,9 @@ std::vector<Record> records() {
     for (const auto& name : all->subkeys()) {
         auto k = all->open(name);
         if (!k) continue;
-        found.push_back(
-            {name, k->readString("Folder").value_or(""), k->readDword("Sequence").value_or(0)});
+        found.push_back({name, k->readString("Folder").value_or(""),
+                         k->readDword("Sequence").value_or(0),
+                         k->readString("DrawingProgram").value_or("")});
     }
     return found;
 }
@@ -100,6 +102,17 @@ void InstallationRecord::writeDword(Hive hive, const KeyPath& key, const std::st
                                     std::int32_t value) const {
     writeRegistryDword(hive, key, name, value);
     writeRegistryDword(Hive::LocalMachine, copyOf(hive, key), name, value);
+}
+
+void InstallationRecord::setDrawingProgram(const std::string& program) const {
+    writeRegistryString(Hive::LocalMachine, record_, "DrawingProgram", program);
+}
+
+std::string mostRecentDrawingProgram() {
+    std::optional<Record> latest;
+    for (const auto& r : records())
+        if (!r.drawingProgram.empty() && (!latest || r.sequence > latest->sequence)) latest = r;
+    return latest ? latest->drawingProgram : std::string();
 }
 
 bool restoreMostRecentInstallation(const std::string& productFolder) {

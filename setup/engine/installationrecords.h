@@ -27,6 +27,10 @@ public:
     void writeDword(Hive hive, const KeyPath& key, const std::string& name,
                     std::int32_t value) const;
 
+    // The installed drawing program, which the shared thumbnailer entry names; kept in the
+    // record only (no shared value).
+    void setDrawingProgram(const std::string& program) const;
+
 private:
     KeyPath copyOf(Hive hive, const KeyPath& key) const;
 
@@ -37,5 +41,8 @@ private:
 // "UnInst.inf" any more, then writes the recorded values of the most recent remaining
 // installation back. False when none remains.
 bool restoreMostRecentInstallation(const std::string& productFolder);
+
+// The drawing program of the most recent recorded installation that has one; empty when none.
+std::string mostRecentDrawingProgram();
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "setup/engine/manifest.h"
 #include "setup/engine/registrystore.h"
 #include "setup/engine/settingslines.h"
+#include "setup/engine/thumbnailer.h"
 
 namespace engine {
 namespace {
@@ -198,6 +199,14 @@ void Registration::crosswordFileType() {
     if (platform::writeFileAtomically(files.mimePackage,
                                       mimePackageText(choices_.drawingProgramLanguage)))
         logFile(files.mimePackage);
+
+    // File managers show the crossword files through this installation's drawing program.
+    const std::string program = folders_.drawing + fileOf(Group::DrawingProgram, Role::ProgramFile,
+                                                          choices_.drawingProgramLanguage);
+    record_.setDrawingProgram(program);
+    const std::string thumbnailer = thumbnailerFile();
+    makeLoggedPath(platform::directoryPart(thumbnailer, '/'), log_);
+    if (writeThumbnailer(program)) logFile(thumbnailer);
 }
 
 void Registration::drawingKey() {

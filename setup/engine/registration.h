@@ -37,7 +37,8 @@ public:
     void generatorShortcut();
     void drawingShortcut();
     void drawingKey();  // "Trelmo.Application\Tegninger"
-    // The crossword file type and the icons, for the drawing program's desktop entry.
+    // The crossword file type and the icons, for the drawing program's desktop entry, and the
+    // thumbnailer entry that shows crossword files through the drawing program.
     void crosswordFileType();
     void programGroup();  // the menu entry of the group; then the desktop caches are refreshed
     void settingsLines();

@@ -13,7 +13,9 @@
 #include "setup/engine/desktopentry.h"
 #include "setup/engine/filetype.h"
 #include "setup/engine/fontcache.h"
+#include "setup/engine/installationrecords.h"
 #include "setup/engine/registrystore.h"
+#include "setup/engine/thumbnailer.h"
 #include "setup/engine/uninstalllog.h"
 #include "setup/engine/uninstallregistration.h"
 
@@ -131,6 +133,8 @@ public:
         }
 
         std::vector<std::string> menus, typeFiles;
+        const std::string thumbnailer = platform::canonicalPath(thumbnailerFile());
+        bool thumbnailerListed = false;
         const std::string ownProgram = folder_ + "UnInst.exe";
         bool ownProgramListed = false;
         // Desktop files first: a product folder chosen without a name (the home folder, say)
@@ -143,6 +147,8 @@ public:
                 removeEntryIfOurs(path);
             else if (desktop && (hasExtension(path, ".menu") || hasExtension(path, ".directory")))
                 menus.push_back(path);
+            else if (path == thumbnailer)
+                thumbnailerListed = true;  // after the registration, which knows who remains
             else if (typePaths.count(path))
                 typeFiles.push_back(path);
             else if (inside(path, folder_))
@@ -162,6 +168,7 @@ public:
         }
         removeCopyRemainders(files, folders);
         removeRegistration(folder_);
+        if (thumbnailerListed) passOnThumbnailer(thumbnailer);
         folders.insert(folders.end(), groupFolders_.begin(), groupFolders_.end());
         removeFolders(folders);
         if (desktopChanged_)
@@ -235,6 +242,25 @@ private:
             else
                 removeFile(path);
         }
+    }
+
+    // The thumbnailer entry names one drawing program for all installations: one that another
+    // installation wrote since stays; ours goes to the most recent remaining installation's
+    // drawing program, or goes with the last one.
+    void passOnThumbnailer(const std::string& path) {
+        if (!exists(path)) return;
+        const std::string named = platform::canonicalPath(thumbnailerProgram(path));
+        if (!inside(named, folder_) && exists(named)) {
+            ++report_.filesKept;
+            return;
+        }
+        const std::string successor = mostRecentDrawingProgram();
+        if (!successor.empty() && exists(successor) &&
+            !inside(platform::canonicalPath(successor), folder_) && writeThumbnailer(successor)) {
+            ++report_.filesKept;
+            return;
+        }
+        removeFile(path);
     }
 
     // Copies a killed setup left half done, in the folders the installation wrote into.

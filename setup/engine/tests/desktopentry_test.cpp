@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "platform/testsupport/tempfolder.h"
+#include "setup/engine/thumbnailer.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,16 @@ TEST(DesktopEntry, ExecQuotesWhatTheShellWouldSplit) {
     EXPECT_EQ(execLine({"/opt/a b/x", "100%", "$HOME\\\""}),
               "\"/opt/a b/x\" \"100%%\" \"\\$HOME\\\\\\\"\"");
     EXPECT_EQ(execLine({"/opt/plain"}), "/opt/plain");
+}
+
+// A path with blanks, a percent sign and a backslash stays one word of the command, and the
+// file manager's own fields stay unquoted.
+TEST(Thumbnailer, EntryRunsTheProgramWithTheFileManagersFields) {
+    EXPECT_EQ(thumbnailerText("/opt/Cross word/100% \\x/Vartel.exe"),
+              "[Thumbnailer Entry]\n"
+              "TryExec=/opt/Cross word/100% \\\\x/Vartel.exe\n"
+              "Exec=\"/opt/Cross word/100%% \\\\\\\\x/Vartel.exe\" --thumbnail %i %o %s\n"
+              "MimeType=application/x-trelmo-crossword;\n");
 }
 
 TEST(MenuGroup, ListsTheGroupsEntriesInAMergedMenu) {

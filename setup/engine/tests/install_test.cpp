@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "platform/registry.h"
 #include "setup/common/languages.h"
 #include "setup/common/texts.h"
+#include "setup/engine/desktopentry.h"
 #include "setup/engine/tests/installfixture.h"
 #include "setup/engine/uninstaller.h"
 #include "setup/engine/uninstalllog.h"
@@ -112,6 +114,7 @@ TEST_F(Install, DrawingProgramAloneInEnglish) {
                            data + "icons/hicolor/scalable/mimetypes/"
                                   "application-x-trelmo-crossword.svg",
                            data + "mime/packages/trelmo-crossword.xml",
+                           data + "thumbnailers/trelmo.thumbnailer",
                            data + "desktop-directories/crossword-Crossword.directory",
                            config + "menus/applications-merged/crossword-Crossword.menu",
                        }));
@@ -161,6 +164,35 @@ TEST_F(Install, DrawingProgramOpensCrosswordFilesFromTheDesktop) {
     EXPECT_EQ(std::vector(processes.ran.begin(), processes.ran.begin() + 2), caches)
         << "the desktop forgets the type again";
     EXPECT_EQ(processes.ran[2].arguments.back(), data + "fonts");
+}
+
+// The entry a file manager finds, run as one runs it: the fields substituted, the words split
+// as the entry quotes them, a picture of the size asked. Uninstalling takes the entry away.
+TEST_F(Install, FileManagersShowCrosswordsThroughTheThumbnailer) {
+    ASSERT_EQ(install(), InstallResult::Completed);
+    const std::string entry = dir / "home/.local/share/thumbnailers/trelmo.thumbnailer";
+    const std::string program = product + "Draw/Vartel.exe";
+    EXPECT_EQ(readFile(entry),
+              "[Thumbnailer Entry]\nTryExec=" + program + "\nExec=\"" + program +
+                  "\" --thumbnail %i %o %s\nMimeType=application/x-trelmo-crossword;\n");
+    const auto logged = UninstallLog::read(product + "UnInst.inf");
+    EXPECT_NE(std::find(logged.begin(), logged.end(), entry), logged.end());
+
+    if (std::string(ENGINE_TEST_DRAWING_PROGRAM) != "/bin/true") {
+        std::string exec = readDesktopEntryValue(entry, "Exec");
+        const std::string out = dir / "thumb.png";
+        const std::pair<const char*, std::string> fields[] = {
+            {"%i", "'" + product + "Draw/primero.kzt'"}, {"%o", "'" + out + "'"}, {"%s", "128"}};
+        for (const auto& [field, value] : fields) exec.replace(exec.find(field), 2, value);
+        const int status = std::system(("cd / && env -u QT_QPA_PLATFORM " + exec).c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << exec;
+        const QImage image(QString::fromStdString(out));
+        EXPECT_EQ(std::max(image.width(), image.height()), 128);
+    }
+
+    uninstallProduct(product);
+    EXPECT_FALSE(exists(entry));
+    EXPECT_FALSE(exists(dir / "home/.local/share/thumbnailers"));
 }
 
 TEST_F(Install, InstalledDrawingProgramStartsInItsFolderAndLoadsItsSample) {

@@ -10,6 +10,7 @@
 
 #include "platform/registry.h"
 #include "platform/testsupport/filesizelimit.h"
+#include "setup/engine/desktopentry.h"
 #include "setup/engine/fontcache.h"
 #include "setup/engine/tests/installfixture.h"
 #include "setup/engine/uninstaller.h"
@@ -102,6 +103,7 @@ TEST_F(Uninstall, ThreeInstallationsRemovedInEveryOrderLeaveTheOthersWorking) {
     const std::array<std::string, 3> names{"First", "Second", "Third"};
     std::array<std::string, 3> folders;
     for (int i = 0; i < 3; ++i) folders[i] = choices.destinationBase + names[i] + "/";
+    const std::string thumbnailer = dir / "home/.local/share/thumbnailers/trelmo.thumbnailer";
     std::array<int, 3> order{0, 1, 2};
     do {
         for (int i = 0; i < 3; ++i) {
@@ -129,6 +131,9 @@ TEST_F(Uninstall, ThreeInstallationsRemovedInEveryOrderLeaveTheOthersWorking) {
             EXPECT_EQ(hklm(kUninstallInfo, "InstalledTo"), folders[latest]);
             EXPECT_EQ(hklm(kUninstallEntry, "UninstallString"), folders[latest] + "UnInst.exe");
             EXPECT_EQ(hkcr({"Trelmo.Application", "Tegninger"}), folders[latest] + "Bmps");
+            EXPECT_EQ(engine::readDesktopEntryValue(thumbnailer, "TryExec"),
+                      folders[latest] + "Draw/Vartel.exe")
+                << "file managers keep a drawing program that is there";
             EXPECT_EQ(hkcr({"W7.Application", "Dictionary"}), present[0] ? folders[0] + "Dic" : "")
                 << "the generator's keys stay while its installation does";
             for (int i = 0; i < 3; ++i)
@@ -137,6 +142,7 @@ TEST_F(Uninstall, ThreeInstallationsRemovedInEveryOrderLeaveTheOthersWorking) {
         EXPECT_FALSE(suiteKeyExists()) << "the key goes with the last installation";
         EXPECT_FALSE(platform::RegistryKey(Hive::ClassesRoot).open("Trelmo.Application"));
         EXPECT_FALSE(exists(group));
+        EXPECT_FALSE(exists(thumbnailer));
     } while (std::next_permutation(order.begin(), order.end()));
 }
 
