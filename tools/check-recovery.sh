@@ -16,6 +16,7 @@ done
 [ -x "$build/bin/Trelmo" ] || { echo "no $build/bin/Trelmo"; exit 1; }
 
 work=$(mktemp -d)
+source "$(dirname "$0")/xsession.sh"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -28,19 +29,7 @@ mkdir -m 0700 "$work/run"
 cp "$source_dir/examples/sample13x10.kzt" "$work/cw/x.kzt"
 cp "$work/cw/x.kzt" "$work/original.kzt"
 
-Xvfb -displayfd 5 -screen 0 1280x900x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display=
-for _ in $(seq 50); do
-  display=$(head -1 "$work/display" 2>/dev/null)
-  [ -n "$display" ] && break
-  sleep 0.2
-done
-[ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$display
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+start_x_session "$work" 1280x900x24
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run XDG_STATE_HOME=$work/state \
   CROSSWORD_REGISTRY=$work/registry QT_QPA_PLATFORM=xcb
 recovery=$work/state/Trelmo/recovery

@@ -22,6 +22,7 @@ case "$language" in
 esac
 
 work=$(mktemp -d)
+source "$(dirname "$0")/xsession.sh"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -31,20 +32,7 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$shots" "$work/home"
 
-# A free display of our own.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display=
-for _ in $(seq 50); do
-  display=$(head -1 "$work/display" 2>/dev/null)
-  [ -n "$display" ] && break
-  sleep 0.2
-done
-[ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$display
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+start_x_session "$work" 1280x1024x24
 
 cd "$work"
 HOME=$work/home CROSSWORD_REGISTRY=$work/registry XDG_DATA_HOME=$work/home/share \

@@ -121,6 +121,21 @@ TEST_F(TiffWriterTest, CmykFileHasTheTemplateAndTopRowFirst) {
     EXPECT_TRUE(recorder_.shown.empty());
 }
 
+// A CMYK file of `dib`: after the header, each pixel's own ink, rows top first.
+void expectEveryPixelsInk(const std::vector<unsigned char>& bytes, MemoryDib& dib, int width,
+                          int height) {
+    ASSERT_EQ(bytes.size(), 170u + static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* pixel = dib.row(height - 1 - y);
+        for (int x = 0; x < width; ++x, pixel += 4) {
+            const Cmyk expected = pixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
+            const std::size_t at = 170 + (static_cast<std::size_t>(y) * width + x) * 4;
+            const Cmyk written{bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]};
+            ASSERT_EQ(written, expected) << "row " << y << ", column " << x;
+        }
+    }
+}
+
 // Runs of equal pixels share one conversion: a run that goes on past a row's end, colours one
 // step apart in a single byte and rows written a batch at a time (150 rows of 1000 pixels: more
 // than one batch, the last one short) must still give every pixel its own ink, rows top first,
@@ -146,16 +161,7 @@ TEST_F(TiffWriterTest, CmykRunsAndRowBatchesGiveEachPixelItsOwnInk) {
                             }),
               WriteResult::Written);
     const auto bytes = readAll(file_);
-    ASSERT_EQ(bytes.size(), 170u + kWidth * kHeight * 4);
-    for (int y = 0; y < kHeight; ++y) {
-        const unsigned char* pixel = dib.row(kHeight - 1 - y);
-        for (int x = 0; x < kWidth; ++x, pixel += 4) {
-            const Cmyk expected = pixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
-            const std::size_t at = 170 + (static_cast<std::size_t>(y) * kWidth + x) * 4;
-            const Cmyk written{bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]};
-            ASSERT_EQ(written, expected) << "row " << y << ", column " << x;
-        }
-    }
+    expectEveryPixelsInk(bytes, dib, kWidth, kHeight);
     ASSERT_EQ(told.size(), static_cast<std::size_t>(kHeight));
     for (int y = 0; y < kHeight; ++y) EXPECT_EQ(told[y], y + 1);
 }
@@ -178,16 +184,7 @@ TEST_F(TiffWriterTest, CmykColoursMetAgainKeepTheirOwnInk) {
     }
     ASSERT_EQ(writeCmykTiff(file_, kWidth, kHeight, dib, 300, {}), WriteResult::Written);
     const auto bytes = readAll(file_);
-    ASSERT_EQ(bytes.size(), 170u + kWidth * kHeight * 4);
-    for (int y = 0; y < kHeight; ++y) {
-        const unsigned char* pixel = dib.row(kHeight - 1 - y);
-        for (int x = 0; x < kWidth; ++x, pixel += 4) {
-            const Cmyk expected = pixelToCmyk(pixel[0], pixel[1], pixel[2], pixel[3]);
-            const std::size_t at = 170 + (static_cast<std::size_t>(y) * kWidth + x) * 4;
-            const Cmyk written{bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]};
-            ASSERT_EQ(written, expected) << "row " << y << ", column " << x;
-        }
-    }
+    expectEveryPixelsInk(bytes, dib, kWidth, kHeight);
 }
 
 TEST_F(TiffWriterTest, CmykTemplateHoldsItsStoredValuesUntilPatched) {
