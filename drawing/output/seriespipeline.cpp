@@ -16,7 +16,15 @@ SeriesPipeline::SeriesPipeline(int threads, Progress progress, SeriesResult& res
 
 SeriesPipeline::~SeriesPipeline() {
     keeping_.reset();
-    while (!turns_.empty()) tellFront();
+    // Left early (an error raised while telling a file): the files still under way are told,
+    // and one whose image failed with an exception counts as failed instead of ending the run.
+    while (!turns_.empty()) {
+        try {
+            tellFront();
+        } catch (...) {
+            ++result_.failed;
+        }
+    }
 }
 
 void SeriesPipeline::beginFile(int index, int count, std::string path) {
