@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <QImage>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -186,8 +186,17 @@ TEST_F(Install, FileManagersShowCrosswordsThroughTheThumbnailer) {
         for (const auto& [field, value] : fields) exec.replace(exec.find(field), 2, value);
         const int status = std::system(("cd / && env -u QT_QPA_PLATFORM " + exec).c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << exec;
-        const QImage image(QString::fromStdString(out));
-        EXPECT_EQ(std::max(image.width(), image.height()), 128);
+        // The PNG's size from its header (IHDR: width and height, big-endian, at 16 and 20).
+        const std::string png = readFile(out);
+        ASSERT_GE(png.size(), 24u);
+        ASSERT_EQ(png.substr(12, 4), "IHDR");
+        const auto at = [&](std::size_t i) {
+            return (std::uint32_t{static_cast<unsigned char>(png[i])} << 24) |
+                   (std::uint32_t{static_cast<unsigned char>(png[i + 1])} << 16) |
+                   (std::uint32_t{static_cast<unsigned char>(png[i + 2])} << 8) |
+                   std::uint32_t{static_cast<unsigned char>(png[i + 3])};
+        };
+        EXPECT_EQ(std::max(at(16), at(20)), 128u);
     }
 
     uninstallProduct(product);
