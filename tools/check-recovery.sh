@@ -17,13 +17,6 @@ done
 
 work=$(mktemp -d)
 source "$(dirname "$0")/xsession.sh"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -p "$shots" "$work/home" "$work/cw" "$work/start"
 mkdir -m 0700 "$work/run"
 cp "$source_dir/examples/sample13x10.kzt" "$work/cw/x.kzt"

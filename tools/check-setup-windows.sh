@@ -23,13 +23,6 @@ esac
 
 work=$(mktemp -d)
 source "$(dirname "$0")/xsession.sh"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 mkdir -p "$shots" "$work/home"
 
 start_x_session "$work" 1280x1024x24

@@ -1,6 +1,15 @@
-# Sourced by the window checks: start_x_session WORK GEOMETRY starts a display of our own
-# (Xvfb picks a free number) with openbox on it, exports DISPLAY and adds both processes to the
-# caller's `pids`, which its clean-up kills.
+# Sourced by the window checks after they set `work`, their temporary folder: at exit every
+# process in `pids` is killed and the folder removed. start_x_session WORK GEOMETRY starts a
+# display of our own (Xvfb picks a free number) with openbox on it, exports DISPLAY and adds
+# both processes to `pids`.
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
 start_x_session() {
   local work=$1 geometry=$2 display=
   Xvfb -displayfd 5 -screen 0 "$geometry" -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &

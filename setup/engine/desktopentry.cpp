@@ -52,6 +52,14 @@ bool isExecutableFile(const std::string& path) {
            ::access(path.c_str(), X_OK) == 0;
 }
 
+std::string groupId(const std::string& groupName) {
+    std::string id = platform::cp1252ToUtf8(groupName);
+    std::replace(id.begin(), id.end(), '/', '_');
+    return "crossword-" + id;
+}
+
+}  // namespace
+
 std::string xmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -74,14 +82,6 @@ std::string xmlEscaped(const std::string& text) {
     }
     return out;
 }
-
-std::string groupId(const std::string& groupName) {
-    std::string id = platform::cp1252ToUtf8(groupName);
-    std::replace(id.begin(), id.end(), '/', '_');
-    return "crossword-" + id;
-}
-
-}  // namespace
 
 std::string desktopFileName(const std::string& name) {
     std::string file = platform::cp1252ToUtf8(name);

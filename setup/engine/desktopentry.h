@@ -46,4 +46,7 @@ std::string desktopEntryValue(const std::string& utf8);
 // The Exec value for running `program` with `args`, quoted as desktop entries require.
 std::string execLine(const std::vector<std::string>& words);
 
+// `text` as XML character data or an attribute value: & < > " escaped.
+std::string xmlEscaped(const std::string& text);
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "platform/fileio.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "setup/engine/desktopentry.h"
 
 namespace engine {
 namespace {
@@ -14,21 +15,6 @@ std::string xdgCacheHome() {
     const char* value = std::getenv("XDG_CACHE_HOME");
     if (value && value[0] == '/') return value;
     return platform::homeDirectory() + "/.cache";
-}
-
-std::string xmlText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
 }
 
 bool insideHome(const std::string& folder) {
@@ -49,8 +35,8 @@ void refreshFontCache(const std::string& fontsFolder) {
     const std::string cache = xdgCacheHome() + "/fontconfig";
     platform::makeDirectories(cache);
     const std::string config = cache + "/crossword-fonts.conf";
-    const std::string text = "<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>" + xmlText(folder) +
-                             "</dir>\n  <cachedir>" + xmlText(cache) +
+    const std::string text = "<?xml version=\"1.0\"?>\n<fontconfig>\n  <dir>" + xmlEscaped(folder) +
+                             "</dir>\n  <cachedir>" + xmlEscaped(cache) +
                              "</cachedir>\n</fontconfig>\n";
     if (!platform::writeFileAtomically(config, text)) return;
     platform::processes().run({"env", {"FONTCONFIG_FILE=" + config, "fc-cache", "-f", folder}});
