@@ -30,29 +30,6 @@ std::string_view clueText(const KPoint& square) {
 
 bool isLineBreak(char c) { return c == '|' || c == '\n' || c == '\r'; }
 
-bool isMarkup(char c) {
-    switch (static_cast<unsigned char>(c)) {
-        case '_':
-        case '^':
-        case '~':
-        case '>':
-        case 0xBD:
-        case '<':
-        case '@':
-        case '[':
-        case ']':
-        case '{':
-        case '}':
-        case 0xA4:
-        case '#':
-        case '!':
-        case 0xA3:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // How far an element moves the running y (the layout and the hit test agree on it).
 enum class StepKind { Raise, RaiseUp, RaiseQuarter, None, Vertical };
 
@@ -321,6 +298,29 @@ private:
 };
 
 }  // namespace
+
+bool isMarkup(char c) {
+    switch (static_cast<unsigned char>(c)) {
+        case '_':
+        case '^':
+        case '~':
+        case '>':
+        case 0xBD:
+        case '<':
+        case '@':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case 0xA4:
+        case '#':
+        case '!':
+        case 0xA3:
+            return true;
+        default:
+            return false;
+    }
+}
 
 void LayOutClue(const KPoint& square, DrawSurface& surface, const DrawSettings& settings,
                 const FontDescription& clueFont, int a, int x, int y0) {

@@ -57,4 +57,7 @@ struct LineHit {
 // heights and positions beyond the drawable range are cut to it.
 LineHit LineAt(const KPoint& square, int a, int y);
 
+// Whether `c` stands for a drawn element when it starts a line.
+bool isMarkup(char c);
+
 }  // namespace render

@@ -36,6 +36,7 @@
 #include "drawing/clue/tlededialog.h"
 #include "drawing/document/kztfile.h"
 #include "drawing/output/appprinter.h"
+#include "drawing/render/cluelayout.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/paintgrid.h"
 #include "drawing/resources/menutable.h"
@@ -1064,10 +1065,9 @@ bool inkInside(const QImage& image, const render::Rect& square) {
 
 // The markup element an example shows: the first line that starts with a markup character.
 char elementOf(const std::string& clue) {
-    static const std::string kMarkup = "_^~>\xBD<@[]{}\xA4#!\xA3";
     bool lineStart = true;
     for (char c : clue) {
-        if (lineStart && kMarkup.find(c) != std::string::npos) return c;
+        if (lineStart && render::isMarkup(c)) return c;
         lineStart = c == '|';
     }
     return 0;
