@@ -11,6 +11,7 @@ packages=(
   hyperfine
   xvfb openbox xdotool x11-utils imagemagick
   qt6-svg-dev libtiff-dev libtiff-tools poppler-utils
+  libqpdf-dev
 )
 missing=()
 for p in "${packages[@]}"; do
