@@ -1,5 +1,6 @@
 // --export: the image-file export of a window without its dialog and clipboard, and the
 // vector files.
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -27,14 +28,20 @@ struct ExportArgs {
     std::string in;
     std::string out;
     ImageOptions image;
+    bool cmyk = false;  // a .pdf in print inks
 };
 
-constexpr auto kOptions = join(kImageOptions<ExportArgs>, kPaperSizeOptions<ExportArgs>);
+constexpr auto kOptions =
+    join(join(kImageOptions<ExportArgs>, kPaperSizeOptions<ExportArgs>),
+         std::array<Option<ExportArgs>, 1>{{{"--cmyk", Value::None, [](ExportArgs& a, const char*) {
+                                                 a.cmyk = true;
+                                                 return true;
+                                             }}}});
 constexpr std::string ExportArgs::*kWords[] = {&ExportArgs::in, &ExportArgs::out};
 constexpr Syntax<ExportArgs> kSyntax{
     .usage =
         "usage: Trelmo --export IN OUT [--width N] [--height N] [--dpi N] [--colour] [--zoom P] "
-        "[--background RRGGBB] [--width-mm MM] [--height-mm MM]",
+        "[--background RRGGBB] [--width-mm MM] [--height-mm MM] [--cmyk]",
     .usageExit = kExitRefused,
     .options = kOptions,
     .words = kWords,
@@ -60,13 +67,20 @@ int runExport(int argc, char** argv) {
     const std::optional<ExportArgs> parsed = parseArguments(kSyntax, argc, argv);
     if (!parsed) return kSyntax.usageExit;
     const ExportArgs& args = *parsed;
-    const std::optional<output::OutputFormat> format =
+    std::optional<output::OutputFormat> format =
         output::formatOfFileName(args.out, output::kOfferExport);
     if (!format) {
         platform::showMessage(
             "The file name must end in " + output::suffixList(output::kOfferExport), args.out,
             platform::Icon::Exclamation);
         return kExitRefused;
+    }
+    if (args.cmyk) {
+        if (*format != output::OutputFormat::Pdf) {
+            std::fprintf(stderr, "--cmyk makes a .pdf file in print inks\n%s\n", kSyntax.usage);
+            return kSyntax.usageExit;
+        }
+        format = output::OutputFormat::CmykPdf;
     }
     const bool vector = output::formatInfo(*format).kind == output::OutputKind::Vector;
     if (!vector && (args.image.widthMm || args.image.heightMm)) {

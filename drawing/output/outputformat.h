@@ -9,7 +9,7 @@
 
 namespace output {
 
-enum class OutputFormat { Tiff, Bmp, Pdf, Svg };
+enum class OutputFormat { Tiff, Bmp, Pdf, Svg, CmykPdf };
 
 // Which writer makes the file: Image paints pixels at a size in pixels (WriteCrosswordImage),
 // Vector draws strokes and text at a size on paper (writeVectorImage).
@@ -18,7 +18,7 @@ enum class OutputKind { Image, Vector };
 // The commands that offer a format, as bits.
 enum Offer : unsigned {
     kOfferImageDialog = 1,   // "&Image-file" and a series of images
-    kOfferVectorExport = 2,  // "Export as PDF/SVG"
+    kOfferVectorExport = 2,  // "Export as PDF/SVG/CMYK PDF"
     kOfferExport = 4,        // --export
     kOfferSeries = 8,        // --series
     kOfferPrintToFile = 16,  // --print
@@ -33,7 +33,7 @@ struct OutputFormatInfo {
     unsigned offers;
 };
 
-inline constexpr std::array<OutputFormatInfo, 4> kOutputFormats{{
+inline constexpr std::array<OutputFormatInfo, 5> kOutputFormats{{
     {OutputFormat::Tiff,
      OutputKind::Image,
      "TIFF",
@@ -50,6 +50,8 @@ inline constexpr std::array<OutputFormatInfo, 4> kOutputFormats{{
      {".pdf", ""},
      kOfferVectorExport | kOfferExport | kOfferPrintToFile},
     {OutputFormat::Svg, OutputKind::Vector, "SVG", {".svg", ""}, kOfferVectorExport | kOfferExport},
+    // The PDF in print inks; --export asks for it with --cmyk beside a .pdf name.
+    {OutputFormat::CmykPdf, OutputKind::Vector, "CMYK PDF", {".pdf", ""}, kOfferVectorExport},
 }};
 
 const OutputFormatInfo& formatInfo(OutputFormat format);

@@ -7,7 +7,10 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "cmykpdf.h"
 #include "drawing/render/paintgrid.h"
 #include "drawing/render/qt/qtsurface.h"
 #include "paintimage.h"
@@ -72,7 +75,7 @@ WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     bool painted = false;
-    if (format == OutputFormat::Pdf) {
+    if (format == OutputFormat::Pdf || format == OutputFormat::CmykPdf) {
         QPdfWriter writer(&file);
         writer.setCreator("Trelmo");
         writer.setTitle(documentTitle);
@@ -92,10 +95,20 @@ WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight
         painted = paintOn(generator, view, clientHeight, settings, background, size, {sx, sy});
     }
     file.close();
-    const QByteArray& bytes = file.buffer();
-    if (!painted ||
-        platform::replaceFile(path, std::string_view(bytes.constData(), bytes.size())) !=
-            platform::WriteError::None) {
+    const QByteArray& painting = file.buffer();
+    std::string_view bytes(painting.constData(), painting.size());
+    std::optional<std::string> inks;
+    if (painted && format == OutputFormat::CmykPdf) {
+        std::string error;
+        inks = convertPdfToCmyk(bytes, error);
+        if (!inks) {
+            platform::showMessage("The PDF could not be put into CMYK inks: " + error, path,
+                                  platform::Icon::Exclamation);
+            return WriteResult::Failed;
+        }
+        bytes = *inks;
+    }
+    if (!painted || platform::replaceFile(path, bytes) != platform::WriteError::None) {
         platform::showMessage("Error on save", path);
         return WriteResult::Failed;
     }

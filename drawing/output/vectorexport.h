@@ -25,7 +25,8 @@ struct VectorOptions {
 // The size of a vector file of `view` at its natural scale (a unit 1/96 inch), in millimetres.
 double naturalWidthMm(const render::CrosswordView& view, int clientHeight);
 
-// PDF and SVG (the vector formats) have the same size on paper.
+// PDF, CMYK PDF and SVG (the vector formats) have the same size on paper. The CMYK PDF is the
+// PDF with its colours in print inks (cmykpdf.h).
 WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight,
                              const render::DrawSettings& settings, render::Rgb background,
                              const std::string& path, OutputFormat format,

@@ -1,6 +1,7 @@
 #pragma once
-// "Export as PDF" and "Export as SVG" of a crossword window: the file name, then the width on
-// paper (proposed at a drawing unit to the screen pixel; the height follows), then the file.
+// "Export as PDF", "Export as SVG" and "Export as CMYK PDF" of a crossword window: the file name,
+// then the width on paper (proposed at a drawing unit to the screen pixel; the height follows),
+// then the file.
 #include <functional>
 #include <optional>
 #include <string>

@@ -44,6 +44,7 @@ constexpr int ImageFile = 24326;
 constexpr int BackgroundColor = 11846;
 constexpr int ExportPdf = 24391;
 constexpr int ExportSvg = 24392;
+constexpr int ExportCmykPdf = 24397;
 constexpr int ImageSeries = 51684;
 constexpr int SaveToWeb = 11845;
 constexpr int WordsInCrossword = 18876;

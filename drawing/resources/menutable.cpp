@@ -56,6 +56,8 @@ constexpr MenuItem kExtra[] = {
     {cmd::ImageFile, "&Image-file", "Output crossword as tiff- or bmp-file", false, "Ctrl+Del"},
     {cmd::ExportPdf, "Export as PDF\x85", "Output crossword as a PDF file", false},
     {cmd::ExportSvg, "Export as SVG\x85", "Output crossword as an SVG file", false},
+    {cmd::ExportCmykPdf, "Export as CMYK PDF\x85",
+     "Output crossword as a PDF file in print inks (CMYK, black text in black ink only)", false},
     {cmd::BackgroundColor, "Background color",
      "Define a background-color in the crossword-image-file", false},
     {cmd::ImageSeries, "Serie(s) of images", "Multiple crosswords to IMG-files or printer", false},

@@ -63,6 +63,7 @@ const Command kCommands[] = {
     {cmd::ImageFile, imageFile, kWindow},
     {cmd::ExportPdf, exportPdf, kWindow},
     {cmd::ExportSvg, exportSvg, kWindow},
+    {cmd::ExportCmykPdf, exportCmykPdf, kWindow},
     {cmd::BackgroundColor, backgroundColor, kWindow},
     {cmd::ImageSeries, imageSeries, kWindow},
     {cmd::SaveToWeb, [](const Context& c) { c.window->saveToWeb(); }, kWindow},

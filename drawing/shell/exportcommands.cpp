@@ -69,6 +69,8 @@ void exportPdf(const CommandContext& c) { exportVector(c, output::OutputFormat::
 
 void exportSvg(const CommandContext& c) { exportVector(c, output::OutputFormat::Svg); }
 
+void exportCmykPdf(const CommandContext& c) { exportVector(c, output::OutputFormat::CmykPdf); }
+
 void imageSeries(const CommandContext& c) {
     TTrelmoWindow* window = c.window;
     if (!window) return;

@@ -68,6 +68,8 @@ TEST_F(Export, ExitCodesFollowWhatBecameOfTheFile) {
         {"pdf on paper", {kSample, path("g.pdf"), "--width-mm", "90"}, 0},
         {"svg on paper", {kSample, path("g.svg"), "--width-mm", "90", "--height-mm", "60"}, 0},
         {"paper too narrow", {kSample, path("g.pdf"), "--width-mm", "5"}, 2},
+        {"cmyk pdf on paper", {kSample, path("h.pdf"), "--cmyk", "--width-mm", "90"}, 0},
+        {"cmyk other than pdf", {kSample, path("h.svg"), "--cmyk"}, 2},
         {"image file on paper", {kSample, path("f.tif"), "--width-mm", "90"}, 2},
         {"tiff beyond 65535", {kSample, path("f.tif"), "--width", "70000", "--height", "100"}, 2},
     };
