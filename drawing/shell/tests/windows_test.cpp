@@ -166,6 +166,19 @@ TEST_F(Windows, ExportAsPdfAsksTheWidthOnPaper) {
     EXPECT_EQ(messages.shown[0].text, "The width has to be in between 10 and 5000 millimetres");
 }
 
+// "Export as CMYK PDF" asks as the PDF export does and writes the PDF in print inks.
+TEST_F(Windows, ExportAsCmykPdfWritesThePdfInPrintInks) {
+    frame().dispatch(cmd::New);
+    script.fileAnswers = {file("print.pdf")};
+    script.promptAnswers = {"90"};
+    frame().dispatch(cmd::ExportCmykPdf);
+    ASSERT_EQ(script.prompts.size(), 1u);
+    EXPECT_EQ(script.prompts[0].title, "Export as CMYK PDF");
+    const std::string pdf = platform::testing::readFile(file("print.pdf"));
+    EXPECT_NE(pdf.find("/DeviceCMYK"), std::string::npos);
+    EXPECT_EQ(pdf.find("/DeviceRGB"), std::string::npos);
+}
+
 TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
                    cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText, cmd::ImageFile,
