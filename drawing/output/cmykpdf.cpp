@@ -92,7 +92,10 @@ private:
 
     void handleOperator(QPDFTokenizer::Token const& token) {
         const std::string& op = token.getValue();
-        const std::vector<double> numbers = numericOperands();
+        // Most operators are no colour operators: their operands are not read.
+        const bool colour = op == "rg" || op == "RG" || op == "g" || op == "G" || op == "sc" ||
+                            op == "scn" || op == "SC" || op == "SCN";
+        const std::vector<double> numbers = colour ? numericOperands() : std::vector<double>{};
         if (op == "q") {
             saved_.push_back(spaces_);
         } else if (op == "Q") {
@@ -282,6 +285,7 @@ std::optional<std::string> convertPdfToCmyk(std::string_view pdf, std::string& e
         QPDFWriter writer(document);
         writer.setOutputMemory();
         writer.setDeterministicID(true);
+        writer.setDecodeLevel(qpdf_dl_none);
         writer.write();
         const std::shared_ptr<Buffer> written = writer.getBufferSharedPointer();
         return std::string(reinterpret_cast<const char*>(written->getBuffer()), written->getSize());
