@@ -26,9 +26,9 @@
 namespace output {
 namespace {
 
-// A picture of the crossword maker's yellow (245, 200, 20): a 16 x 16 bitmap of 24 bits as a
-// crossword holds it (the info header, then the rows bottom-up).
-std::vector<unsigned char> yellowBitmap() {
+// A picture of one colour: a 16 x 16 bitmap of 24 bits as a crossword holds it (the info
+// header, then the rows bottom-up).
+std::vector<unsigned char> oneColourBitmap(unsigned char r, unsigned char g, unsigned char b) {
     constexpr int kSide = 16;
     std::vector<unsigned char> block(40, 0);
     block[0] = 40;
@@ -36,11 +36,13 @@ std::vector<unsigned char> yellowBitmap() {
     block[8] = kSide;
     block[12] = 1;
     block[14] = 24;
-    for (int i = 0; i < kSide * kSide; ++i) block.insert(block.end(), {20, 200, 245});
+    for (int i = 0; i < kSide * kSide; ++i) block.insert(block.end(), {b, g, r});
     return block;
 }
 
-// The sample crossword with the yellow picture over two by two squares.
+// The sample crossword (with its picture of a heart) and two more pictures: the crossword
+// maker's yellow (245, 200, 20) over two by two squares, and a mid grey, which the PDF holds as
+// a grey image.
 render::CrosswordView sampleWithPicture(const render::DrawSettings& settings) {
     render::CrosswordView view = render::newCrosswordView(settings);
     EXPECT_EQ(document::Load(view.doc, TRELMO_SOURCE_DIR "/examples/sample13x10.kzt"),
@@ -50,7 +52,11 @@ render::CrosswordView sampleWithPicture(const render::DrawSettings& settings) {
     picture.row = 3;
     picture.relWidth = 2;
     picture.relHeight = 2;
-    picture.bitmap = yellowBitmap();
+    picture.bitmap = oneColourBitmap(245, 200, 20);
+    view.doc.pictures.push_back(picture);
+    picture.column = 0;
+    picture.relWidth = picture.relHeight = 1;
+    picture.bitmap = oneColourBitmap(128, 128, 128);
     view.doc.pictures.push_back(picture);
     return view;
 }
@@ -217,9 +223,9 @@ TEST_F(CmykPdf, TheContentSetsEveryColourInCmykWithBlackInKAlone) {
     }
 }
 
-// The picture is a DeviceCMYK image separated as pictures are: its yellow mostly Y ink with a
-// little K, where the drawing's ink rules would have made it near black.
-TEST_F(CmykPdf, ThePictureIsACmykImageInItsOwnSeparation) {
+// The pictures are DeviceCMYK images separated as pictures are: the yellow mostly Y ink with a
+// little K, where the drawing's ink rules would have made it near black; the grey K alone.
+TEST_F(CmykPdf, PicturesAreCmykImagesInTheirOwnSeparation) {
     const std::vector<PdfObject> objects = readObjects(platform::testing::readFile(cmykPath()));
     std::set<std::string> masks;
     for (const PdfObject& object : objects) {
@@ -227,7 +233,8 @@ TEST_F(CmykPdf, ThePictureIsACmykImageInItsOwnSeparation) {
         if (std::regex_search(object.dictionary, mask, std::regex(R"(/SMask (\d+) 0 R)")))
             masks.insert(mask[1]);
     }
-    int pictures = 0, yellow = 0;
+    int pictures = 0;
+    std::set<std::string> oneInkPictures;
     for (const PdfObject& object : objects) {
         if (object.dictionary.find("/Subtype /Image") == std::string::npos ||
             masks.count(object.number))
@@ -239,20 +246,22 @@ TEST_F(CmykPdf, ThePictureIsACmykImageInItsOwnSeparation) {
         ASSERT_TRUE(std::regex_search(object.dictionary, height, std::regex(R"(/Height (\d+))")));
         const std::size_t pixels = std::stoul(width[1]) * std::stoul(height[1]);
         ASSERT_EQ(object.stream.size(), pixels * 4);
-        // The sample's own picture (a heart) has many colours; the yellow one is all one ink.
+        // The heart has many colours; the yellow and the grey picture are one ink each.
         bool oneInk = true;
         for (std::size_t at = 4; at < object.stream.size(); at += 4)
             oneInk = oneInk && object.stream.compare(at, 4, object.stream, 0, 4) == 0;
-        if (!oneInk) continue;
-        ++yellow;
-        const auto* ink = reinterpret_cast<const unsigned char*>(object.stream.data());
-        EXPECT_LE(ink[0], 10);        // C
-        EXPECT_NEAR(ink[1], 47, 12);  // M
-        EXPECT_GE(ink[2], 220);       // Y
-        EXPECT_LE(ink[3], 25);        // K
+        if (oneInk) oneInkPictures.insert(object.stream.substr(0, 4));
     }
-    EXPECT_EQ(pictures, 2);
-    EXPECT_EQ(yellow, 1);
+    EXPECT_EQ(pictures, 3);
+    ASSERT_EQ(oneInkPictures.size(), 2u);
+    const auto* grey = reinterpret_cast<const unsigned char*>(oneInkPictures.begin()->data());
+    const auto* yellow = reinterpret_cast<const unsigned char*>(oneInkPictures.rbegin()->data());
+    EXPECT_LE(yellow[0], 10);        // C
+    EXPECT_NEAR(yellow[1], 47, 12);  // M
+    EXPECT_GE(yellow[2], 220);       // Y
+    EXPECT_LE(yellow[3], 25);        // K
+    EXPECT_EQ(grey[0] + grey[1] + grey[2], 0);
+    EXPECT_NEAR(grey[3], 127, 2);
 }
 
 // What a print house runs: every font embedded, the text extractable as in the RGB PDF, one page
