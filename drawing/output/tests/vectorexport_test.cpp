@@ -19,8 +19,9 @@
 namespace output {
 namespace {
 
-// PDF and SVG: a write that fails half way (the file-size limit, as a full disk) is told, and
-// the old file stays whole with no part of the new one beside it; a write that works replaces it.
+// PDF, SVG and CMYK PDF: a write that fails half way (the file-size limit, as a full disk) is told,
+// and the old file stays whole with no part of the new one beside it; a write that works replaces
+// it.
 TEST(VectorExport, AFileIsReplacedOnlyWhenWrittenWhole) {
     makeTestApplication<QGuiApplication>();
     platform::MessageRecorder recorder;
@@ -29,7 +30,8 @@ TEST(VectorExport, AFileIsReplacedOnlyWhenWrittenWhole) {
     const render::CrosswordView view = render::newCrosswordView(settings);
     const platform::testing::TempFolder temp("vector");
     for (const auto& [name, format] :
-         {std::pair{"old.pdf", OutputFormat::Pdf}, std::pair{"old.svg", OutputFormat::Svg}}) {
+         {std::pair{"old.pdf", OutputFormat::Pdf}, std::pair{"old.svg", OutputFormat::Svg},
+          std::pair{"old-cmyk.pdf", OutputFormat::CmykPdf}}) {
         SCOPED_TRACE(name);
         const std::string path = temp / name;
         platform::testing::writeFile(path, "old");
@@ -48,7 +50,7 @@ TEST(VectorExport, AFileIsReplacedOnlyWhenWrittenWhole) {
                   WriteResult::Written);
         EXPECT_GT(platform::testing::readFile(path).size(), 512u);
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.dir()), {}), 2)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.dir()), {}), 3)
         << "no temporary file is left";
 }
 
