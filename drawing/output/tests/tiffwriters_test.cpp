@@ -7,6 +7,7 @@
 
 #include "drawing/output/bmpfile.h"
 #include "drawing/output/dibrefusal.h"
+#include "drawing/output/pictureseparation.h"
 #include "drawing/output/tiffbw.h"
 #include "drawing/output/tiffcmyk.h"
 #include "platform/messages.h"
@@ -185,6 +186,51 @@ TEST_F(TiffWriterTest, CmykColoursMetAgainKeepTheirOwnInk) {
     ASSERT_EQ(writeCmykTiff(file_, kWidth, kHeight, dib, 300, {}), WriteResult::Written);
     const auto bytes = readAll(file_);
     expectEveryPixelsInk(bytes, dib, kWidth, kHeight);
+}
+
+// The pixels of a picture mask take the pictures' separation, all others the ink rules: runs
+// at a row's start and end, two runs in one row, a run reaching past the bitmap's width and a
+// row of the mask beyond its height. An empty mask writes the same bytes as none.
+TEST_F(TiffWriterTest, CmykPictureMaskSeparatesItsPixelsAsPictures) {
+    constexpr int kWidth = 40, kHeight = 6;
+    const unsigned char kYellow[4] = {20, 200, 245, 0};  // blue, green, red, 0
+    const unsigned char kGrey[4] = {128, 128, 128, 0};
+    MemoryDib dib(kWidth, kHeight, 32);
+    for (int y = 0; y < kHeight; ++y) {
+        unsigned char* row = dib.mutableRow(y);
+        for (int x = 0; x < kWidth; ++x) std::copy_n(x % 2 ? kYellow : kGrey, 4, row + 4 * x);
+    }
+    PictureMask mask;
+    mask.add(0, {0, 5});
+    mask.add(2, {3, 9});
+    mask.add(2, {20, 60});
+    mask.add(kHeight + 3, {0, kWidth});
+    const auto inPicture = [](int x, int y) {
+        return (y == 0 && x < 5) || (y == 2 && ((x >= 3 && x < 9) || x >= 20));
+    };
+    ASSERT_EQ(writeCmykTiff(file_, kWidth, kHeight, dib, 300, {}, mask), WriteResult::Written);
+    const auto bytes = readAll(file_);
+    ASSERT_EQ(bytes.size(), 170u + kWidth * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const unsigned char* p = x % 2 ? kYellow : kGrey;
+            const Cmyk expected = inPicture(x, y) ? pictureToCmyk(p[2], p[1], p[0])
+                                                  : pixelToCmyk(p[0], p[1], p[2], p[3]);
+            const std::size_t at = 170 + (static_cast<std::size_t>(y) * kWidth + x) * 4;
+            ASSERT_EQ((Cmyk{bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]}), expected)
+                << "row " << y << ", column " << x;
+        }
+
+    std::FILE* plain = std::tmpfile();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(writeCmykTiff(plain, kWidth, kHeight, dib, 300), WriteResult::Written);
+    const auto withoutMask = readAll(plain);
+    std::rewind(plain);
+    ASSERT_EQ(writeCmykTiff(plain, kWidth, kHeight, dib, 300, {}, PictureMask{}),
+              WriteResult::Written);
+    EXPECT_EQ(readAll(plain), withoutMask);
+    expectEveryPixelsInk(withoutMask, dib, kWidth, kHeight);
+    std::fclose(plain);
 }
 
 TEST_F(TiffWriterTest, CmykTemplateHoldsItsStoredValuesUntilPatched) {
