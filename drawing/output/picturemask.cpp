@@ -1,5 +1,6 @@
 #include "picturemask.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace output {
@@ -8,7 +9,11 @@ void PictureMask::add(int row, PixelRun run) {
     if (row < 0 || run.end <= run.begin) return;
     const auto index = static_cast<std::size_t>(row);
     if (index >= rows_.size()) rows_.resize(index + 1);
-    rows_[index].push_back(run);
+    std::vector<PixelRun>& runs = rows_[index];
+    runs.insert(
+        std::upper_bound(runs.begin(), runs.end(), run,
+                         [](const PixelRun& a, const PixelRun& b) { return a.begin < b.begin; }),
+        run);
     empty_ = false;
 }
 

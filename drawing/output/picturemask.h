@@ -15,8 +15,8 @@ struct PixelRun {
 class PictureMask {
 public:
     bool empty() const { return empty_; }
-    // Adds a run to `row` (0 = the top row); runs of a row are added from the left and do not
-    // overlap. Empty runs and negative rows are ignored.
+    // Adds a run to `row` (0 = the top row), in its place from the left; the runs of a row do
+    // not overlap. Empty runs and negative rows are ignored.
     void add(int row, PixelRun run);
     // The runs of `row`, from the left; none for rows without pictures.
     const std::vector<PixelRun>& runs(int row) const;

@@ -62,61 +62,70 @@ private:
     QRgb key_;
 };
 
-// The pixels the pictures may cover, a little more for the rounding of their edges.
-QRect pictureBounds(const QImage& image, const QTransform& transform,
-                    const document::PictureList& pictures, int margin,
-                    const render::SquareSize& square) {
-    QRect bounds;
+// The parts of the image the pictures may cover, a little more for the rounding of their
+// edges: one rectangle per picture, those that overlap merged, so that pictures far apart do not
+// make one part as large as the image.
+std::vector<QRect> pictureParts(const QImage& image, const QTransform& transform,
+                                const document::PictureList& pictures, int margin,
+                                const render::SquareSize& square) {
+    std::vector<QRect> parts;
     for (const document::Tegning& picture : pictures) {
         if (!picture.hasBitmap()) continue;
         const render::Rect r = render::pictureRect(picture, margin, square.width, square.height);
         const QRectF rect = QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)).normalized();
-        bounds |= transform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2);
+        QRect part = transform.mapRect(rect).toAlignedRect().adjusted(-2, -2, 2, 2) & image.rect();
+        if (part.isEmpty()) continue;
+        // Whatever the new part meets is taken into it, until it meets no other.
+        for (auto it = parts.begin(); it != parts.end();) {
+            if (it->intersects(part)) {
+                part |= *it;
+                parts.erase(it);
+                it = parts.begin();
+            } else {
+                ++it;
+            }
+        }
+        parts.push_back(part);
     }
-    return bounds & image.rect();
+    return parts;
 }
 
-void paintWithKey(QImage& image, const QTransform& transform, const QRect& bounds, QRgb key,
+void paintWithKey(QImage& image, const QTransform& transform, const QRect& part, QRgb key,
                   const RepaintThrough& repaint) {
     QPainter painter(&image);
-    painter.setClipRect(bounds);  // in pixels: set before the transform
+    painter.setClipRect(part);  // in pixels: set before the transform
     painter.setTransform(transform);
     // What the surface is told is being painted, in drawing units: the clue layout skips the
     // squares outside it.
     const QRect area =
-        transform.inverted().mapRect(QRectF(bounds)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        transform.inverted().mapRect(QRectF(part)).toAlignedRect().adjusted(-1, -1, 1, 1);
     render::QtSurface surface(painter,
                               {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     KeySurface keys(surface, key);
     repaint(keys);
 }
 
-const QRgb* rowAt(const QImage& image, const QRect& bounds, int y) {
-    return reinterpret_cast<const QRgb*>(image.constScanLine(bounds.top() + y)) + bounds.left();
+const QRgb* rowAt(const QImage& image, const QRect& part, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(part.top() + y)) + part.left();
 }
 
-}  // namespace
+// Adds the pixels of `part` that show a picture to `mask`.
+void findInPart(QImage& image, const QTransform& transform, const QRect& part,
+                const RepaintThrough& repaint, PictureMask& mask) {
+    const QImage saved = image.copy(part);
+    const int width = part.width(), height = part.height();
 
-PictureMask findPicturePixels(QImage& image, const QTransform& transform,
-                              const document::PictureList& pictures, int margin,
-                              const render::SquareSize& square, const RepaintThrough& repaint) {
-    PictureMask mask;
-    const QRect bounds = pictureBounds(image, transform, pictures, margin, square);
-    if (bounds.isEmpty()) return mask;
-    const QImage saved = image.copy(bounds);
-    const int width = bounds.width(), height = bounds.height();
-
-    paintWithKey(image, transform, bounds, kFirstKey, repaint);
+    paintWithKey(image, transform, part, kFirstKey, repaint);
     std::vector<unsigned char> firstKey(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
-        const QRgb* pixels = rowAt(image, bounds, y);
+        const QRgb* pixels = rowAt(image, part, y);
         unsigned char* marks = firstKey.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) marks[x] = pixels[x] == kFirstKey;
     }
 
-    paintWithKey(image, transform, bounds, kSecondKey, repaint);
+    paintWithKey(image, transform, part, kSecondKey, repaint);
     for (int y = 0; y < height; ++y) {
-        const QRgb* pixels = rowAt(image, bounds, y);
+        const QRgb* pixels = rowAt(image, part, y);
         const unsigned char* marks = firstKey.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width;) {
             if (!(marks[x] && pixels[x] == kSecondKey)) {
@@ -125,15 +134,24 @@ PictureMask findPicturePixels(QImage& image, const QTransform& transform,
             }
             const int begin = x;
             while (x < width && marks[x] && pixels[x] == kSecondKey) ++x;
-            mask.add(bounds.top() + y, {bounds.left() + begin, bounds.left() + x});
+            mask.add(part.top() + y, {part.left() + begin, part.left() + x});
         }
     }
 
     for (int y = 0; y < height; ++y) {
-        std::memcpy(
-            image.scanLine(bounds.top() + y) + static_cast<std::ptrdiff_t>(bounds.left()) * 4,
-            saved.constScanLine(y), static_cast<std::size_t>(width) * 4);
+        std::memcpy(image.scanLine(part.top() + y) + static_cast<std::ptrdiff_t>(part.left()) * 4,
+                    saved.constScanLine(y), static_cast<std::size_t>(width) * 4);
     }
+}
+
+}  // namespace
+
+PictureMask findPicturePixels(QImage& image, const QTransform& transform,
+                              const document::PictureList& pictures, int margin,
+                              const render::SquareSize& square, const RepaintThrough& repaint) {
+    PictureMask mask;
+    for (const QRect& part : pictureParts(image, transform, pictures, margin, square))
+        findInPart(image, transform, part, repaint, mask);
     return mask;
 }
 

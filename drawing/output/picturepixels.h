@@ -1,7 +1,7 @@
 #pragma once
 // Finding the pixels of a painted crossword image that show its pictures, so that the CMYK
-// writer can separate them as pictures: the crossword is painted twice more over the pictures'
-// part of the image with every picture replaced by a solid key colour (a different one each
+// writer can separate them as pictures: the crossword is painted twice more over the parts of
+// the image that hold pictures, every picture replaced by a solid key colour (a different one each
 // time); a pixel holding the key both times belongs to a picture and nothing was drawn over it.
 // The image is put back as it was.
 #include <QImage>
@@ -19,8 +19,9 @@ namespace output {
 using RepaintThrough = std::function<void(render::DrawSurface& surface)>;
 
 // `image` (RGB32) was painted through `transform` (drawing units to pixels) with `pictures`
-// anchored at `margin` on squares of `square`. Paints over the pictures' part of the image
-// and restores it; holds a copy of that part meanwhile. No pictures, no work.
+// anchored at `margin` on squares of `square`. Paints over the pictures' parts of the image
+// (overlapping pictures make one part) and restores them; holds a copy of one part at a time.
+// No pictures, no work.
 PictureMask findPicturePixels(QImage& image, const QTransform& transform,
                               const document::PictureList& pictures, int margin,
                               const render::SquareSize& square, const RepaintThrough& repaint);

@@ -189,8 +189,8 @@ TEST_F(TiffWriterTest, CmykColoursMetAgainKeepTheirOwnInk) {
 }
 
 // The pixels of a picture mask take the pictures' separation, all others the ink rules: runs
-// at a row's start and end, two runs in one row, a run reaching past the bitmap's width and a
-// row of the mask beyond its height. An empty mask writes the same bytes as none.
+// at a row's start and end, two runs in one row added right first, a run reaching past the bitmap's
+// width and a row of the mask beyond its height. An empty mask writes the same bytes as none.
 TEST_F(TiffWriterTest, CmykPictureMaskSeparatesItsPixelsAsPictures) {
     constexpr int kWidth = 40, kHeight = 6;
     const unsigned char kYellow[4] = {20, 200, 245, 0};  // blue, green, red, 0
@@ -202,8 +202,8 @@ TEST_F(TiffWriterTest, CmykPictureMaskSeparatesItsPixelsAsPictures) {
     }
     PictureMask mask;
     mask.add(0, {0, 5});
-    mask.add(2, {3, 9});
     mask.add(2, {20, 60});
+    mask.add(2, {3, 9});
     mask.add(kHeight + 3, {0, kWidth});
     const auto inPicture = [](int x, int y) {
         return (y == 0 && x < 5) || (y == 2 && ((x >= 3 && x < 9) || x >= 20));

@@ -232,14 +232,12 @@ protected:
         exportSettings_.width = 1040;
         exportSettings_.height = 800;
     }
-    // The crossword maker's yellow picture over the square in column 2, row 2 (counted from 1)
-    // and half of the squares right of and below it, where lines and text stay beside it.
-    void placeYellowPicture() {
+    // A picture of the crossword maker's yellow anchored at `column`, `row` (counted from 0).
+    void placeYellowPicture(int column, int row, float size) {
         document::Tegning picture;
-        picture.column = 1;
-        picture.row = 1;
-        picture.relWidth = 1.5f;
-        picture.relHeight = 1.5f;
+        picture.column = column;
+        picture.row = row;
+        picture.relWidth = picture.relHeight = size;
         picture.bitmap = solidBitmap(7, 5, 245, 200, 20);
         view_.doc.pictures.push_back(picture);
     }
@@ -258,8 +256,13 @@ Cmyk inkAt(const std::string& tiff, const QImage& image, int x, int y) {
     return {byte(0), byte(1), byte(2), byte(3)};
 }
 
+// Squares of 80 x 80 pixels. One picture over square 2,2 (counted from 1) and half of the
+// squares right of and below it, where lines and text stay beside it; one overlapping it at
+// square 3,3 and one far from both.
 TEST_F(CmykPictureExportTest, APicturesYellowIsMostlyYellowInkAndTheDrawingKeepsItsInks) {
-    placeYellowPicture();
+    placeYellowPicture(1, 1, 1.5f);
+    placeYellowPicture(2, 2, 1.0f);
+    placeYellowPicture(11, 8, 1.0f);
     const std::string path = temp_ / "picture.tif";
     const QImage image = exportTo(path, OutputFormat::Tiff);
     const std::string tiff = platform::testing::readFile(path);
@@ -289,14 +292,15 @@ TEST_F(CmykPictureExportTest, APicturesYellowIsMostlyYellowInkAndTheDrawingKeeps
             ASSERT_EQ(ink, drawing) << x << ", " << y;
             blackNearPicture += nearPicture.contains(x, y) && drawing == Cmyk{0, 0, 0, 255};
         }
-    // Squares of 80 x 80 pixels: the picture covers 120 x 120 of them.
-    EXPECT_GT(yellow, 115 * 115);
-    EXPECT_LT(yellow, 125 * 125);
+    // 120 x 120 and 80 x 80 pixels overlapping in 40 x 40, and 80 x 80.
+    const int expected = 120 * 120 + 80 * 80 - 40 * 40 + 80 * 80;
+    EXPECT_GT(yellow, expected * 95 / 100);
+    EXPECT_LT(yellow, expected * 105 / 100);
     EXPECT_GT(blackNearPicture, 500) << "the lines and letters around it are pure black";
 }
 
 TEST_F(CmykPictureExportTest, FindingThePicturesLeavesThePaintedImageAsItWas) {
-    placeYellowPicture();
+    placeYellowPicture(1, 1, 1.5f);
     const QImage forTiff = exportTo(temp_ / "picture.tif", OutputFormat::Tiff);
     const QImage forBmp = exportTo(temp_ / "picture.bmp", OutputFormat::Bmp);
     EXPECT_EQ(forTiff, forBmp) << "the clipboard gets the picture as painted";
