@@ -6,6 +6,7 @@
 #include <tiffio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -145,9 +146,39 @@ double writeBytesAlone(bool synced) {
     return secondsSince(start);
 }
 
+// A 64 x 64 photograph-like picture: every pixel its own colour, as 24-bit rows of a bitmap
+// block (info header, pixels).
+std::vector<unsigned char> gradientPicture() {
+    constexpr int kSide = 64;
+    std::vector<unsigned char> block(40 + kSide * kSide * 3, 0);
+    const unsigned char header[16] = {40, 0, 0, 0, kSide, 0, 0, 0, kSide, 0, 0, 0, 1, 0, 24, 0};
+    std::copy(header, header + 16, block.begin());
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            unsigned char* pixel = &block[40 + (y * kSide + x) * 3];
+            pixel[0] = static_cast<unsigned char>(x * 4);
+            pixel[1] = static_cast<unsigned char>(y * 4);
+            pixel[2] = static_cast<unsigned char>(255 - x * 2 - y * 2);
+        }
+    return block;
+}
+
+// Argument 1: four pictures of 3 x 3 squares far apart, each separated as a picture.
 void BM_WholeExport10000Cmyk(benchmark::State& state) {
     bench::guiApplication();
     render::CrosswordView view = bench::fullCrossword(50);
+    if (state.range(0) != 0) {
+        for (const int at : {2, 45}) {
+            for (const int down : {2, 45}) {
+                document::Tegning picture;
+                picture.column = at;
+                picture.row = down;
+                picture.relWidth = picture.relHeight = 3.0f;
+                picture.bitmap = gradientPicture();
+                view.doc.pictures.push_back(picture);
+            }
+        }
+    }
     const render::DrawSettings settings;
     output::ExportSettings exportSettings;
     exportSettings.width = exportSettings.height = 10000;
@@ -168,6 +199,11 @@ void BM_WholeExport10000Cmyk(benchmark::State& state) {
     state.counters["export_per_write"] = exportSeconds / writeSeconds;
     state.counters["export_per_synced_write"] = exportSeconds / syncedSeconds;
 }
-BENCHMARK(BM_WholeExport10000Cmyk)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_WholeExport10000Cmyk)
+    ->ArgName("pictures")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "dibrefusal.h"
+#include "pictureseparation.h"
 
 namespace output {
 
@@ -64,7 +66,11 @@ constexpr std::size_t kWriteChunkBytes = 256 * 1024;
 
 // A crossword has few colours, in long runs: the ink of the last pixel serves the pixels equal to
 // it (four bytes compared at once), and a small table keeps the inks of the colours met before,
-// so that a picture's or a pattern's recurring colours are converted once.
+// so that a picture's or a pattern's recurring colours are converted once. `toInk` takes the
+// pixel's four bytes in memory order.
+using PixelConversion = Cmyk (*)(unsigned char, unsigned char, unsigned char, unsigned char);
+
+template <PixelConversion toInk>
 class InkCache {
 public:
     InkCache() {
@@ -97,7 +103,7 @@ private:
     static std::uint32_t inkOf(std::uint32_t pixel) {
         unsigned char p[4];
         std::memcpy(p, &pixel, 4);
-        const Cmyk cmyk = pixelToCmyk(p[0], p[1], p[2], p[3]);
+        const Cmyk cmyk = toInk(p[0], p[1], p[2], p[3]);
         const unsigned char bytes[4] = {cmyk.c, cmyk.m, cmyk.y, cmyk.k};
         std::uint32_t word;
         std::memcpy(&word, bytes, 4);
@@ -109,6 +115,21 @@ private:
     std::uint32_t last_ = 0;
     std::uint32_t lastInk_ = 0;
 };
+
+Cmyk pictureInk(unsigned char b, unsigned char g, unsigned char r, unsigned char) {
+    return pictureToCmyk(r, g, b);
+}
+
+using DrawingInks = InkCache<pixelToCmyk>;
+using PictureInks = InkCache<pictureInk>;
+
+// Converts columns from .. to - 1 of a row.
+template <class Inks>
+void convertColumns(Inks& inks, const unsigned char* pixels, unsigned char* out, int from, int to) {
+    pixels += static_cast<std::ptrdiff_t>(from) * 4;
+    out += static_cast<std::ptrdiff_t>(from) * 4;
+    for (int x = from; x < to; ++x, pixels += 4, out += 4) inks.convert(pixels, out);
+}
 
 }  // namespace
 
@@ -151,7 +172,7 @@ std::array<unsigned char, kCmykHeaderBytes> cmykTiffHeader(std::uint32_t width,
 }
 
 WriteResult writeCmykTiff(std::FILE* file, int width, int height, DibSource& dib, int dotsPerInch,
-                          const RowProgress& progress) {
+                          const RowProgress& progress, const PictureMask& pictures) {
     if (dib.header.biCompression != kBiRgb) {
         showDibRefusal("Compression != BI_RGB", dib.header);
         return WriteResult::Refused;
@@ -174,13 +195,24 @@ WriteResult writeCmykTiff(std::FILE* file, int width, int height, DibSource& dib
     const int rowsPerWrite = static_cast<int>(
         std::clamp<std::size_t>(kWriteChunkBytes / std::max<std::size_t>(rowBytes, 1), 1, 64));
     std::vector<unsigned char> rows(rowBytes * static_cast<std::size_t>(rowsPerWrite));
-    InkCache ink;
+    DrawingInks ink;
+    // Made only for a bitmap with pictures: a crossword without them converts as it always has.
+    std::optional<PictureInks> pictureInk;
+    if (!pictures.empty()) pictureInk.emplace();
     for (int first = 0; first < height; first += rowsPerWrite) {
         const int count = std::min(rowsPerWrite, height - first);
         unsigned char* out = rows.data();
-        for (int y = first; y < first + count; ++y) {
+        for (int y = first; y < first + count; ++y, out += rowBytes) {
             const unsigned char* pixels = dib.row(dibHeight - 1 - y);
-            for (int x = 0; x < width; ++x, pixels += 4, out += 4) ink.convert(pixels, out);
+            int x = 0;
+            for (const PixelRun& run : pictures.runs(y)) {
+                const int begin = std::clamp(run.begin, x, width);
+                const int end = std::clamp(run.end, begin, width);
+                convertColumns(ink, pixels, out, x, begin);
+                convertColumns(*pictureInk, pixels, out, begin, end);
+                x = end;
+            }
+            convertColumns(ink, pixels, out, x, width);
         }
         const std::size_t bytes = rowBytes * static_cast<std::size_t>(count);
         if (std::fwrite(rows.data(), 1, bytes, file) != bytes) return WriteResult::Failed;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "dibsource.h"
+#include "picturemask.h"
 #include "writeresult.h"
 
 namespace output {
@@ -25,8 +26,10 @@ std::array<unsigned char, kCmykHeaderBytes> cmykTiffHeader(std::uint32_t width,
 
 // Writes `width` x `height` pixels of `dib` (cut to the bitmap's own size) to `file`, top row
 // first, stating `dotsPerInch`. Refuses compressed bitmaps and any depth but 32 bits with the
-// refusal boxes, writing nothing. `progress` (may be empty) hears of every row.
+// refusal boxes, writing nothing. `progress` (may be empty) hears of every row. The pixels of
+// `pictures` (rows counted from the top) are separated by pictureToCmyk, every other pixel by
+// the ink rules; an empty mask leaves the file as the ink rules alone make it.
 WriteResult writeCmykTiff(std::FILE* file, int width, int height, DibSource& dib, int dotsPerInch,
-                          const RowProgress& progress = {});
+                          const RowProgress& progress = {}, const PictureMask& pictures = {});
 
 }  // namespace output

@@ -73,6 +73,12 @@ TiffDia::TiffDia(TiffDiaModel& model, QWidget* parent) : QDialog(parent), model_
     auto* colourRow = new QHBoxLayout(colour);
     blackAndWhite_ = new QRadioButton("B/W");
     colours_ = new QRadioButton("Colors");
+    // The CMYK TIFF separates pictures unlike the drawing: say so where the mode is chosen.
+    const QString colourHint =
+        "A colour TIFF is CMYK: pictures on squares are separated with grey component "
+        "replacement, the drawing's own colours keep their inks.";
+    colour->setToolTip(colourHint);
+    colours_->setToolTip(colourHint);
     colourRow->addWidget(blackAndWhite_);
     colourRow->addWidget(colours_);
 

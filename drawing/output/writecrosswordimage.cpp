@@ -12,6 +12,7 @@
 #include "drawing/render/qt/qtsurface.h"
 #include "largeimage.h"
 #include "paintimage.h"
+#include "picturepixels.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
 #include "qimagedib.h"
@@ -26,19 +27,50 @@ constexpr const char* kCannotCreate =
     "Could Not Create Bitmap\nProbably insufficient memory \nBye more memory or change the "
     "screen resolution to only 256 color or less and try again";
 
-// Paints a copy of the window's view with margin 1, without the cursor.
-void paintStretched(QImage& image, const render::CrosswordView& window, int clientHeight,
-                    const render::DrawSettings& settings) {
-    render::CrosswordView view = window;
-    view.margin = 1;
-    const render::GridSize grid = render::GridExtent(view, clientHeight);
-    QPainter painter(&image);
+// The window's view as the export paints it: a copy with margin 1, without the cursor, scaled
+// so that the crossword fills the image.
+struct StretchedView {
+    render::CrosswordView view;
+    double scaleX = 1, scaleY = 1;
+    render::Rect area;
+};
+
+StretchedView stretchedView(const QImage& image, const render::CrosswordView& window,
+                            int clientHeight) {
+    StretchedView stretched;
+    stretched.view = window;
+    stretched.view.margin = 1;
+    const render::GridSize grid = render::GridExtent(stretched.view, clientHeight);
     // Independent scales: the crossword fills the image, stretched where the proportions differ.
-    painter.scale(static_cast<double>(image.width()) / static_cast<double>(grid.width),
-                  static_cast<double>(image.height()) / static_cast<double>(grid.height));
-    const render::Rect area{0, 0, static_cast<int>(grid.width), static_cast<int>(grid.height)};
-    render::QtSurface surface(painter, area);
-    render::PaintGrid(view, settings, surface, clientHeight, render::CursorMark::Hidden);
+    stretched.scaleX = static_cast<double>(image.width()) / static_cast<double>(grid.width);
+    stretched.scaleY = static_cast<double>(image.height()) / static_cast<double>(grid.height);
+    stretched.area = {0, 0, static_cast<int>(grid.width), static_cast<int>(grid.height)};
+    return stretched;
+}
+
+render::PaintResult paintStretched(QImage& image, const StretchedView& stretched, int clientHeight,
+                                   const render::DrawSettings& settings) {
+    QPainter painter(&image);
+    painter.scale(stretched.scaleX, stretched.scaleY);
+    render::QtSurface surface(painter, stretched.area);
+    return render::PaintGrid(stretched.view, settings, surface, clientHeight,
+                             render::CursorMark::Hidden);
+}
+
+// The pixels the CMYK TIFF separates as pictures: none in other formats.
+PictureMask picturePixels(QImage& image, const StretchedView& stretched,
+                          const render::PaintResult& painted, int clientHeight,
+                          const render::DrawSettings& settings, const ExportSettings& export_) {
+    if (export_.format != OutputFormat::Tiff || export_.colourMode == kBlackAndWhite ||
+        stretched.view.doc.pictures.empty())
+        return {};
+    const auto repaint = [&](render::DrawSurface& surface) {
+        render::PaintGrid(stretched.view, settings, surface, clientHeight,
+                          render::CursorMark::Hidden);
+    };
+    return findPicturePixels(image, QTransform::fromScale(stretched.scaleX, stretched.scaleY),
+                             stretched.view.doc.pictures, stretched.view.margin, painted.square,
+                             repaint);
 }
 
 constexpr std::size_t kStreamBufferBytes = 256 * 1024;
@@ -46,7 +78,7 @@ constexpr std::size_t kStreamBufferBytes = 256 * 1024;
 // Written in full to a file beside `path` that replaces it only when complete: a failed write
 // leaves the old file (or none) and no part of the new one.
 WriteResult writeFile(const std::string& path, const ExportSettings& export_, DibSource& dib,
-                      const RowProgress& progress) {
+                      const PictureMask& pictures, const RowProgress& progress) {
     // The writers hand over a row or less at a time: a large buffer makes that a few write
     // calls per file, not one per 4 KiB. Made first, so that it outlives the stream.
     std::vector<char> buffer(kStreamBufferBytes);
@@ -60,8 +92,8 @@ WriteResult writeFile(const std::string& path, const ExportSettings& export_, Di
     else if (export_.colourMode == kBlackAndWhite)
         result = writeBwTiff(file, export_.width, export_.height, dib, progress);
     else
-        result =
-            writeCmykTiff(file, export_.width, export_.height, dib, export_.resolution, progress);
+        result = writeCmykTiff(file, export_.width, export_.height, dib, export_.resolution,
+                               progress, pictures);
     if (result == WriteResult::Written && replacing.commit() != platform::WriteError::None)
         result = WriteResult::Failed;
     return result;
@@ -102,7 +134,10 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
     tell("Painting", 0);
     const render::Rgb bg = export_.background;
     image.fill(QColor(bg.red, bg.green, bg.blue));
-    paintStretched(image, view, clientHeight, settings);
+    const StretchedView stretched = stretchedView(image, view, clientHeight);
+    const render::PaintResult painted = paintStretched(image, stretched, clientHeight, settings);
+    const PictureMask pictures =
+        picturePixels(image, stretched, painted, clientHeight, settings, export_);
 
     ColourDibOfImage colourDib(image, export_.resolution);
     MonoDibOfImage monoDib(image, export_.resolution);
@@ -116,7 +151,7 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
         const int percent = static_cast<int>(100LL * done / std::max(1, total));
         if (percent != shown) tell("Writing", shown = percent);
     };
-    const WriteResult result = writeFile(path, export_, dib, rows);
+    const WriteResult result = writeFile(path, export_, dib, pictures, rows);
     if (result == WriteResult::Failed) {
         platform::showMessage(options.useClipboard
                                   ? "Error on save - but the picture is on the clipboard"

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QValidator>
 
@@ -39,6 +40,12 @@ TEST_F(TiffDiaTest, UpdateShowsTheNewFiguresAndOkRefusesABadResolution) {
     model_.open();
     TiffDia dialog(model_);
     EXPECT_EQ(dialog.windowTitle(), "Output current crossword as an image-file");
+    for (QRadioButton* mode : dialog.findChildren<QRadioButton*>()) {
+        if (mode->text() != "Colors") continue;
+        EXPECT_TRUE(
+            mode->toolTip().contains("pictures on squares are separated with grey "
+                                     "component replacement"));
+    }
     QLineEdit* width = fieldShowing(dialog, "1912");
     ASSERT_NE(width, nullptr);
     width->setText("956");

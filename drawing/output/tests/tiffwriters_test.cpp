@@ -7,6 +7,7 @@
 
 #include "drawing/output/bmpfile.h"
 #include "drawing/output/dibrefusal.h"
+#include "drawing/output/pictureseparation.h"
 #include "drawing/output/tiffbw.h"
 #include "drawing/output/tiffcmyk.h"
 #include "platform/messages.h"
@@ -45,6 +46,50 @@ TEST(PixelToCmyk, InkRules) {
     for (const InkCase& c : kInkCases) {
         EXPECT_EQ(pixelToCmyk(c.b, c.g, c.r, 0), c.expected) << c.name;
     }
+}
+
+// The pictures' separation: the same colours give other inks than the drawing's rules.
+const InkCase kSeparationCases[] = {
+    {"white takes no ink", 255, 255, 255, {0, 0, 0, 0}},
+    {"black is K alone", 0, 0, 0, {0, 0, 0, 255}},
+    {"mid grey is K alone", 128, 128, 128, {0, 0, 0, 127}},
+    {"light grey is K alone", 230, 230, 230, {0, 0, 0, 25}},
+    {"dark grey is K alone", 1, 1, 1, {0, 0, 0, 254}},
+    {"red", 255, 0, 0, {0, 255, 255, 0}},
+    {"green", 0, 255, 0, {255, 0, 255, 0}},
+    {"blue", 0, 0, 255, {255, 255, 0, 0}},
+    {"yellow", 255, 255, 0, {0, 0, 255, 0}},
+    {"cyan", 0, 255, 255, {255, 0, 0, 0}},
+    {"magenta", 255, 0, 255, {0, 255, 0, 0}},
+    {"dark red keeps full inks under K", 128, 0, 0, {0, 255, 255, 127}},
+    {"the crossword maker's yellow", 245, 200, 20, {0, 47, 234, 10}},
+    {"orange", 255, 128, 0, {0, 127, 255, 0}},
+    {"pale blue", 200, 220, 255, {55, 35, 0, 0}},
+};
+
+TEST(PictureToCmyk, SeparatesWithGreyComponentReplacement) {
+    for (const InkCase& c : kSeparationCases) {
+        EXPECT_EQ(pictureToCmyk(c.r, c.g, c.b), c.expected) << c.name;
+    }
+}
+
+// Printed over each other, the inks give back every component within rounding: no colour
+// drifts towards black as the drawing's ink rules make it.
+TEST(PictureToCmyk, InksGiveBackTheColourOverTheWholeCube) {
+    for (int r = 0; r < 256; r += 5)
+        for (int g = 0; g < 256; g += 5)
+            for (int b = 0; b < 256; b += 5) {
+                const Cmyk ink =
+                    pictureToCmyk(static_cast<unsigned char>(r), static_cast<unsigned char>(g),
+                                  static_cast<unsigned char>(b));
+                ASSERT_EQ(std::min({ink.c, ink.m, ink.y}), 0) << r << ' ' << g << ' ' << b;
+                const auto light = [&ink](int inkValue) {
+                    return (255.0 - inkValue) * (255.0 - ink.k) / 255.0;
+                };
+                ASSERT_NEAR(light(ink.c), r, 1.0) << r << ' ' << g << ' ' << b;
+                ASSERT_NEAR(light(ink.m), g, 1.0) << r << ' ' << g << ' ' << b;
+                ASSERT_NEAR(light(ink.y), b, 1.0) << r << ' ' << g << ' ' << b;
+            }
 }
 
 std::vector<unsigned char> readAll(std::FILE* file) {
@@ -185,6 +230,51 @@ TEST_F(TiffWriterTest, CmykColoursMetAgainKeepTheirOwnInk) {
     ASSERT_EQ(writeCmykTiff(file_, kWidth, kHeight, dib, 300, {}), WriteResult::Written);
     const auto bytes = readAll(file_);
     expectEveryPixelsInk(bytes, dib, kWidth, kHeight);
+}
+
+// The pixels of a picture mask take the pictures' separation, all others the ink rules: runs
+// at a row's start and end, two runs in one row added right first, a run reaching past the bitmap's
+// width and a row of the mask beyond its height. An empty mask writes the same bytes as none.
+TEST_F(TiffWriterTest, CmykPictureMaskSeparatesItsPixelsAsPictures) {
+    constexpr int kWidth = 40, kHeight = 6;
+    const unsigned char kYellow[4] = {20, 200, 245, 0};  // blue, green, red, 0
+    const unsigned char kGrey[4] = {128, 128, 128, 0};
+    MemoryDib dib(kWidth, kHeight, 32);
+    for (int y = 0; y < kHeight; ++y) {
+        unsigned char* row = dib.mutableRow(y);
+        for (int x = 0; x < kWidth; ++x) std::copy_n(x % 2 ? kYellow : kGrey, 4, row + 4 * x);
+    }
+    PictureMask mask;
+    mask.add(0, {0, 5});
+    mask.add(2, {20, 60});
+    mask.add(2, {3, 9});
+    mask.add(kHeight + 3, {0, kWidth});
+    const auto inPicture = [](int x, int y) {
+        return (y == 0 && x < 5) || (y == 2 && ((x >= 3 && x < 9) || x >= 20));
+    };
+    ASSERT_EQ(writeCmykTiff(file_, kWidth, kHeight, dib, 300, {}, mask), WriteResult::Written);
+    const auto bytes = readAll(file_);
+    ASSERT_EQ(bytes.size(), 170u + kWidth * kHeight * 4);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const unsigned char* p = x % 2 ? kYellow : kGrey;
+            const Cmyk expected = inPicture(x, y) ? pictureToCmyk(p[2], p[1], p[0])
+                                                  : pixelToCmyk(p[0], p[1], p[2], p[3]);
+            const std::size_t at = 170 + (static_cast<std::size_t>(y) * kWidth + x) * 4;
+            ASSERT_EQ((Cmyk{bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]}), expected)
+                << "row " << y << ", column " << x;
+        }
+
+    std::FILE* plain = std::tmpfile();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(writeCmykTiff(plain, kWidth, kHeight, dib, 300), WriteResult::Written);
+    const auto withoutMask = readAll(plain);
+    std::rewind(plain);
+    ASSERT_EQ(writeCmykTiff(plain, kWidth, kHeight, dib, 300, {}, PictureMask{}),
+              WriteResult::Written);
+    EXPECT_EQ(readAll(plain), withoutMask);
+    expectEveryPixelsInk(withoutMask, dib, kWidth, kHeight);
+    std::fclose(plain);
 }
 
 TEST_F(TiffWriterTest, CmykTemplateHoldsItsStoredValuesUntilPatched) {

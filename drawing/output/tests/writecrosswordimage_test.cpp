@@ -10,9 +10,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "drawing/document/kztfile.h"
+#include "drawing/output/pictureseparation.h"
 #include "drawing/output/qimagedib.h"
 #include "drawing/output/tests/testapplication.h"
 #include "drawing/output/tiffbw.h"
+#include "drawing/output/tiffcmyk.h"
 #include "platform/messages.h"
 #include "platform/testsupport/filesizelimit.h"
 #include "platform/testsupport/tempfolder.h"
@@ -187,6 +190,135 @@ TEST_F(WriteCrosswordImageTest, ABitmapBeyondTheLimitIsRefusedWithTheCreationMes
     EXPECT_EQ(recorder_.shown[0].text.rfind(
                   "Could Not Create Bitmap\nProbably insufficient memory \nBye", 0),
               0u);
+}
+
+}  // namespace
+}  // namespace output
+
+namespace output {
+namespace {
+
+// A 24-bit bitmap block of one colour, as a picture holds it (no file header).
+std::vector<unsigned char> solidBitmap(int width, int height, unsigned char r, unsigned char g,
+                                       unsigned char b) {
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    std::vector<unsigned char> block(40 + static_cast<std::size_t>(rowBytes) * height, 0);
+    const auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) block[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    put32(0, 40);
+    put32(4, static_cast<std::uint32_t>(width));
+    put32(8, static_cast<std::uint32_t>(height));
+    block[12] = 1;
+    block[14] = 24;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char* pixel = &block[40 + static_cast<std::size_t>(y) * rowBytes + x * 3];
+            pixel[0] = b, pixel[1] = g, pixel[2] = r;
+        }
+    return block;
+}
+
+// The bundled example without its picture, exported in colour; the painted image is taken
+// from the clipboard.
+class CmykPictureExportTest : public WriteCrosswordImageTest {
+protected:
+    CmykPictureExportTest() {
+        const std::string source = TRELMO_SOURCE_DIR;
+        EXPECT_EQ(document::Load(view_.doc, source + "/examples/sample13x10.kzt", source),
+                  document::LoadResult::Loaded);
+        view_.doc.pictures.clear();  // the example's own heart: each test places its pictures
+        exportSettings_.colourMode = kColours;
+        exportSettings_.width = 1040;
+        exportSettings_.height = 800;
+    }
+    // A picture of the crossword maker's yellow anchored at `column`, `row` (counted from 0).
+    void placeYellowPicture(int column, int row, float size) {
+        document::Tegning picture;
+        picture.column = column;
+        picture.row = row;
+        picture.relWidth = picture.relHeight = size;
+        picture.bitmap = solidBitmap(7, 5, 245, 200, 20);
+        view_.doc.pictures.push_back(picture);
+    }
+    // Exports in `format` to `path` and gives the painted image.
+    QImage exportTo(const std::string& path, OutputFormat format) {
+        exportSettings_.format = format;
+        EXPECT_EQ(write(path), WriteResult::Written);
+        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    }
+    const platform::testing::TempFolder temp_{"cmykpictures"};
+};
+
+Cmyk inkAt(const std::string& tiff, const QImage& image, int x, int y) {
+    const std::size_t at = 170 + (static_cast<std::size_t>(y) * image.width() + x) * 4;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(tiff[at + i]); };
+    return {byte(0), byte(1), byte(2), byte(3)};
+}
+
+// Squares of 80 x 80 pixels. One picture over square 2,2 (counted from 1) and half of the
+// squares right of and below it, where lines and text stay beside it; one overlapping it at
+// square 3,3 and one far from both.
+TEST_F(CmykPictureExportTest, APicturesYellowIsMostlyYellowInkAndTheDrawingKeepsItsInks) {
+    placeYellowPicture(1, 1, 1.5f);
+    placeYellowPicture(2, 2, 1.0f);
+    placeYellowPicture(11, 8, 1.0f);
+    const std::string path = temp_ / "picture.tif";
+    const QImage image = exportTo(path, OutputFormat::Tiff);
+    const std::string tiff = platform::testing::readFile(path);
+    ASSERT_EQ(tiff.size(), 170u + 1040u * 800u * 4u);
+
+    const Cmyk yellowInk = pictureToCmyk(245, 200, 20);
+    EXPECT_EQ(yellowInk.c, 0);
+    EXPECT_GE(yellowInk.y, 220) << "mostly yellow";
+    EXPECT_LE(yellowInk.k, 20) << "little black";
+    EXPECT_LE(yellowInk.m, 60);
+    // Every yellow pixel is the picture's (the drawing has no such colour); every other pixel,
+    // lines and text beside the picture too, has the drawing's ink.
+    int yellow = 0, blackNearPicture = 0;
+    const QRect nearPicture(40, 40, 160, 160);  // square 2,2 and its neighbours at 80 px
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const Cmyk ink = inkAt(tiff, image, x, y);
+            if ((pixel & 0xFFFFFF) == 0xF5C814) {
+                ++yellow;
+                ASSERT_EQ(ink, yellowInk) << x << ", " << y;
+                continue;
+            }
+            const Cmyk drawing = pixelToCmyk(static_cast<unsigned char>(qBlue(pixel)),
+                                             static_cast<unsigned char>(qGreen(pixel)),
+                                             static_cast<unsigned char>(qRed(pixel)), 0);
+            ASSERT_EQ(ink, drawing) << x << ", " << y;
+            blackNearPicture += nearPicture.contains(x, y) && drawing == Cmyk{0, 0, 0, 255};
+        }
+    // 120 x 120 and 80 x 80 pixels overlapping in 40 x 40, and 80 x 80.
+    const int expected = 120 * 120 + 80 * 80 - 40 * 40 + 80 * 80;
+    EXPECT_GT(yellow, expected * 95 / 100);
+    EXPECT_LT(yellow, expected * 105 / 100);
+    EXPECT_GT(blackNearPicture, 500) << "the lines and letters around it are pure black";
+}
+
+TEST_F(CmykPictureExportTest, FindingThePicturesLeavesThePaintedImageAsItWas) {
+    placeYellowPicture(1, 1, 1.5f);
+    const QImage forTiff = exportTo(temp_ / "picture.tif", OutputFormat::Tiff);
+    const QImage forBmp = exportTo(temp_ / "picture.bmp", OutputFormat::Bmp);
+    EXPECT_EQ(forTiff, forBmp) << "the clipboard gets the picture as painted";
+}
+
+// Without pictures the file is the ink rules' conversion of the painted image, as before.
+TEST_F(CmykPictureExportTest, WithoutPicturesEveryPixelHasTheDrawingsInk) {
+    const std::string path = temp_ / "plain.tif";
+    const QImage image = exportTo(path, OutputFormat::Tiff);
+    ColourDibOfImage dib(image, 300);
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(writeCmykTiff(file, image.width(), image.height(), dib, 300), WriteResult::Written);
+    std::rewind(file);
+    std::string expected;
+    for (int ch; (ch = std::fgetc(file)) != EOF;) expected.push_back(static_cast<char>(ch));
+    std::fclose(file);
+    EXPECT_EQ(platform::testing::readFile(path), expected);
 }
 
 }  // namespace
