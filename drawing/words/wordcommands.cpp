@@ -1,9 +1,11 @@
 #include "drawing/words/wordcommands.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "drawing/words/lexnode.h"
+#include "drawing/words/patternstore.h"
 #include "drawing/words/thesaurusimport.h"
 #include "drawing/words/wordbasefile.h"
 #include "platform/cp1252.h"
@@ -12,6 +14,11 @@ namespace words {
 namespace {
 
 constexpr int kFailed = 2;
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string basePath(const std::string& base) {
     return base.empty() ? defaultWordBasePath("") : base;
@@ -28,7 +35,8 @@ bool openBase(const std::string& path, bool create, FILE* err) {
 
 int importThesaurusCommand(const std::string& thesaurus, const std::string& base, FILE* out,
                            FILE* err) {
-    if (!openBase(basePath(base), true, err)) return kFailed;
+    const std::string path = basePath(base);
+    if (!openBase(path, true, err)) return kFailed;
     ImportSummary summary;
     std::string error;
     const bool ok = importThesaurusFile(thesaurus, summary, &error, [&](int percent) {
@@ -37,7 +45,8 @@ int importThesaurusCommand(const std::string& thesaurus, const std::string& base
     });
     std::fputc('\n', err);
     luk_base();
-    if (!ok) {
+    // The pattern index is made once here, so no start of the program has to build it.
+    if (!ok || !storePatternIndex(path, error)) {
         std::fprintf(err, "Word database: %s\n", error.c_str());
         return kFailed;
     }
@@ -69,6 +78,30 @@ int synonymsCommand(const std::string& word, const std::string& base, FILE* out,
                 .c_str());
     }
     return std::fflush(out) == 0 ? 0 : kFailed;
+}
+
+int patternCommand(const std::string& pattern, const std::string& base, std::size_t max, FILE* out,
+                   FILE* err) {
+    // Typed letters become the base's code page; a character it lacks can match no word.
+    const std::string bytes = platform::cp1252FromUtf8IfExact(pattern);
+    const bool exact = platform::isUtf8(pattern) && (bytes != pattern || isAscii(pattern));
+    const std::string refused = exact ? PatternIndex::patternError(bytes)
+                                      : "the pattern holds a character no word of the base has";
+    if (!refused.empty()) {
+        std::fprintf(err, "Pattern: %s\n", refused.c_str());
+        return kFailed;
+    }
+    std::string error;
+    const auto index = loadPatternIndex(basePath(base), error);
+    if (!index) {
+        std::fprintf(err, "Word database: %s\n", error.c_str());
+        return kFailed;
+    }
+    const auto found = index->match(bytes, max);
+    for (const std::string& word : found)
+        std::fprintf(out, "%s\n", platform::cp1252ToUtf8(word).c_str());
+    if (std::fflush(out) != 0) return kFailed;
+    return found.empty() ? 1 : 0;
 }
 
 }  // namespace words
