@@ -5,6 +5,7 @@
 #include "batch_arguments.h"
 #include "batch_commands.h"
 #include "batch_imageoptions.h"
+#include "drawing/words/patternsearch.h"
 #include "drawing/words/wordcommands.h"
 
 namespace batch {
@@ -37,7 +38,7 @@ constexpr Syntax<WordBaseArgs> kSynonymsSyntax{
 struct PatternArgs {
     std::string pattern;
     std::string base;  // "" for the working directory's
-    std::size_t max = 200;
+    std::size_t max = words::kPatternListMax;
 };
 
 bool setMax(PatternArgs& args, const char* text) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "drawing/words/dialogbutton.h"
+#include "drawing/words/patternfield.h"
 #include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
@@ -74,9 +75,19 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     left->addWidget(new QLabel(QStringLiteral("Inflexions"), this), 3, 0, 1, 2);
     left->addWidget(inflexions_, 4, 0, 1, 4);
     left->setRowStretch(5, 1);
+    // The words of a pattern beside the entry; a double click looks the word up.
+    auto* pattern = new PatternField(&base, this);
+    connect(pattern, &PatternField::wordChosen, this, [this](const QString& chosen) {
+        word_->setText(chosen);
+        run([this] { model_.search(); });
+    });
+    auto* patternColumn = new QVBoxLayout;
+    patternColumn->addWidget(new QLabel(QStringLiteral("Pattern:"), this));
+    patternColumn->addWidget(pattern, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(text_, 1);
+    top->addLayout(patternColumn);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {save, remove, previous, next}) buttons->addWidget(b);
     buttons->addStretch(1);
@@ -84,7 +95,7 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
-    resize(640, 320);
+    resize(800, 320);
 
     connect(search, &QPushButton::clicked, this, [this] { run([this] { model_.search(); }); });
     connect(save, &QPushButton::clicked, this, [this] { run([this] { model_.save(); }); });

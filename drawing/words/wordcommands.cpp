@@ -1,10 +1,10 @@
 #include "drawing/words/wordcommands.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "drawing/words/lexnode.h"
+#include "drawing/words/patternsearch.h"
 #include "drawing/words/patternstore.h"
 #include "drawing/words/thesaurusimport.h"
 #include "drawing/words/wordbasefile.h"
@@ -14,11 +14,6 @@ namespace words {
 namespace {
 
 constexpr int kFailed = 2;
-
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 std::string basePath(const std::string& base) {
     return base.empty() ? defaultWordBasePath("") : base;
@@ -82,12 +77,8 @@ int synonymsCommand(const std::string& word, const std::string& base, FILE* out,
 
 int patternCommand(const std::string& pattern, const std::string& base, std::size_t max, FILE* out,
                    FILE* err) {
-    // Typed letters become the base's code page; a character it lacks can match no word.
-    const std::string bytes = platform::cp1252FromUtf8IfExact(pattern);
-    const bool exact = platform::isUtf8(pattern) && (bytes != pattern || isAscii(pattern));
-    const std::string refused = exact ? PatternIndex::patternError(bytes)
-                                      : "the pattern holds a character no word of the base has";
-    if (!refused.empty()) {
+    std::string bytes;
+    if (const std::string refused = patternFromUtf8(pattern, bytes); !refused.empty()) {
         std::fprintf(err, "Pattern: %s\n", refused.c_str());
         return kFailed;
     }
