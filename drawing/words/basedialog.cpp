@@ -76,14 +76,14 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     left->addWidget(inflexions_, 4, 0, 1, 4);
     left->setRowStretch(5, 1);
     // The words of a pattern beside the entry; a double click looks the word up.
-    auto* pattern = new PatternField(&base, this);
-    connect(pattern, &PatternField::wordChosen, this, [this](const QString& chosen) {
+    pattern_ = new PatternField(&base, this);
+    connect(pattern_, &PatternField::wordChosen, this, [this](const QString& chosen) {
         word_->setText(chosen);
         run([this] { model_.search(); });
     });
     auto* patternColumn = new QVBoxLayout;
     patternColumn->addWidget(new QLabel(QStringLiteral("Pattern:"), this));
-    patternColumn->addWidget(pattern, 1);
+    patternColumn->addWidget(pattern_, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addWidget(text_, 1);
@@ -138,6 +138,8 @@ void BaseDialog::run(Work work) {
     toModel();
     work();
     fromModel();
+    // A save or delete may have changed the words the pattern lists.
+    pattern_->search();
 }
 
 void openWordDialog(SymBase& base, QWidget* parent) {
