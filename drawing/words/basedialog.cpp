@@ -86,8 +86,8 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     patternColumn->addWidget(pattern_, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
-    top->addWidget(text_, 1);
-    top->addLayout(patternColumn);
+    top->addWidget(text_, 2);
+    top->addLayout(patternColumn, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {save, remove, previous, next}) buttons->addWidget(b);
     buttons->addStretch(1);
@@ -95,7 +95,7 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
-    resize(800, 320);
+    resize(880, 320);
 
     connect(search, &QPushButton::clicked, this, [this] { run([this] { model_.search(); }); });
     connect(save, &QPushButton::clicked, this, [this] { run([this] { model_.save(); }); });
