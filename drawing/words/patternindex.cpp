@@ -70,7 +70,8 @@ public:
     template <typename T>
     void array(const std::vector<T>& items) {
         value<std::uint64_t>(items.size());
-        out_.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T));
+        if (!items.empty())
+            out_.append(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T));
     }
     void text(std::string_view bytes) {
         value<std::uint64_t>(bytes.size());
@@ -97,7 +98,7 @@ public:
         std::uint64_t count = 0;
         if (!value(count) || count > (in_.size() - at_) / sizeof(T)) return false;
         items.resize(count);
-        std::memcpy(items.data(), in_.data() + at_, count * sizeof(T));
+        if (count) std::memcpy(items.data(), in_.data() + at_, count * sizeof(T));
         at_ += count * sizeof(T);
         return true;
     }
