@@ -17,17 +17,12 @@ struct BatchCommand {
 
 // Each command gets argv from its own name on.
 constexpr BatchCommand kCommands[] = {
-    {"--save", runSave},
-    {"--words", runWords},
-    {"--render", runRender},
-    {"--web", runWeb},
-    {"--import-thesaurus", runImportThesaurus},
-    {"--synonyms", runSynonyms},
-    {"--export", runExport},
-    {"--series", runSeries},
-    {"--check", runCheck},
-    {"--print", runPrint},
-    {"--thumbnail", runThumbnail},
+    {"--save", runSave},         {"--words", runWords},
+    {"--arrows", runArrows},     {"--render", runRender},
+    {"--web", runWeb},           {"--import-thesaurus", runImportThesaurus},
+    {"--synonyms", runSynonyms}, {"--export", runExport},
+    {"--series", runSeries},     {"--check", runCheck},
+    {"--print", runPrint},       {"--thumbnail", runThumbnail},
 };
 
 }  // namespace
