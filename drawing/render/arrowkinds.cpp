@@ -2,23 +2,32 @@
 
 namespace render {
 
-std::string_view arrowName(ArrowKind kind) {
-    switch (kind) {
-        case ArrowKind::Right:
-            return "right";
-        case ArrowKind::RightThenDown:
-            return "right-then-down";
-        case ArrowKind::DownThenRight:
-            return "down-then-right";
-        case ArrowKind::Down:
-            return "down";
-        case ArrowKind::UpThenRight:
-            return "up-then-right";
-        case ArrowKind::LeftThenDown:
-            return "left-then-down";
-    }
-    return {};
+namespace {
+
+struct KindTexts {
+    ArrowKind kind;
+    std::string_view name;
+    std::string_view markup;
+};
+
+constexpr KindTexts kKinds[] = {
+    {ArrowKind::Right, "right", "|#"},
+    {ArrowKind::RightThenDown, "right-then-down", "|>"},
+    {ArrowKind::DownThenRight, "down-then-right", "|^"},
+    {ArrowKind::Down, "down", "|!"},
+    {ArrowKind::UpThenRight, "up-then-right", "|~"},
+    {ArrowKind::LeftThenDown, "left-then-down", "|\xBD"},
+};
+
+const KindTexts& textsOf(ArrowKind kind) {
+    for (const KindTexts& texts : kKinds)
+        if (texts.kind == kind) return texts;
+    return kKinds[0];
 }
+
+}  // namespace
+
+std::string_view arrowName(ArrowKind kind) { return textsOf(kind).name; }
 
 std::string arrowNames(std::span<const ArrowKind> kinds) {
     std::string names;
@@ -29,23 +38,7 @@ std::string arrowNames(std::span<const ArrowKind> kinds) {
     return names;
 }
 
-std::string_view arrowMarkup(ArrowKind kind) {
-    switch (kind) {
-        case ArrowKind::Right:
-            return "|#";
-        case ArrowKind::RightThenDown:
-            return "|>";
-        case ArrowKind::DownThenRight:
-            return "|^";
-        case ArrowKind::Down:
-            return "|!";
-        case ArrowKind::UpThenRight:
-            return "|~";
-        case ArrowKind::LeftThenDown:
-            return "|\xBD";
-    }
-    return {};
-}
+std::string_view arrowMarkup(ArrowKind kind) { return textsOf(kind).markup; }
 
 std::optional<ArrowKind> arrowKindOf(char element) {
     switch (static_cast<unsigned char>(element)) {

@@ -51,7 +51,9 @@ TEST(ArrowPictures, EachArrowOfTheGridHasItsPicture) {
         for (const ArrowPicture& p : arrowPictures()) shown += pictureShowsArrow(p.id, c.kind);
         EXPECT_EQ(shown, c.blue ? 2 : 1) << render::arrowName(c.kind);
         EXPECT_TRUE(pictureShowsArrow(c.picture, c.kind));
-        if (c.blue) EXPECT_TRUE(pictureShowsArrow(c.blue, c.kind));
+        if (c.blue) {
+            EXPECT_TRUE(pictureShowsArrow(c.blue, c.kind));
+        }
     }
     EXPECT_FALSE(pictureShowsArrow(742, K::Right));
 }

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "left_and_up",
                           "|\xA4|\xBD|<|~",
                           {K::LeftThenDown, K::LeftThenDown, K::LeftThenDown, K::UpThenRight}}),
-    [](const ::testing::TestParamInfo<InTextCase>& info) { return info.param.name; });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct PutInCase {
     const char* name;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         PutInCase{"clues_beyond_the_arrows", "A|_|B|^", {K::Right}, "A|#_|B|^"},
         PutInCase{"no_arrows", "A|^", {}, "A|^"},
         PutInCase{"non_arrow_markup_stays", "@Nat|Dag", {K::Down}, "@Nat|Dag|!"}),
-    [](const ::testing::TestParamInfo<PutInCase>& info) { return info.param.name; });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ArrowKinds, EachKindIsReadBackFromItsOwnMarkup) {
     for (K kind :

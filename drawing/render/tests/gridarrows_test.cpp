@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImpliedCase{"word_broken_by_an_empty_square", {"*A.B"}, 1, 1, {}},
         ImpliedCase{"letter_square_needs_nothing", {"AB", "CD"}, 1, 1, {}},
         ImpliedCase{"empty_letter_square_as_a_clue", {".AB"}, 1, 1, {K::Right}}),
-    [](const ::testing::TestParamInfo<ImpliedCase>& info) { return info.param.name; });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ClueSquareArrows, EveryClueSquareInReadingOrderWithWhatItsTextHas) {
     document::Samling grid = gridOf({"*AB", "*CD", "EF*"});
