@@ -1,5 +1,5 @@
-// The arrows read from the grid for every clue square of a 50 x 50 arrowword (about a quarter
-// of its squares clue squares, each with two clues), and the whole `Trelmo --arrows` listing
+// The arrows read from the grid for every clue square of a 50 x 50 arrowword (441 of its
+// squares clue squares, each with two clues), and the whole `Trelmo --arrows` listing
 // of it: loading the file, reading the arrows and printing a line a square.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
