@@ -66,10 +66,10 @@ GadTDialog::GadTDialog(const render::DrawSettings& settings,
         view->setGeometry(units.rect(x, 0, 50, 44));
         auto* name = new QLabel(QString::fromLatin1(render::arrowName(kind)), this);
         name->setAlignment(Qt::AlignHCenter);
-        name->setGeometry(units.rect(x - 5, 45, 60, 10));
+        name->setGeometry(units.rect(x - 11, 45, 72, 10));
         pictures_.emplace_back(picture->id, view);
-        right = std::max(right, x + 60);
-        x += 60;
+        right = std::max(right, x + 64);
+        x += 72;
     }
     for (const ArrowPicture& picture : arrowPictures()) {
         bool marked = false;

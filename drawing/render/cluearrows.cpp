@@ -1,6 +1,8 @@
 #include "cluearrows.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 
 #include "cluelayout.h"
@@ -70,6 +72,28 @@ void removeArrow(std::string& clue, std::size_t at) {
     }
 }
 
+// Where the arrows that move up start at the text's end (each with the line break before it):
+// drawn beside the lines above them, they stand last, so that they lift nothing after them.
+std::size_t liftedArrowsStart(std::string_view text) {
+    const std::vector<Element> elements = elementsOf(text);
+    std::size_t start = text.size();
+    for (auto e = elements.rbegin(); e != elements.rend(); ++e) {
+        if (e->end != start || !elementMovesUp(e->code) || !arrowKindOf(e->code)) break;
+        start = e->at;
+        const auto before = std::next(e);
+        const std::size_t earlierEnd = before == elements.rend() ? 0 : before->end;
+        if (start > earlierEnd && isLineBreak(text[start - 1])) --start;
+    }
+    return start;
+}
+
+// Whether what follows `text` starts a line: nothing, a line break or an element ends it.
+bool endsLine(std::string_view text) {
+    if (text.empty() || isLineBreak(text.back())) return true;
+    const std::vector<Element> elements = elementsOf(text);
+    return !elements.empty() && elements.back().end == text.size();
+}
+
 // Whether the last character of `text` is an arrow element.
 bool endsInArrow(std::string_view text) {
     const std::vector<Element> elements = elementsOf(text);
@@ -86,16 +110,33 @@ std::vector<ArrowKind> arrowsInText(std::string_view text) {
     return arrows;
 }
 
-std::string withArrows(std::string_view text, std::span<const ArrowKind> arrows) {
+std::string withArrows(std::string_view whole, std::span<const ArrowKind> arrows) {
+    const bool anyMovesUp = std::any_of(arrows.begin(), arrows.end(), [](ArrowKind kind) {
+        return elementMovesUp(arrowMarkup(kind).back());
+    });
+    const std::size_t liftedStart = anyMovesUp ? liftedArrowsStart(whole) : whole.size();
+    const std::string_view text = whole.substr(0, liftedStart);
+    const std::string_view lifted = whole.substr(liftedStart);
     const std::vector<Element> elements = elementsOf(text);
     const std::vector<Clue> clues = cluesOf(text, elements);
+    // The arrow put in that moves up: it goes at the end of the text.
+    std::optional<ArrowKind> movingUp;
     std::string result;
     bool endsInNewArrow = false;  // an arrow put in ends the result
     // The rule behind a new arrow needs no line break of its own.
     const auto append = [&](std::string_view piece) {
-        if (endsInNewArrow && !piece.empty() && isLineBreak(piece.front())) piece.remove_prefix(1);
+        if (piece.empty()) return;
+        if (endsInNewArrow && isLineBreak(piece.front())) piece.remove_prefix(1);
         result += piece;
         endsInNewArrow = false;
+    };
+    const auto putIn = [&](ArrowKind kind) {
+        if (elementMovesUp(arrowMarkup(kind).back())) {
+            movingUp = kind;
+            return;
+        }
+        result += arrowMarkup(kind);
+        endsInNewArrow = true;
     };
     for (std::size_t n = 0; n < clues.size(); ++n) {
         const Clue& clue = clues[n];
@@ -122,15 +163,22 @@ std::string withArrows(std::string_view text, std::span<const ArrowKind> arrows)
         std::string changed(own);
         for (auto at = arrowsAt.rbegin(); at != arrowsAt.rend(); ++at) removeArrow(changed, *at);
         append(changed);
-        result += arrowMarkup(arrows[n]);
-        endsInNewArrow = true;
+        putIn(arrows[n]);
+        // A rule that followed a removed arrow directly needs a line of its own again.
+        if (!separator.empty() && !isLineBreak(separator.front()) && !endsLine(result))
+            result += '|';
         append(separator);
     }
     for (std::size_t n = clues.size(); n < arrows.size(); ++n) {
         endsInNewArrow = endsInNewArrow || endsInArrow(result);
         append("|_");
-        result += arrowMarkup(arrows[n]);
-        endsInNewArrow = true;
+        putIn(arrows[n]);
+    }
+    if (!movingUp || arrowsInText(lifted) == std::vector<ArrowKind>{*movingUp})
+        append(lifted);
+    else {
+        endsInNewArrow = endsInNewArrow || endsInArrow(result);
+        append(arrowMarkup(*movingUp));
     }
     return result;
 }

@@ -17,8 +17,11 @@ std::vector<ArrowKind> arrowsInText(std::string_view text);
 // `text` with the n-th clue pointing the n-th of `arrows`: a clue that has exactly that arrow
 // (black or blue) stays as it is; otherwise its arrows are taken out and the chooser's markup
 // of the arrow (arrowMarkup) goes at the clue's end, in place of the line break before the
-// rule that follows it. Arrows beyond the clues each get a new clue after a rule ("|_"); clues
-// beyond the arrows stay as they are. Putting in the same arrows again changes nothing.
+// rule that follows it. An arrow whose element moves up (right-then-down) goes at the end of
+// the whole text instead: the layout draws it beside the lines above it, and anything after
+// it would be lifted over them. Arrows beyond the clues each get a new clue after a rule
+// ("|_"); clues beyond the arrows stay as they are. Putting in the same arrows again changes
+// nothing.
 std::string withArrows(std::string_view text, std::span<const ArrowKind> arrows);
 
 }  // namespace render

@@ -291,6 +291,8 @@ private:
 
 bool isLineBreak(char c) { return c == '|' || c == '\n' || c == '\r'; }
 
+bool elementMovesUp(char c) { return stepOf(static_cast<unsigned char>(c)) == StepKind::RaiseUp; }
+
 std::size_t swallowAfterRule(std::string_view text, std::size_t i) {
     if (i + 1 < text.size() && text[i + 1] == '_') ++i;
     if (i + 1 < text.size() && text[i + 1] == '|') ++i;

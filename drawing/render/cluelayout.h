@@ -60,6 +60,9 @@ LineHit LineAt(const KPoint& square, int a, int y);
 
 // Whether `c` stands for a drawn element when it starts a line.
 bool isMarkup(char c);
+// Whether the element `c` moves the running y up (by two thirds of the square, less its raise):
+// it is drawn beside the lines above it and lifts everything after it.
+bool elementMovesUp(char c);
 // '|', line feed and carriage return.
 bool isLineBreak(char c);
 // The last character the rule '_' at `i` takes as its own: a second '_' (the long rule) and

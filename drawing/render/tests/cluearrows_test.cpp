@@ -70,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         PutInCase{"second_kept", "A|_|B|!", {K::Right, K::Down}, "A|#_|B|!"},
         PutInCase{"new_clue_for_the_second", "HEST", {K::Right, K::Down}, "HEST|#_|!"},
         PutInCase{"new_clue_after_a_kept_arrow", "HEST|#", {K::Right, K::Down}, "HEST|#_|!"},
-        PutInCase{"empty_two", "", {K::RightThenDown, K::DownThenRight}, "|>_|^"},
+        // Right-then-down moves up beside the lines above it: it goes last, lifting nothing.
+        PutInCase{"empty_two", "", {K::RightThenDown, K::DownThenRight}, "|_|^>"},
+        PutInCase{"moving_up_goes_last", "X|_|Y", {K::RightThenDown, K::Down}, "X|_|Y|!>"},
+        PutInCase{
+            "moving_up_replaced_in_a_clue", "X|^_|Y|!", {K::RightThenDown, K::Down}, "X|_|Y|!>"},
+        PutInCase{"moving_up_kept_at_the_end", "X|_|Y|>", {K::RightThenDown}, "X|_|Y|>"},
         PutInCase{"clues_beyond_the_arrows", "A|_|B|^", {K::Right}, "A|#_|B|^"},
         PutInCase{"no_arrows", "A|^", {}, "A|^"},
         PutInCase{"non_arrow_markup_stays", "@Nat|Dag", {K::Down}, "@Nat|Dag|!"}),
