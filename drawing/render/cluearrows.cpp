@@ -174,9 +174,9 @@ std::string withArrows(std::string_view whole, std::span<const ArrowKind> arrows
         append("|_");
         putIn(arrows[n]);
     }
-    if (!movingUp || arrowsInText(lifted) == std::vector<ArrowKind>{*movingUp})
+    if (!movingUp || arrowsInText(lifted) == std::vector<ArrowKind>{*movingUp}) {
         append(lifted);
-    else {
+    } else {
         endsInNewArrow = endsInNewArrow || endsInArrow(result);
         append(arrowMarkup(*movingUp));
     }
