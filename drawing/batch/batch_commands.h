@@ -7,6 +7,9 @@ namespace batch {
 int runSave(int argc, char** argv);
 // --words IN: every word run, across runs first, then down runs.
 int runWords(int argc, char** argv);
+// --arrows IN: per clue square, the arrows the grid implies and those its text has; exit 0
+// when none is missing, 1 when some are, 2 when IN is refused.
+int runArrows(int argc, char** argv);
 // --render IN OUT.png [options]: paint IN as its window would and write it as PNG.
 int runRender(int argc, char** argv);
 // --web IN NAME: the web applet's files for NAME (cut at its last '.'), the down list

@@ -35,4 +35,15 @@ std::string_view arrowMarkup(int id) {
     return {};
 }
 
+int pictureOfArrow(render::ArrowKind kind) {
+    for (const ArrowPicture& picture : kPictures)
+        if (picture.markup == render::arrowMarkup(kind)) return picture.id;
+    return 0;
+}
+
+bool pictureShowsArrow(int id, render::ArrowKind kind) {
+    const std::string_view markup = arrowMarkup(id);
+    return markup.size() == 2 && render::arrowKindOf(markup[1]) == kind;
+}
+
 }  // namespace clue

@@ -4,6 +4,8 @@
 #include <span>
 #include <string_view>
 
+#include "drawing/render/arrowkinds.h"
+
 namespace clue {
 
 struct ArrowPicture {
@@ -17,5 +19,11 @@ std::span<const ArrowPicture> arrowPictures();
 
 // The markup of picture `id`; empty for any other id (Cancel included).
 std::string_view arrowMarkup(int id);
+
+// The picture that inserts the markup of `kind` (render::arrowMarkup).
+int pictureOfArrow(render::ArrowKind kind);
+
+// Whether picture `id` draws an arrow of `kind`, in black or in blue.
+bool pictureShowsArrow(int id, render::ArrowKind kind);
 
 }  // namespace clue

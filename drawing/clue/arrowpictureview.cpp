@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <string>
 
@@ -116,14 +117,20 @@ render::Rect boundsAt(const document::KPoint& square, bool strokesOnly,
 }
 
 constexpr int kMargin = 4;  // pixels kept free around the drawing, for the pens' width
+constexpr int kMarkWidth = 2;
 constexpr int kNominal = 100;
 
 }  // namespace
 
 ArrowPictureView::ArrowPictureView(const ArrowPicture& picture,
                                    const render::DrawSettings& settings,
-                                   const render::FontDescription& clueFont, QWidget* parent)
-    : QWidget(parent), picture_(picture), settings_(settings), clueFont_(clueFont) {
+                                   const render::FontDescription& clueFont, QWidget* parent,
+                                   bool marked)
+    : QWidget(parent),
+      picture_(picture),
+      settings_(settings),
+      clueFont_(clueFont),
+      marked_(marked) {
     setObjectName(QString::number(picture.id));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setCursor(Qt::PointingHandCursor);
@@ -134,6 +141,11 @@ void ArrowPictureView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::darkGray);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (marked_) {
+        // Inside the outline, where the drawing's margin leaves room.
+        painter.setPen(QPen(QColor(0, 160, 60), kMarkWidth));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
 
     const Sample sample = sampleOf(picture_.id);
     const document::KPoint square = squareOf(sample);

@@ -22,8 +22,10 @@
 #include "drawing/clue/layoutstore.h"
 #include "drawing/clue/uppercaseedit.h"
 #include "drawing/clue/wordlookup.h"
+#include "drawing/render/cluearrows.h"
 #include "drawing/render/cluelayout.h"
 #include "drawing/render/clueoverflow.h"
+#include "drawing/render/gridarrows.h"
 #include "drawing/render/qt/qtsurface.h"
 #include "drawing/words/patternfield.h"
 #include "platform/cp1252.h"
@@ -88,7 +90,8 @@ TLedeDialog::TLedeDialog(const document::Samling& grid, int column, int row,
                          const LedeServices& services, QWidget* parent)
     : QDialog(parent),
       services_(services),
-      editor_(grid, column, row, LedeEditor::previewSizeFor(QFontMetrics(font()).height())) {
+      editor_(grid, column, row, LedeEditor::previewSizeFor(QFontMetrics(font()).height())),
+      fromGrid_(render::arrowsFromGrid(grid, column, row)) {
     if (services_.layouts) services_.layouts->readOnFirstOpening(services_.startDir);
     build();
     // Ahead of the application's own filter, which takes F1 for the help.
@@ -149,6 +152,14 @@ void TLedeDialog::build() {
     auto* arrows = button("Arrows", 241, 345, 76, 75, [this] { insertArrow(); });
     // A click on it leaves the focus, and so the selection, in the clue edit.
     arrows->setFocusPolicy(Qt::TabFocus);
+    auto* fromGrid =
+        button("Arrows from grid", 242, 290, 104, 130, [this] { insertArrowsFromGrid(); });
+    fromGrid->setFocusPolicy(Qt::TabFocus);
+    fromGrid->setEnabled(!fromGrid_.empty());
+    fromGrid->setToolTip(fromGrid_.empty()
+                             ? QStringLiteral("No word starts beside this square")
+                             : QStringLiteral("Puts in the arrows %1")
+                                   .arg(QString::fromStdString(render::arrowNames(fromGrid_))));
 
     for (int line = 0; line <= LedeEditor::kLines; ++line) {
         char text[16];
@@ -332,11 +343,21 @@ void TLedeDialog::insertArrow() {
     // The chooser takes the focus, and the edit may drop its selection with it.
     const int length = static_cast<int>(edit_->selectedText().size());
     const int start = length ? edit_->selectionStart() : edit_->cursorPosition();
-    GadTDialog chooser(*services_.settings, *services_.clueFont, this);
+    GadTDialog chooser(*services_.settings, *services_.clueFont, this, fromGrid_);
     const std::string_view markup = arrowMarkup(chooser.exec());
     if (markup.empty()) return;
     edit_->setSelection(start, length);
     edit_->insert(platform::qtFromCp1252(markup));
+    act([this] { editor_.update(editText()); });
+}
+
+void TLedeDialog::insertArrowsFromGrid() {
+    const std::string text = render::withArrows(editText(), fromGrid_);
+    if (text != editText()) {
+        // As one edit of the field, so that its undo takes it back.
+        edit_->selectAll();
+        edit_->insert(platform::qtFromCp1252(text));
+    }
     act([this] { editor_.update(editText()); });
 }
 

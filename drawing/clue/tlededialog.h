@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QSet>
 #include <string>
+#include <vector>
 
 #include "drawing/clue/ledeeditor.h"
+#include "drawing/render/arrowkinds.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/fontdescription.h"
 
@@ -78,6 +80,8 @@ private:
     void showScrollPosition();
     void selectRadio(int line);
     void insertArrow();
+    // "Arrows from grid": each clue of the edit gets the arrow the grid asks for.
+    void insertArrowsFromGrid();
     void openLayoutDialog();
     void lookUp(const std::string& word);
     void accept() override;
@@ -90,6 +94,8 @@ private:
     LedeServices services_;
     LedeEditor editor_;
     LedeTrans result_;
+    // The arrows the words beside the square ask for.
+    std::vector<render::ArrowKind> fromGrid_;
     QImage preview_;
     QWidget* previewArea_ = nullptr;
     UpperCaseEdit* edit_ = nullptr;

@@ -28,8 +28,6 @@ std::string_view clueText(const KPoint& square) {
     return {square.text, strnlen(square.text, sizeof square.text)};
 }
 
-bool isLineBreak(char c) { return c == '|' || c == '\n' || c == '\r'; }
-
 // How far an element moves the running y (the layout and the hit test agree on it).
 enum class StepKind { Raise, RaiseUp, RaiseQuarter, None, Vertical };
 
@@ -64,14 +62,6 @@ Px stepPx(StepKind kind, Px r, Px a) {
         default:
             return 0;
     }
-}
-
-// The characters an element swallows behind it: after '_' a second '_' (the long rule) and
-// then one '|'.
-std::size_t swallowAfterRule(std::string_view text, std::size_t i) {
-    if (i + 1 < text.size() && text[i + 1] == '_') ++i;
-    if (i + 1 < text.size() && text[i + 1] == '|') ++i;
-    return i;
 }
 
 class ClueLayout {
@@ -298,6 +288,16 @@ private:
 };
 
 }  // namespace
+
+bool isLineBreak(char c) { return c == '|' || c == '\n' || c == '\r'; }
+
+bool elementMovesUp(char c) { return stepOf(static_cast<unsigned char>(c)) == StepKind::RaiseUp; }
+
+std::size_t swallowAfterRule(std::string_view text, std::size_t i) {
+    if (i + 1 < text.size() && text[i + 1] == '_') ++i;
+    if (i + 1 < text.size() && text[i + 1] == '|') ++i;
+    return i;
+}
 
 bool isMarkup(char c) {
     switch (static_cast<unsigned char>(c)) {

@@ -3,6 +3,7 @@
 // LF, CR) and, at the start of a line, single characters that stand for rules and arrows.
 // Every text line and every drawn element takes the next line number; line L is drawn with
 // the metrics of line L of the square's layout (metrics.h).
+#include <cstddef>
 #include <string_view>
 
 #include "drawing/document/kpoint.h"
@@ -59,5 +60,13 @@ LineHit LineAt(const KPoint& square, int a, int y);
 
 // Whether `c` stands for a drawn element when it starts a line.
 bool isMarkup(char c);
+// Whether the element `c` moves the running y up (by two thirds of the square, less its raise):
+// it is drawn beside the lines above it and lifts everything after it.
+bool elementMovesUp(char c);
+// '|', line feed and carriage return.
+bool isLineBreak(char c);
+// The last character the rule '_' at `i` takes as its own: a second '_' (the long rule) and
+// then one '|' directly behind it.
+std::size_t swallowAfterRule(std::string_view text, std::size_t i);
 
 }  // namespace render

@@ -153,6 +153,44 @@ TEST_F(Batch, WordsListsAcrossRunsThenDownRuns) {
     EXPECT_EQ(run({"--words", (dir_ / "none.kzt").string()}), kExitRefused);
 }
 
+// Rows *AB / *CD / EF*, '*' a clue square: (1,1) clues AB and the down word ACF, which has
+// no clue square above it; (1,2) clues CD and EF, which starts at the left edge below it.
+TEST_F(Batch, ArrowsListWhatEachClueSquareNeedsAndHas) {
+    document::Crossword doc(3, 3);
+    const char* rows[] = {"*AB", "*CD", "EF*"};
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 1; x <= 3; ++x)
+            if (rows[y - 1][x - 1] != '*') doc.grid.at(x, y).MakeLetter(rows[y - 1][x - 1]);
+    doc.grid.at(1, 1).MakeClue("HEST|#");
+    doc.grid.at(1, 2).MakeClue("KO|]_|X|^");
+    doc.grid.at(3, 3).MakeClue("");
+    const std::string in = path("arrows.kzt");
+    std::ofstream(in, std::ios::binary) << document::saveToString(doc);
+
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--arrows", in}), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "1,1: needs right and right-then-down, has right\n"
+              "1,2: needs right and down-then-right, has right and down-then-right\n"
+              "3,3: needs none, has none\n");
+
+    doc.grid.at(1, 1).MakeClue("HEST|#_|K\xD8|}");
+    std::ofstream(in, std::ios::binary) << document::saveToString(doc);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--arrows", in}), 0);
+    EXPECT_TRUE(testing::internal::GetCapturedStdout().starts_with(
+        "1,1: needs right and right-then-down, has right and right-then-down\n"));
+
+    const std::string notCrossword = path("words.txt");
+    std::ofstream(notCrossword) << "hello world\n";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--arrows", notCrossword}), 2);
+    EXPECT_EQ(run({"--arrows", path("none.kzt")}), 2);
+    EXPECT_EQ(run({"--arrows"}), 2);
+    EXPECT_EQ(run({"--arrows", in, "more"}), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
 TEST_F(Batch, RenderRefusesPicturesBeyondTheDrawableSize) {
     const std::string in = kExamples + "/sample13x10.kzt";
     const std::string out = (dir_ / "big.png").string();

@@ -35,5 +35,28 @@ TEST(ArrowPictures, PicturesLieApart) {
     }
 }
 
+// The arrows read from the grid are the chooser's own: each kind has the picture that inserts
+// its markup, and the blue picture of the same arrow is marked with it.
+TEST(ArrowPictures, EachArrowOfTheGridHasItsPicture) {
+    using K = render::ArrowKind;
+    const struct {
+        K kind;
+        int picture;
+        int blue;  // 0: none
+    } cases[] = {{K::Right, 753, 752}, {K::RightThenDown, 744, 748}, {K::DownThenRight, 746, 750},
+                 {K::Down, 745, 749},  {K::UpThenRight, 747, 0},     {K::LeftThenDown, 754, 751}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(pictureOfArrow(c.kind), c.picture) << render::arrowName(c.kind);
+        int shown = 0;
+        for (const ArrowPicture& p : arrowPictures()) shown += pictureShowsArrow(p.id, c.kind);
+        EXPECT_EQ(shown, c.blue ? 2 : 1) << render::arrowName(c.kind);
+        EXPECT_TRUE(pictureShowsArrow(c.picture, c.kind));
+        if (c.blue) {
+            EXPECT_TRUE(pictureShowsArrow(c.blue, c.kind));
+        }
+    }
+    EXPECT_FALSE(pictureShowsArrow(742, K::Right));
+}
+
 }  // namespace
 }  // namespace clue

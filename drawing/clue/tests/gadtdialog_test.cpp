@@ -73,6 +73,38 @@ TEST_F(GadTDialogTest, CancelAndEscapeCloseWith2) {
     EXPECT_EQ(other.result(), 2);
 }
 
+// The grid's arrows: a row of their pictures above the fourteen, in the order given, each
+// marked there and among the fourteen with the blue picture of the same arrow.
+TEST_F(GadTDialogTest, TheGridsArrowsComeFirstAndAreMarked) {
+    const render::ArrowKind fromGrid[] = {render::ArrowKind::RightThenDown,
+                                          render::ArrowKind::Down};
+    GadTDialog dialog(settings_, settings_.clueFont, nullptr, fromGrid);
+    dialog.show();
+    QWidget* first = dialog.findChild<QWidget*>("grid744");
+    QWidget* second = dialog.findChild<QWidget*>("grid745");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_LT(first->geometry().right(), second->geometry().left());
+    for (const ArrowPicture& arrow : arrowPictures())
+        EXPECT_LT(second->geometry().bottom(),
+                  dialog.findChild<QWidget*>(QString::number(arrow.id))->geometry().top());
+    // The mark is green, in the frame; unmarked pictures have none.
+    const auto greens = [](QWidget* view) {
+        const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, 1) == qRgb(0, 160, 60) || image.pixel(x, 2) == qRgb(0, 160, 60);
+        return count;
+    };
+    for (int marked : {744, 748, 745, 749})
+        EXPECT_GT(greens(dialog.findChild<QWidget*>(QString::number(marked))), 10) << marked;
+    EXPECT_GT(greens(first), 10);
+    EXPECT_EQ(greens(dialog.findChild<QWidget*>("753")), 0);
+
+    QTest::mouseClick(&dialog, Qt::LeftButton, {}, second->geometry().center());
+    EXPECT_EQ(dialog.result(), 745);
+}
+
 // Every picture is drawn inside its place, the blue elements with the arrow pen and the
 // others with the black line pen.
 TEST_F(GadTDialogTest, PicturesShowTheirElementsInTheirPens) {

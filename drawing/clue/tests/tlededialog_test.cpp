@@ -154,6 +154,45 @@ TEST_F(EditorWindow, ArrowReplacesTheSelectionAtTheCaretAndUpdates) {
     EXPECT_EQ(edit->text(), "A|_C|>") << "Cancel inserts nothing";
 }
 
+// Grid *AB / C.. / D..: the square at 1,1 clues AB across and CD down.
+TEST_F(EditorWindow, ArrowsFromGridGiveEachClueItsArrowAndTheChooserShowsThemFirst) {
+    document::Samling grid(3, 3);
+    const char* rows[] = {"*AB", "C..", "D.."};
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 1; x <= 3; ++x)
+            if (rows[y - 1][x - 1] != '.' && rows[y - 1][x - 1] != '*')
+                grid.at(x, y).MakeLetter(rows[y - 1][x - 1]);
+    grid.at(1, 1).MakeClue("HEST|_|KO");
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    auto* edit = control<QLineEdit>(editor, 109);
+    auto* fromGrid = control<QPushButton>(editor, 242);
+    EXPECT_EQ(fromGrid->text(), "Arrows from grid");
+    ASSERT_TRUE(fromGrid->isEnabled());
+    QTest::mouseClick(fromGrid, Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "HEST|#_|KO|!");
+    EXPECT_EQ(editor.editor().working().textView(), "HEST|#_|KO|!");
+    edit->undo();
+    EXPECT_EQ(edit->text(), "HEST|_|KO") << "one edit, one undo";
+
+    whenShown<GadTDialog>([](GadTDialog& d) {
+        // The grid's arrows come first: a click on the first picture of their row.
+        QWidget* first = d.findChild<QWidget*>("grid753");
+        ASSERT_NE(first, nullptr);
+        EXPECT_NE(d.findChild<QWidget*>("grid745"), nullptr);
+        EXPECT_EQ(d.findChild<QWidget*>("grid744"), nullptr);
+        QTest::mouseClick(&d, Qt::LeftButton, {}, first->geometry().center());
+    });
+    edit->end(false);
+    QTest::mouseClick(control<QPushButton>(editor, 241), Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "HEST|_|KO|#");
+
+    // No word starts beside the square at 3,3: nothing to put in.
+    grid.at(3, 3).MakeClue("X");
+    TLedeDialog corner(grid, 3, 3, services);
+    EXPECT_FALSE(control<QPushButton>(corner, 242)->isEnabled());
+}
+
 TEST_F(EditorWindow, OkAtOnceGivesBackTheClueByteForByte) {
     // Lower case, line breaks of a file, a byte the code page leaves undefined, markup.
     const std::string clue = "Hest\r\n\x81\xBD|\xA4|_";
