@@ -12,8 +12,6 @@
 namespace words {
 namespace {
 
-// "Lxnd": marks an SQLite file as a word base of ours.
-constexpr int kApplicationId = 0x4C786E64;
 constexpr int kSchemaVersion = 1;
 
 constexpr const char* kSchema =
@@ -167,7 +165,7 @@ bool WordStore::open(const std::string& path, bool create) {
 }
 
 bool WordStore::createSchema() {
-    std::string sql = "BEGIN; PRAGMA application_id=" + std::to_string(kApplicationId) +
+    std::string sql = "BEGIN; PRAGMA application_id=" + std::to_string(kWordBaseApplicationId) +
                       "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; " + kSchema +
                       "; COMMIT";
     if (exec(sql.c_str())) return true;
@@ -187,7 +185,8 @@ bool WordStore::checkSchema() {
     sqlite3_finalize(st);
     const std::string name =
         sqlite3_db_filename(db_, "main") ? sqlite3_db_filename(db_, "main") : "";
-    if (id != kApplicationId) return fail(name + " is not a word base; it was left unchanged");
+    if (id != kWordBaseApplicationId)
+        return fail(name + " is not a word base; it was left unchanged");
     if (version != kSchemaVersion)
         return fail(name + " is a word base of another version; it was left unchanged");
     return true;

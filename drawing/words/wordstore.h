@@ -11,6 +11,9 @@ struct sqlite3_stmt;
 
 namespace words {
 
+// "Lxnd": marks an SQLite file as a word base of ours.
+inline constexpr int kWordBaseApplicationId = 0x4C786E64;
+
 class WordStore {
 public:
     WordStore() = default;

@@ -1,0 +1,224 @@
+#include "drawing/words/patternstore.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <random>
+
+#include "drawing/words/wordstore.h"
+
+namespace words {
+namespace {
+
+// Bumped when the index's byte image changes, so an older image is rebuilt, never misread.
+constexpr int kIndexFormat = 1;
+
+// Whenever the set of words changes the kept index goes; a save that replaces an entry keeps
+// it (REPLACE fires no delete trigger while recursive triggers are off, SQLite's default).
+constexpr const char* kKeepSchema =
+    "CREATE TABLE IF NOT EXISTS pattern_index("
+    " id INTEGER PRIMARY KEY CHECK(id = 1),"
+    " format INTEGER NOT NULL,"
+    " stamp INTEGER NOT NULL,"
+    " data BLOB NOT NULL);"
+    "CREATE TRIGGER IF NOT EXISTS pattern_index_word_added BEFORE INSERT ON entries"
+    " WHEN NOT EXISTS (SELECT 1 FROM entries WHERE word = NEW.word)"
+    " BEGIN DELETE FROM pattern_index; END;"
+    "CREATE TRIGGER IF NOT EXISTS pattern_index_word_removed AFTER DELETE ON entries"
+    " BEGIN DELETE FROM pattern_index; END;"
+    "CREATE TRIGGER IF NOT EXISTS pattern_index_word_renamed AFTER UPDATE OF word ON entries"
+    " BEGIN DELETE FROM pattern_index; END;";
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) st_ = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(st_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    explicit operator bool() const { return st_ != nullptr; }
+    sqlite3_stmt* get() const { return st_; }
+    int step() { return st_ ? sqlite3_step(st_) : SQLITE_ERROR; }
+
+private:
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// One connection to a word base, opened without ever creating the file.
+class Base {
+public:
+    ~Base() { sqlite3_close(db_); }
+
+    bool open(const std::string& path, std::string& error) {
+        path_ = path;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) return fail("cannot find the word base", error);
+        if (!S_ISREG(info.st_mode)) return fail("is not a word base", error);
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            return fail("cannot open the word base", error);
+        sqlite3_busy_timeout(db_, 2000);
+        Statement id(db_, "PRAGMA application_id");
+        if (id.step() != SQLITE_ROW || sqlite3_column_int(id.get(), 0) != kWordBaseApplicationId)
+            return fail("is not a word base", error);
+        return true;
+    }
+
+    sqlite3* db() const { return db_; }
+
+    bool exec(const char* sql) {
+        return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    bool fail(const std::string& what, std::string& error) {
+        error = path_.empty() ? what : "the word base " + path_ + ": " + what;
+        if (db_ && sqlite3_errcode(db_) != SQLITE_OK)
+            error += std::string(" (") + sqlite3_errmsg(db_) + ")";
+        return false;
+    }
+
+    // The kept index and its stamp; nullopt when none is kept or it is of another format.
+    std::optional<PatternIndex> readKept(std::int64_t& stamp) {
+        Statement st(db_, "SELECT stamp, data FROM pattern_index WHERE id = 1 AND format = ?1");
+        if (!st) return std::nullopt;  // no table: a base that never had an index
+        sqlite3_bind_int(st.get(), 1, kIndexFormat);
+        if (st.step() != SQLITE_ROW) return std::nullopt;
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(st.get(), 1));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 1));
+        auto index = PatternIndex::fromBytes(std::string_view(data ? data : "", size));
+        if (index) stamp = sqlite3_column_int64(st.get(), 0);
+        return index;
+    }
+
+    // The stamp of the kept index, 0 when none is kept.
+    std::int64_t keptStamp() {
+        Statement st(db_, "SELECT stamp FROM pattern_index WHERE id = 1");
+        return st && st.step() == SQLITE_ROW ? sqlite3_column_int64(st.get(), 0) : 0;
+    }
+
+    std::optional<PatternIndex> buildFromWords(std::string& error) {
+        Statement st(db_, "SELECT word FROM entries ORDER BY word");
+        std::vector<std::string> words;
+        int rc = st ? SQLITE_ROW : SQLITE_ERROR;
+        while (st && (rc = st.step()) == SQLITE_ROW) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st.get(), 0));
+            words.emplace_back(bytes ? bytes : "",
+                               static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 0)));
+        }
+        if (rc != SQLITE_DONE) {
+            fail("cannot read the words", error);
+            return std::nullopt;
+        }
+        return PatternIndex::build(std::move(words));
+    }
+
+    bool keep(const PatternIndex& index, std::int64_t& stamp) {
+        if (!exec(kKeepSchema)) return false;
+        Statement st(db_,
+                     "INSERT OR REPLACE INTO pattern_index(id, format, stamp, data)"
+                     " VALUES(1, ?1, ?2, ?3)");
+        if (!st) return false;
+        const std::string bytes = index.toBytes();
+        stamp = newStamp();
+        sqlite3_bind_int(st.get(), 1, kIndexFormat);
+        sqlite3_bind_int64(st.get(), 2, stamp);
+        sqlite3_bind_blob64(st.get(), 3, bytes.data(), bytes.size(), SQLITE_STATIC);
+        return st.step() == SQLITE_DONE;
+    }
+
+private:
+    // Tells one kept index from the next, also across processes.
+    static std::int64_t newStamp() {
+        static std::mt19937_64 random(
+            std::random_device{}() ^
+            static_cast<std::uint64_t>(
+                std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::int64_t stamp = 0;
+        while (stamp == 0) stamp = static_cast<std::int64_t>(random() >> 1);
+        return stamp;
+    }
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+};
+
+// Builds the index inside one write transaction, so no word can come or go between reading
+// the words and keeping the index, and keeps it. When the base cannot be written the index
+// is built all the same and `stamp` stays 0.
+std::optional<PatternIndex> buildAndKeep(Base& base, std::int64_t& stamp, std::string& error) {
+    stamp = 0;
+    if (!base.exec("BEGIN IMMEDIATE")) return base.buildFromWords(error);
+    // Another process may have kept one while this one waited for the lock.
+    if (auto kept = base.readKept(stamp)) {
+        base.exec("COMMIT");
+        return kept;
+    }
+    auto index = base.buildFromWords(error);
+    if (index && base.keep(*index, stamp) && base.exec("COMMIT")) return index;
+    stamp = 0;
+    base.exec("ROLLBACK");
+    return index;
+}
+
+std::optional<PatternIndex> load(const std::string& path, std::int64_t& stamp, std::string& error) {
+    error.clear();
+    stamp = 0;
+    Base base;
+    if (!base.open(path, error)) return std::nullopt;
+    if (auto kept = base.readKept(stamp)) return kept;
+    return buildAndKeep(base, stamp, error);
+}
+
+// What the file looks like, for a base whose index could not be kept.
+std::pair<std::int64_t, std::int64_t> fileState(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {-1, -1};
+    return {static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(info.st_size)};
+}
+
+}  // namespace
+
+std::optional<PatternIndex> loadPatternIndex(const std::string& wordBasePath, std::string& error) {
+    std::int64_t stamp = 0;
+    return load(wordBasePath, stamp, error);
+}
+
+bool storePatternIndex(const std::string& wordBasePath, std::string& error) {
+    error.clear();
+    Base base;
+    if (!base.open(wordBasePath, error)) return false;
+    if (!base.exec("BEGIN IMMEDIATE")) return base.fail("cannot write the pattern index", error);
+    std::int64_t stamp = 0;
+    const auto index = base.buildFromWords(error);
+    if (index && base.keep(*index, stamp) && base.exec("COMMIT")) return true;
+    if (index) base.fail("cannot write the pattern index", error);
+    base.exec("ROLLBACK");
+    return false;
+}
+
+std::shared_ptr<const PatternIndex> PatternIndexCache::get(const std::string& wordBasePath,
+                                                           std::string& error) {
+    error.clear();
+    if (index_ && wordBasePath == path_) {
+        Base base;
+        if (!base.open(wordBasePath, error)) return nullptr;
+        const std::int64_t kept = base.keptStamp();
+        if (stamp_ != 0 ? kept == stamp_ : kept == 0 && fileState_ == fileState(wordBasePath))
+            return index_;
+    }
+    std::int64_t stamp = 0;
+    auto index = load(wordBasePath, stamp, error);
+    if (!index) {
+        index_.reset();
+        return nullptr;
+    }
+    path_ = wordBasePath;
+    stamp_ = stamp;
+    fileState_ = fileState(wordBasePath);
+    index_ = std::make_shared<const PatternIndex>(std::move(*index));
+    return index_;
+}
+
+}  // namespace words
