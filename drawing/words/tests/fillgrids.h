@@ -23,21 +23,42 @@ inline document::Samling gridFromPicture(const std::vector<std::string_view>& ro
     return grid;
 }
 
-// An 11 x 9 arrowword: clue squares along the top and the left edge and 12 inside, 23 in all.
+// An 11 x 9 arrowword: clue squares along the top and the left edge and inside, 23 in all
+// (a quarter of the squares less two); runs of 2 to 9 letters.
 inline const std::vector<std::string_view> kArrowword11x9 = {
     "#.#.#.#.#.#",  //
-    ".....#.....",  //
-    "#...#....#.",  //
-    "...#...#...",  //
+    "....#......",  //
+    "#...#...#..",  //
+    "...#..#....",  //
     "#.....#....",  //
-    "..#.....#..",  //
+    "..#.#...#..",  //
     "#....#.....",  //
     "....#...#..",  //
     "#......#...",  //
 };
 
-// A 15 x 15 crossword with 38 blocks, every letter in a word across and down.
-inline const std::vector<std::string_view> kCrossword15x15 = {
+// A 15 x 15 arrowword drawn the same way: 52 clue squares, runs of 2 to 9 letters.
+inline const std::vector<std::string_view> kArrowword15x15 = {
+    "#.#.#.#.#.#.#.#",  //
+    "....#.....#....",  //
+    "#...#....#.....",  //
+    "...#...#....#..",  //
+    "#.....#....#...",  //
+    "..#.....#.....#",  //
+    "#....#.....#...",  //
+    "....#...#....#.",  //
+    "##.#...#.#.#...",  //
+    "..#....#....#..",  //
+    "#...#.....#....",  //
+    "....#..#.....#.",  //
+    "#.....#...#....",  //
+    "...#....#...#..",  //
+    "#.....#....#...",  //
+};
+
+// A 15 x 15 crossword of the blocked kind, 34 blocks: every letter in a word across and
+// down, two rows of 15 letters. Far harder to fill than an arrowword.
+inline const std::vector<std::string_view> kBlocked15x15 = {
     "....#.....#....",  //
     "....#.....#....",  //
     "...............",  //
