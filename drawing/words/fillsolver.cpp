@@ -1,8 +1,11 @@
 #include "drawing/words/fillsolver.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <random>
@@ -71,6 +74,9 @@ private:
     Mark mark() const { return {candidateTrail_.size(), domainTrail_.size()}; }
     void undoTo(const Mark& to);
     bool isUsed(int run, std::uint32_t word) const;
+    // The run's words, those that leave the crossing runs the most words first (in the
+    // round's random order among equals).
+    std::vector<std::uint32_t> leastConstrainingFirst(int run) const;
     // Counts a word tried; nothing when the search may go on, else why it must end.
     std::optional<End> tick();
     FillProgress progress(int filled) const;
@@ -274,9 +280,8 @@ FillSearch::End FillSearch::search(int filled) {
             best = static_cast<int>(r);
     }
     if (best < 0) return End::Found;
-    // The run's words stay as they are while it holds one: no step narrows a filled run.
-    for (std::size_t i = 0; i < candidates_[best].size(); ++i) {
-        const std::uint32_t word = candidates_[best][i];
+    const std::vector<std::uint32_t> order = leastConstrainingFirst(best);
+    for (const std::uint32_t word : order) {
         if (isUsed(best, word)) continue;
         if (const auto end = tick()) return *end;
         const Mark before = mark();
@@ -292,6 +297,45 @@ FillSearch::End FillSearch::search(int filled) {
         if (++deadEnds_ > bound_) return End::Bound;
     }
     return End::Exhausted;
+}
+
+std::vector<std::uint32_t> FillSearch::leastConstrainingFirst(int run) const {
+    const std::vector<std::uint32_t>& words = candidates_[run];
+    if (words.size() < 2) return words;
+    const std::vector<int>& squares = problem_.runs()[run].squares;
+    const std::size_t length = squares.size();
+    // weight[p][code]: the log of how many words of the crossing run at p have that letter.
+    std::vector<std::array<float, 64>> weight(length);
+    for (std::size_t p = 0; p < length; ++p) {
+        weight[p].fill(0);
+        const FillProblem::Square& square = problem_.squares()[squares[p]];
+        const int crossing = problem_.runs()[run].across ? square.down : square.across;
+        if (crossing < 0 || assigned_[crossing] >= 0) continue;
+        const std::vector<int>& crossingSquares = problem_.runs()[crossing].squares;
+        const std::size_t at = static_cast<std::size_t>(
+            std::find(crossingSquares.begin(), crossingSquares.end(), squares[p]) -
+            crossingSquares.begin());
+        const FillLexicon::Length& crossingWords = lexicon_.ofLength(crossingSquares.size());
+        std::array<std::uint32_t, 64> counts{};
+        for (const std::uint32_t w : candidates_[crossing]) ++counts[crossingWords.word(w)[at]];
+        for (std::size_t code = 0; code < 64; ++code)
+            weight[p][code] = counts[code] ? std::log(static_cast<float>(counts[code])) : -1e9f;
+    }
+    const FillLexicon::Length& own = lexicon_.ofLength(length);
+    std::vector<std::pair<float, std::uint32_t>> scored;
+    scored.reserve(words.size());
+    for (const std::uint32_t w : words) {
+        const std::uint8_t* letters = own.word(w);
+        float score = 0;
+        for (std::size_t p = 0; p < length; ++p) score += weight[p][letters[p]];
+        scored.emplace_back(-score, w);
+    }
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::uint32_t> order;
+    order.reserve(scored.size());
+    for (const auto& entry : scored) order.push_back(entry.second);
+    return order;
 }
 
 FillProgress FillSearch::progress(int filled) const {
@@ -371,6 +415,29 @@ FillResult FillSearch::run() {
 FillResult fillGrid(const FillProblem& problem, const PatternIndex& index,
                     const FillOptions& options) {
     return FillSearch(problem, index, options).run();
+}
+
+std::string fillFailureText(const FillResult& result, double seconds) {
+    switch (result.outcome) {
+        case FillOutcome::NoFill:
+            return result.reason.empty() ? "No fill exists with the words of the base"
+                                         : result.reason;
+        case FillOutcome::TimedOut: {
+            char text[80];
+            std::snprintf(text, sizeof text, "No fill found within %g seconds", seconds);
+            return text;
+        }
+        case FillOutcome::Stopped:
+            return "Stopped before a fill was found";
+        case FillOutcome::Filled:
+            break;
+    }
+    return "";
+}
+
+std::string loneSquaresText(int count) {
+    return count == 1 ? "1 empty square lies in no word and stays empty"
+                      : std::to_string(count) + " empty squares lie in no word and stay empty";
 }
 
 }  // namespace words

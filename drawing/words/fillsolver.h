@@ -56,4 +56,9 @@ struct FillResult {
 FillResult fillGrid(const FillProblem& problem, const PatternIndex& index,
                     const FillOptions& options);
 
+// What the user is told when no fill came of a search given `seconds` (code page 1252).
+std::string fillFailureText(const FillResult& result, double seconds);
+// What the user is told of `count` free squares that lie in no word and stay empty.
+std::string loneSquaresText(int count);
+
 }  // namespace words
