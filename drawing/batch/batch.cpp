@@ -28,6 +28,7 @@ constexpr BatchCommand kCommands[] = {
     {"--check", runCheck},
     {"--print", runPrint},
     {"--thumbnail", runThumbnail},
+    {"--fill", runFill},
 };
 
 }  // namespace
