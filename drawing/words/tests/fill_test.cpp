@@ -120,6 +120,7 @@ TEST(FillGrid, NoFillWhenTheOnlyOneWouldRepeatAWord) {
 }
 
 TEST(FillGrid, NoFillNamesARunNoWordFits) {
+    const std::string longRow(PatternIndex::kMaxLength + 2, '.');
     struct Case {
         const char* name;
         std::vector<std::string_view> picture;
@@ -135,6 +136,9 @@ TEST(FillGrid, NoFillNamesARunNoWordFits) {
          {"#..", "TOD"},
          "No word of the base fits across 1,2 (TOD)"},
         {"crossings only", {"..", ".."}, ""},
+        {"longer than any word can be",
+         {longRow},
+         "No word of the base fits across 1,1 (" + std::string(longRow.size(), '?') + ")"},
     };
     for (const Case& c : cases) {
         const Filled f = fill(c.picture, {"ode", "ab", "ba", "ca", "dc", "qaz", "ted"});
