@@ -173,7 +173,7 @@ TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
                    cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText, cmd::ImageFile,
                    cmd::ExportPdf, cmd::BackgroundColor, cmd::Print, cmd::PrintPreview,
-                   cmd::ImageSeries, cmd::WordsInCrossword, cmd::DefineFilenames}) {
+                   cmd::ImageSeries, cmd::WordsInCrossword, cmd::FillGrid, cmd::DefineFilenames}) {
         EXPECT_FALSE(frame().action(id)->isEnabled()) << id;
     }
     EXPECT_TRUE(frame().action(cmd::New)->isEnabled());
