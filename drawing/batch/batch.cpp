@@ -23,6 +23,7 @@ constexpr BatchCommand kCommands[] = {
     {"--web", runWeb},
     {"--import-thesaurus", runImportThesaurus},
     {"--synonyms", runSynonyms},
+    {"--pattern", runPattern},
     {"--export", runExport},
     {"--series", runSeries},
     {"--check", runCheck},

@@ -16,6 +16,9 @@ int runWeb(int argc, char** argv);
 int runImportThesaurus(int argc, char** argv);
 // --synonyms WORD [WORDBASE]: the synonyms of WORD, one a line.
 int runSynonyms(int argc, char** argv);
+// --pattern PATTERN [WORDBASE] [--max N]: the words matching PATTERN ('?' one letter, '*' any
+// letters), at most N (200), one a line; exit 0 found, 1 none, 2 refused.
+int runPattern(int argc, char** argv);
 // --export IN OUT [options]: the image-file export (TIFF, BMP) or a vector file (PDF, SVG).
 int runExport(int argc, char** argv);
 // --series INPATTERN OUTPATTERN [--from N] [--to N] [options of --export]: the numbered

@@ -4,6 +4,8 @@
 #include "batch.h"
 #include "batch_arguments.h"
 #include "batch_commands.h"
+#include "batch_imageoptions.h"
+#include "drawing/words/patternsearch.h"
 #include "drawing/words/wordcommands.h"
 
 namespace batch {
@@ -33,6 +35,31 @@ constexpr Syntax<WordBaseArgs> kSynonymsSyntax{
     .dashedWords = true,
 };
 
+struct PatternArgs {
+    std::string pattern;
+    std::string base;  // "" for the working directory's
+    std::size_t max = words::kPatternListMax;
+};
+
+bool setMax(PatternArgs& args, const char* text) {
+    std::optional<int> value;
+    if (!parseInt("--max", text, 1, 1000000, value)) return false;
+    args.max = static_cast<std::size_t>(*value);
+    return true;
+}
+
+constexpr std::string PatternArgs::*kPatternWords[] = {&PatternArgs::pattern, &PatternArgs::base};
+constexpr Option<PatternArgs> kPatternOptions[] = {{"--max", Value::Follows, setMax}};
+// Exit 1 means "no word matches", so a command line that does not fit is an error (2).
+constexpr Syntax<PatternArgs> kPatternSyntax{
+    .usage = "usage: Trelmo --pattern PATTERN [WORDBASE] [--max N]",
+    .usageExit = kExitRefused,
+    .options = kPatternOptions,
+    .words = kPatternWords,
+    .required = 1,
+    .dashedWords = false,
+};
+
 }  // namespace
 
 int runImportThesaurus(int argc, char** argv) {
@@ -45,6 +72,12 @@ int runSynonyms(int argc, char** argv) {
     const auto args = parseArguments(kSynonymsSyntax, argc, argv);
     if (!args) return kSynonymsSyntax.usageExit;
     return words::synonymsCommand(args->word, args->base, stdout, stderr);
+}
+
+int runPattern(int argc, char** argv) {
+    const auto args = parseArguments(kPatternSyntax, argc, argv);
+    if (!args) return kPatternSyntax.usageExit;
+    return words::patternCommand(args->pattern, args->base, args->max, stdout, stderr);
 }
 
 }  // namespace batch

@@ -25,6 +25,7 @@
 #include "drawing/render/cluelayout.h"
 #include "drawing/render/clueoverflow.h"
 #include "drawing/render/qt/qtsurface.h"
+#include "drawing/words/patternfield.h"
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/qt/qtcp1252.h"
@@ -220,12 +221,30 @@ void TLedeDialog::build() {
     });
     place(lookUpText_, lookUpX, 214, 150, 120);
 
+    // Beside "S e a r c h": the words of a pattern; a double click puts one into the clue.
+    const int patternX = lookUpX + 160;
+    label("Pattern:", patternX, 164, 120);
+    patternField_ = new words::PatternField(services_.wordBase, this);
+    place(patternField_, patternX, 185, 130, 190);
+    connect(patternField_, &words::PatternField::wordChosen, this, [this](const QString& word) {
+        edit_->insertRaised(word);
+        edit_->setFocus();
+    });
+
     auto* ok = button("  OK  ", 1, lookUpX, 344, 70, [this] { accept(); });
     ok->setDefault(true);
     auto* cancel = button("Cancel", 2, lookUpX + 80, 344, 70, [this] { reject(); });
-    setFixedSize(px(lookUpX + 160), std::max(px(384), px(below + 36)));
+    setFixedSize(px(patternX + 140), std::max(px(384), px(below + 36)));
 
-    keyControls_ = {edit_, solution_, scroll_, lookUpEdit_, lookUpList_, lookUpText_, previewArea_};
+    keyControls_ = {edit_,
+                    solution_,
+                    scroll_,
+                    lookUpEdit_,
+                    lookUpList_,
+                    lookUpText_,
+                    previewArea_,
+                    patternField_->edit(),
+                    patternField_->list()};
     for (QRadioButton* r : radios_) keyControls_.insert(r);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         if (b != arrows && b != cancel) keyControls_.insert(b);

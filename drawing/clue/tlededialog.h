@@ -24,8 +24,9 @@ class QScrollBar;
 class QWidget;
 
 namespace words {
+class PatternField;
 class SymBase;
-}
+}  // namespace words
 
 namespace clue {
 
@@ -100,6 +101,7 @@ private:
     QLineEdit* lookUpEdit_ = nullptr;
     QListWidget* lookUpList_ = nullptr;
     QPlainTextEdit* lookUpText_ = nullptr;
+    words::PatternField* patternField_ = nullptr;
     // The controls whose function keys become commands.
     QSet<QObject*> keyControls_;
     bool pressed_ = false;

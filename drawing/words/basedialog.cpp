@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "drawing/words/dialogbutton.h"
+#include "drawing/words/patternfield.h"
 #include "platform/qt/qtcp1252.h"
 #include "platform/qt/titleroom.h"
 
@@ -74,9 +75,19 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     left->addWidget(new QLabel(QStringLiteral("Inflexions"), this), 3, 0, 1, 2);
     left->addWidget(inflexions_, 4, 0, 1, 4);
     left->setRowStretch(5, 1);
+    // The words of a pattern beside the entry; a double click looks the word up.
+    pattern_ = new PatternField(&base, this);
+    connect(pattern_, &PatternField::wordChosen, this, [this](const QString& chosen) {
+        word_->setText(chosen);
+        run([this] { model_.search(); });
+    });
+    auto* patternColumn = new QVBoxLayout;
+    patternColumn->addWidget(new QLabel(QStringLiteral("Pattern:"), this));
+    patternColumn->addWidget(pattern_, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
-    top->addWidget(text_, 1);
+    top->addWidget(text_, 2);
+    top->addLayout(patternColumn, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {save, remove, previous, next}) buttons->addWidget(b);
     buttons->addStretch(1);
@@ -84,7 +95,7 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
-    resize(640, 320);
+    resize(880, 320);
 
     connect(search, &QPushButton::clicked, this, [this] { run([this] { model_.search(); }); });
     connect(save, &QPushButton::clicked, this, [this] { run([this] { model_.save(); }); });
@@ -127,6 +138,8 @@ void BaseDialog::run(Work work) {
     toModel();
     work();
     fromModel();
+    // A save or delete may have changed the words the pattern lists.
+    pattern_->search();
 }
 
 void openWordDialog(SymBase& base, QWidget* parent) {

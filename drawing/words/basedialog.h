@@ -11,6 +11,8 @@ class QPlainTextEdit;
 
 namespace words {
 
+class PatternField;
+
 class BaseDialog : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +33,7 @@ private:
     QComboBox* synonyms_;
     QPlainTextEdit* text_;
     QPlainTextEdit* inflexions_;
+    PatternField* pattern_;
 };
 
 // Command "Word database": the dialog on the shared record, parented to `parent`.

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "drawing/words/lexnode.h"
+#include "drawing/words/patternstore.h"
 #include "drawing/words/wordcommands.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         luk_base();
+        std::string error;
+        if (!words::storePatternIndex(argv[1], error)) {
+            std::fprintf(stderr, "import_thesaurus: %s\n", error.c_str());
+            return 2;
+        }
         return 0;
     }
     return words::importThesaurusCommand(argv[2], argv[1], stdout, stderr);

@@ -143,9 +143,8 @@ std::string PatternIndex::patternError(std::string_view pattern) {
     if (pattern.empty()) return "the pattern is empty";
     for (const char c : pattern) {
         if (c == kAnyLetter || c == kAnyRun || isLetter(static_cast<unsigned char>(c))) continue;
-        return "the pattern may hold only letters, '?' (any one letter) and '*' (any letters); "
-               "not \"" +
-               platform::cp1252ToUtf8(std::string_view(&c, 1)) + "\"";
+        return "\"" + platform::cp1252ToUtf8(std::string_view(&c, 1)) +
+               "\" is no letter, nor '?' (any one letter) or '*' (any letters)";
     }
     return {};
 }

@@ -54,14 +54,17 @@ public:
     bool open(const std::string& path, std::string& error) {
         path_ = path;
         struct stat info {};
-        if (::stat(path.c_str(), &info) != 0) return fail("cannot find the word base", error);
-        if (!S_ISREG(info.st_mode)) return fail("is not a word base", error);
+        if (::stat(path.c_str(), &info) != 0)
+            return fail("cannot find the word base " + path, error);
+        if (!S_ISREG(info.st_mode)) return fail(path + " is not a word base", error);
         if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-            return fail("cannot open the word base", error);
+            return fail("cannot open the word base " + path, error);
         sqlite3_busy_timeout(db_, 2000);
         Statement id(db_, "PRAGMA application_id");
-        if (id.step() != SQLITE_ROW || sqlite3_column_int(id.get(), 0) != kWordBaseApplicationId)
-            return fail("is not a word base", error);
+        if (id.step() != SQLITE_ROW || sqlite3_column_int(id.get(), 0) != kWordBaseApplicationId) {
+            error = path + " is not a word base; it was left unchanged";
+            return false;
+        }
         return true;
     }
 
@@ -72,9 +75,9 @@ public:
     }
 
     bool fail(const std::string& what, std::string& error) {
-        error = path_.empty() ? what : "the word base " + path_ + ": " + what;
+        error = what;
         if (db_ && sqlite3_errcode(db_) != SQLITE_OK)
-            error += std::string(" (") + sqlite3_errmsg(db_) + ")";
+            error += std::string(": ") + sqlite3_errmsg(db_);
         return false;
     }
 
@@ -107,7 +110,7 @@ public:
                                static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 0)));
         }
         if (rc != SQLITE_DONE) {
-            fail("cannot read the words", error);
+            fail("cannot read the words of " + path_, error);
             return std::nullopt;
         }
         return PatternIndex::build(std::move(words));
@@ -189,11 +192,12 @@ bool storePatternIndex(const std::string& wordBasePath, std::string& error) {
     error.clear();
     Base base;
     if (!base.open(wordBasePath, error)) return false;
-    if (!base.exec("BEGIN IMMEDIATE")) return base.fail("cannot write the pattern index", error);
+    if (!base.exec("BEGIN IMMEDIATE"))
+        return base.fail("cannot keep the pattern index in " + wordBasePath, error);
     std::int64_t stamp = 0;
     const auto index = base.buildFromWords(error);
     if (index && base.keep(*index, stamp) && base.exec("COMMIT")) return true;
-    if (index) base.fail("cannot write the pattern index", error);
+    if (index) base.fail("cannot keep the pattern index in " + wordBasePath, error);
     base.exec("ROLLBACK");
     return false;
 }

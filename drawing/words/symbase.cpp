@@ -67,6 +67,15 @@ bool SymBase::LookUpWord(const char* word) {
     return false;
 }
 
+std::shared_ptr<const PatternIndex> SymBase::patternIndex(std::string& error) {
+    const std::string path = Base_Path();
+    if (path.empty()) {
+        error = "no word base is open";
+        return nullptr;
+    }
+    return patterns_.get(path, error);
+}
+
 void showBaseError() {
     platform::showMessage(platform::utf8ToCp1252(Base_Error()), kCaption,
                           platform::Icon::Exclamation);

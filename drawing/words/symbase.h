@@ -7,6 +7,7 @@
 
 #include "drawing/words/kilde.h"
 #include "drawing/words/lexnode.h"
+#include "drawing/words/patternstore.h"
 
 namespace words {
 
@@ -35,6 +36,11 @@ public:
     // bare word as for a word without an entry.
     bool LookUpWord(const char* word);
 
+    // The pattern index of the open base: loaded on first use (built and kept in the base if
+    // it has none) and again only after its words changed. Null, with `error` set (UTF-8),
+    // without a base.
+    std::shared_ptr<const PatternIndex> patternIndex(std::string& error);
+
     // The text of the information box: memory load, a rule, the base's status lines.
     std::string information() const;
     // Shows it in the "Inform" box.
@@ -45,6 +51,7 @@ private:
     Kilde wordSources_;
     Kilde grammar_;
     std::unique_ptr<BASESTRUCT> record_;
+    PatternIndexCache patterns_;
     void* library_ = nullptr;
 };
 

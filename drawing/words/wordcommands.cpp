@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "drawing/words/lexnode.h"
+#include "drawing/words/patternsearch.h"
+#include "drawing/words/patternstore.h"
 #include "drawing/words/thesaurusimport.h"
 #include "drawing/words/wordbasefile.h"
 #include "platform/cp1252.h"
@@ -28,7 +30,8 @@ bool openBase(const std::string& path, bool create, FILE* err) {
 
 int importThesaurusCommand(const std::string& thesaurus, const std::string& base, FILE* out,
                            FILE* err) {
-    if (!openBase(basePath(base), true, err)) return kFailed;
+    const std::string path = basePath(base);
+    if (!openBase(path, true, err)) return kFailed;
     ImportSummary summary;
     std::string error;
     const bool ok = importThesaurusFile(thesaurus, summary, &error, [&](int percent) {
@@ -37,7 +40,8 @@ int importThesaurusCommand(const std::string& thesaurus, const std::string& base
     });
     std::fputc('\n', err);
     luk_base();
-    if (!ok) {
+    // The pattern index is made once here, so no start of the program has to build it.
+    if (!ok || !storePatternIndex(path, error)) {
         std::fprintf(err, "Word database: %s\n", error.c_str());
         return kFailed;
     }
@@ -69,6 +73,26 @@ int synonymsCommand(const std::string& word, const std::string& base, FILE* out,
                 .c_str());
     }
     return std::fflush(out) == 0 ? 0 : kFailed;
+}
+
+int patternCommand(const std::string& pattern, const std::string& base, std::size_t max, FILE* out,
+                   FILE* err) {
+    std::string bytes;
+    if (const std::string refused = patternFromUtf8(pattern, bytes); !refused.empty()) {
+        std::fprintf(err, "Pattern: %s\n", refused.c_str());
+        return kFailed;
+    }
+    std::string error;
+    const auto index = loadPatternIndex(basePath(base), error);
+    if (!index) {
+        std::fprintf(err, "Word database: %s\n", error.c_str());
+        return kFailed;
+    }
+    const auto found = index->match(bytes, max);
+    for (const std::string& word : found)
+        std::fprintf(out, "%s\n", platform::cp1252ToUtf8(word).c_str());
+    if (std::fflush(out) != 0) return kFailed;
+    return found.empty() ? 1 : 0;
 }
 
 }  // namespace words

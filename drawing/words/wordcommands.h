@@ -17,4 +17,11 @@ int importThesaurusCommand(const std::string& thesaurus, const std::string& base
 // created; a damaged one is reported on `err` and left as it is).
 int synonymsCommand(const std::string& word, const std::string& base, FILE* out, FILE* err);
 
+// Prints the words of the base that match `pattern` (UTF-8 as typed: letters, '?' for any one
+// letter, '*' for any letters), in the base's order, at most `max`, one a line in UTF-8. 0 when
+// some match, 1 when none does, 2 when the pattern is refused or the base cannot be read (said
+// on `err`; a missing base is not created).
+int patternCommand(const std::string& pattern, const std::string& base, std::size_t max, FILE* out,
+                   FILE* err);
+
 }  // namespace words

@@ -70,6 +70,46 @@ TEST_F(Batch, ImportedThesaurusGivesItsSynonymsBackInUtf8) {
     EXPECT_EQ(run({"--synonyms"}), kExitUsage);
 }
 
+TEST_F(Batch, PatternListsTheMatchingWordsInUtf8AndSaysByItsExitWhetherAnyMatched) {
+    const std::string base = path("xwords.dat");
+    const std::string thesaurus =
+        std::string(TRELMO_SOURCE_DIR) + "/drawing/words/tests/thesauri/utf8.dat";
+    ::testing::internal::CaptureStdout();
+    ASSERT_EQ(run({"--import-thesaurus", thesaurus, base}), kExitOk);  // GRØN, HUND, SHORT
+    ::testing::internal::GetCapturedStdout();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"one unknown letter", {"--pattern", "gr?n", base}, 0, "GR\xC3\x98N\n"},
+        {"a typed national letter", {"--pattern", "*\xC3\xB8*", base}, 0, "GR\xC3\x98N\n"},
+        {"any letters, at most two",
+         {"--pattern", "*", base, "--max", "2"},
+         0,
+         "GR\xC3\x98N\nHUND\n"},
+        {"the base of the working directory", {"--pattern", "H*"}, 0, "HUND\n"},
+        {"no word matches", {"--pattern", "??", base}, 1, ""},
+        {"a hyphen", {"--pattern", "h-nd", base}, 2, ""},
+        {"a character the code page lacks", {"--pattern", "\xE2\x98\x83*", base}, 2, ""},
+        {"no such base", {"--pattern", "*", path("none.dat")}, 2, ""},
+        {"max zero", {"--pattern", "*", base, "--max", "0"}, 2, ""},
+        {"no pattern", {"--pattern"}, 2, ""},
+    };
+    words::testing::ScopedWorkingDirectory inFolder(dir_.string());
+    for (const Case& c : cases) {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(run(c.args), c.exitCode) << c.name;
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.out) << c.name;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.empty(), c.exitCode != 2) << c.name << ": " << said;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "none.dat"));
+}
+
 // Damage is an error, not a word without an entry; it is said in UTF-8 and nothing repairs the
 // file by writing.
 TEST_F(Batch, SynonymsFromADamagedBaseExitTwoWithAUtf8MessageAndLeaveTheFile) {

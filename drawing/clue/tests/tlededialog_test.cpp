@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -307,6 +308,46 @@ TEST_F(EditorWindow, SearchShowsTheEntryOfTheWordTypedOrOfAnAnswerWord) {
         EXPECT_EQ(list->count(), 0);
         EXPECT_EQ(box->text(), "OX");
         EXPECT_EQ(control<QPlainTextEdit>(editor, 125)->toPlainText(), "");
+    }
+    luk_base();
+}
+
+TEST_F(EditorWindow, PatternListsTheMatchingWordsAndADoubleClickPutsOneIntoTheClue) {
+    {
+        const words::testing::ScopedWorkingDirectory inFolder(dir);
+        words::SymBase base;
+        services.wordBase = &base;
+        for (const char* word : {"HUND", "HAND", "H\xC5ND", "KAT", "NEW YORK"}) {
+            BASESTRUCT r = words::testing::record(word);
+            ASSERT_EQ(Base_Save(&r), 1);
+        }
+        document::Samling grid(1, 1);
+        TLedeDialog editor(grid, 1, 1, services);
+        editor.show();
+        auto* pattern = editor.findChild<QLineEdit*>(QStringLiteral("patternEdit"));
+        auto* list = editor.findChild<QListWidget*>(QStringLiteral("patternList"));
+        auto* status = editor.findChild<QLabel*>(QStringLiteral("patternStatus"));
+        ASSERT_TRUE(pattern && list && status);
+        QTest::keyClicks(pattern, "h?nd");
+        ASSERT_EQ(list->count(), 3);
+        EXPECT_EQ(list->item(2)->text(), QString::fromUtf8("H\u00C5ND"));
+        EXPECT_EQ(status->text(), "3 words");
+
+        auto* clue = control<QLineEdit>(editor, 109);
+        clue->setText("A  B");
+        clue->setCursorPosition(2);
+        const QPoint item = list->visualItemRect(list->item(2)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+        EXPECT_EQ(clue->text(), QString::fromUtf8("A H\u00C5ND B"));
+
+        pattern->setText("Q*");
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_EQ(status->text(), "No word matches");
+        pattern->setText("NEW YORK");
+        EXPECT_EQ(list->count(), 0);
+        EXPECT_TRUE(status->text().contains("\" \"")) << status->text().toStdString();
+        EXPECT_EQ(editor.result(), 0) << "nothing typed in the pattern field closed the editor";
     }
     luk_base();
 }

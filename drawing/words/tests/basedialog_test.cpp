@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -64,6 +66,45 @@ TEST_F(WordDialogWindow, TypedWordIsUpperCaseSearchShowsItAndSaveStoresTheEdits)
     click(dialog, 142);  // past the last entry: empty
     EXPECT_EQ(word->text(), "");
     EXPECT_EQ(synonyms->count(), 0);
+}
+
+TEST_F(WordDialogWindow, PatternListFollowsSavesAndDeletesAndADoubleClickLooksAWordUp) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    SymBase base;
+    for (const char* word : {"HUND", "HAND"}) {
+        BASESTRUCT r = testing::record(word, {"X"});
+        ASSERT_EQ(Base_Save(&r), 1);
+    }
+    BaseDialog dialog(base, nullptr);
+    auto* word = dialog.findChild<QLineEdit*>();
+    auto* pattern = dialog.findChild<QLineEdit*>(QStringLiteral("patternEdit"));
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("patternList"));
+    ASSERT_TRUE(word && pattern && list);
+    QTest::keyClicks(pattern, "H*D");
+    ASSERT_EQ(list->count(), 2);
+
+    // A word saved or deleted in the dialog shows in the list at once.
+    pattern->setText("H?ND");
+    word->setText("HIND");
+    click(dialog, 210);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(1)->text(), "HIND");
+
+    const QPoint item = list->visualItemRect(list->item(2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+    EXPECT_EQ(word->text(), "HUND");
+    auto* synonyms = dialog.findChild<QComboBox*>();
+    ASSERT_EQ(synonyms->count(), 1) << "the entry was looked up";
+    EXPECT_EQ(synonyms->itemText(0), "X");
+
+    recorder.answers.push_back(platform::Answer::Yes);
+    click(dialog, 141);  // deletes HUND after asking
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), "HIND");
 }
 
 TEST_F(WordDialogWindow, AddAndDeleteActOnWhatWasTypedNotOnAListedSynonymItBegins) {

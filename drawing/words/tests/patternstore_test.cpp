@@ -107,6 +107,15 @@ TEST_F(PatternStore, AMissingFileOrOneThatIsNoWordBaseIsRefusedAndLeftAlone) {
     }
 }
 
+TEST_F(PatternStore, ADamagedBaseIsReportedAndNeverWritten) {
+    const std::string damaged = testing::makeDamagedBase(base);
+    std::string error;
+    EXPECT_FALSE(loadPatternIndex(base, error));
+    EXPECT_NE(error.find("cannot read the words of " + base), std::string::npos) << error;
+    EXPECT_FALSE(storePatternIndex(base, error));
+    EXPECT_EQ(read(base), damaged);
+}
+
 TEST_F(PatternStore, AReadOnlyBaseIsSearchedWithoutKeepingTheIndex) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
     makeBase({"HUND", "HAND"});

@@ -1,10 +1,15 @@
 // Thesaurus files into a word base: encodings, the record's limits and what is skipped.
+#include <sqlite3.h>
+
+#include <cstdio>
 #include <vector>
 
+#include "drawing/words/patternindex.h"
 #include "drawing/words/tests/wordbasefixture.h"
 #include "drawing/words/thesaurusimport.h"
 #include "drawing/words/thesaurusreader.h"
 #include "drawing/words/thesaurustext.h"
+#include "drawing/words/wordcommands.h"
 
 namespace words {
 namespace {
@@ -55,6 +60,27 @@ TEST_F(Thesaurus, Utf8EntriesBecomeUpperCaseCodePageWordsAndTheMisfitsAreCounted
     ASSERT_EQ(Base_Load(&r), 1);
     EXPECT_STREQ(r.text, "(noun) (verb)");  // the sense labels
     EXPECT_EQ(r.synonyms[0].code, 0);
+}
+
+TEST_F(Thesaurus, TheImportCommandKeepsThePatternIndexInTheBase) {
+    luk_base();
+    const std::string base = file("xwords.dat");
+    std::FILE* quiet = std::fopen("/dev/null", "w");
+    ASSERT_EQ(importThesaurusCommand(fixture("utf8.dat"), base, quiet, quiet), 0);
+    std::fclose(quiet);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(base.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT data FROM pattern_index", -1, &st, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const auto kept = PatternIndex::fromBytes(
+        std::string_view(static_cast<const char*>(sqlite3_column_blob(st, 0)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(st, 0))));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->words(), (std::vector<std::string>{"GR\xD8N", "HUND", "SHORT"}));
 }
 
 TEST_F(Thesaurus, Latin1EntriesAreConvertedAndATruncatedEntryKeepsWhatIsThere) {
