@@ -30,6 +30,7 @@ constexpr BatchCommand kCommands[] = {
     {"--check", runCheck},
     {"--print", runPrint},
     {"--thumbnail", runThumbnail},
+    {"--fill", runFill},
 };
 
 }  // namespace

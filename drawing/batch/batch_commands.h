@@ -36,5 +36,8 @@ int runPrint(int argc, char** argv);
 // --thumbnail IN OUT.png SIZE: IN painted without the cursor, its larger side SIZE pixels
 // (16..1024); exit 1 when the file could not be written, 2 when IN or the words are refused.
 int runThumbnail(int argc, char** argv);
+// --fill IN OUT [WORDBASE] [--seconds N] [--seed N]: IN's free squares filled with words of
+// the base, saved as OUT; exit 1 (OUT not written) when no fill was found in the time.
+int runFill(int argc, char** argv);
 
 }  // namespace batch

@@ -65,6 +65,8 @@ constexpr MenuItem kExtra[] = {
      "Save the current crossword as html and java applet files for use with kryds.class", true},
     {cmd::WordsInCrossword, "Words in this crossword",
      "Look-up the solution-word in this crossword - and mark the bad ones.", false},
+    {cmd::FillGrid, "&Fill grid", "Fill the empty letter squares with words of the word-base",
+     false},
     {cmd::WordDatabase, "&Word database", "Search word in word-base", false},
     {cmd::WordInformation, "&Information", "Info about word-(data)base", true},
     {cmd::DefineFilenames, "Define filenames",

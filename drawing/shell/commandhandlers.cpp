@@ -2,6 +2,7 @@
 
 #include "drawing/shell/aboutdialog.h"
 #include "drawing/shell/exportcommands.h"
+#include "drawing/shell/fillcommand.h"
 #include "drawing/shell/helpservice.h"
 #include "drawing/shell/printcommands.h"
 #include "drawing/shell/settingscommands.h"
@@ -68,6 +69,7 @@ const Command kCommands[] = {
     {cmd::ImageSeries, imageSeries, kWindow},
     {cmd::SaveToWeb, [](const Context& c) { c.window->saveToWeb(); }, kWindow},
     {cmd::WordsInCrossword, wordsInCrossword, kWindow},
+    {cmd::FillGrid, fillGrid, kWindow},
     {cmd::WordDatabase, wordDatabase},
     {cmd::WordInformation, wordInformation},
     {cmd::DefineFilenames, defineFilenames, kWindow},

@@ -20,6 +20,7 @@
 #include "drawing/shell/resizeedit.h"
 #include "drawing/shell/squareedit.h"
 #include "drawing/shell/turnedit.h"
+#include "drawing/words/fillproblem.h"
 #include "platform/paths.h"
 #include "platform/qt/qtcp1252.h"
 
@@ -345,6 +346,16 @@ void TTrelmoWindow::turn90() {
     auto step = std::make_unique<TurnEdit>(view);
     turnGrid(view);
     record(std::move(step), "Turn 90 degrees");
+    repaintAll();
+}
+
+void TTrelmoWindow::putFill(const words::FillProblem& problem,
+                            const std::vector<unsigned char>& letters) {
+    auto step = std::make_unique<SquareEdit>(view);
+    for (const words::FillProblem::Square& square : problem.squares())
+        if (!square.letter) step->watch(view, square.column, square.row);
+    problem.writeInto(view.doc.grid, letters);
+    record(std::move(step), "Fill grid");
     repaintAll();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drawing/clue/tlededialog.h"
 #include "drawing/output/imageexportcommands.h"
@@ -18,6 +19,10 @@
 
 class QPoint;
 class QUndoStack;
+
+namespace words {
+class FillProblem;
+}
 
 namespace shell {
 
@@ -94,6 +99,9 @@ public:
     void squeeze();
     void askGridSize();
     void turn90();
+    // Puts the grid filler's letters (one per square of `problem`, read from this document)
+    // into the empty letter squares as one undo step.
+    void putFill(const words::FillProblem& problem, const std::vector<unsigned char>& letters);
     void arrowThickness();
     void undo();
     void redo();

@@ -23,6 +23,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 #include <atomic>
 #include <filesystem>
@@ -58,6 +59,8 @@
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
 #include "drawing/shell/workspace.h"
+#include "drawing/words/tests/fillgrids.h"
+#include "drawing/words/wordcommands.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -183,7 +186,7 @@ TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     for (int id : {cmd::Save, cmd::SaveAs, cmd::Zoom, cmd::Size, cmd::Turn90, cmd::Undo,
                    cmd::ViewAllSolutions, cmd::LineThickness, cmd::CenterText, cmd::ImageFile,
                    cmd::ExportPdf, cmd::BackgroundColor, cmd::Print, cmd::PrintPreview,
-                   cmd::ImageSeries, cmd::WordsInCrossword, cmd::DefineFilenames}) {
+                   cmd::ImageSeries, cmd::WordsInCrossword, cmd::FillGrid, cmd::DefineFilenames}) {
         EXPECT_FALSE(frame().action(id)->isEnabled()) << id;
     }
     EXPECT_TRUE(frame().action(cmd::New)->isEnabled());
@@ -197,6 +200,40 @@ TEST_F(Windows, WindowCommandsAreGreyedWithoutACrosswordWindow) {
     EXPECT_TRUE(frame().action(cmd::DefineFilenames)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ImageFile)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::ExportSvg)->isEnabled());
+}
+
+// Fill grid with a word base of a few words in the start folder: one undo step, nothing
+// changed when no fill exists.
+TEST_F(Windows, FillGridIsOneUndoStepAndLeavesTheGridWhenNoFillExists) {
+    std::ofstream(file("words.dat")) << "UTF-8\ncat|1\n|x y\node|1\n|x y\nco|1\n|x y\nad|1\n"
+                                        "|x y\nte|1\n|x y\nace|1\n|x y\ntoe|1\n|x y\n";
+    ASSERT_EQ(words::importThesaurusCommand(file("words.dat"), file("xwords.dat"), stdout, stderr),
+              0);
+    frame().dispatch(cmd::New);
+    TTrelmoWindow& window = *active();
+    window.view.doc.grid = words::testing::gridFromPicture({"...", ".d."});
+    frame().dispatch(cmd::FillGrid);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(window.view.doc.grid.WordAcross(1, 1), "CAT");
+    EXPECT_EQ(window.view.doc.grid.WordAcross(1, 2), "OdE");
+    EXPECT_TRUE(window.view.doc.modified);
+    frame().dispatch(cmd::Undo);
+    EXPECT_EQ(window.view.doc.grid.WordAcross(1, 1), "");
+    EXPECT_EQ(window.view.doc.grid.WordAcross(1, 2), "");
+    EXPECT_EQ(window.view.doc.grid.at(2, 2).Letter(), 'd');
+    EXPECT_FALSE(window.canUndo());
+    frame().dispatch(cmd::Redo);
+    EXPECT_EQ(window.view.doc.grid.WordAcross(1, 1), "CAT");
+
+    // No word has an X in the middle: a message, and no step.
+    window.view.doc.grid = words::testing::gridFromPicture({"...", "..."});
+    window.view.doc.grid.at(2, 2).MakeLetter('X');
+    const int steps = window.undoStack()->count();
+    frame().dispatch(cmd::FillGrid);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "Fill grid");
+    EXPECT_EQ(window.undoStack()->count(), steps);
+    EXPECT_EQ(window.view.doc.grid.WordAcross(1, 1), "");
 }
 
 TEST_F(Windows, MenuBarHoldsTheSevenMenusWithTheirSeparators) {
