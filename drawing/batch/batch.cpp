@@ -26,6 +26,7 @@ constexpr BatchCommand kCommands[] = {
     {"--export", runExport},
     {"--series", runSeries},
     {"--check", runCheck},
+    {"--fit", runFit},
     {"--print", runPrint},
     {"--thumbnail", runThumbnail},
 };

@@ -13,6 +13,7 @@
 #include "drawing/clue/ledeeditor.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/fontdescription.h"
+#include "drawing/render/metrics.h"
 
 class QCheckBox;
 class QLabel;
@@ -40,6 +41,9 @@ struct LedeServices {
     LayoutStore* layouts = nullptr;      // null: the function keys do nothing
     std::string startDir;                // where "Gempoint.cnf" lives
     words::SymBase* wordBase = nullptr;  // null: a look-up shows the word alone
+    // The square size of the window the editor opened from, where "Fit" measures (zero: at the
+    // preview's size).
+    render::SquareSize windowSquare;
 };
 
 class UpperCaseEdit;
@@ -77,6 +81,8 @@ private:
     void showScrollPosition();
     void selectRadio(int line);
     void insertArrow();
+    // "Fit", with the refusal shown when the text does not fit.
+    void fit();
     void openLayoutDialog();
     void lookUp(const std::string& word);
     void accept() override;

@@ -32,12 +32,15 @@ struct PlacedLine {
     const FontDescription& font;
 };
 
-// Hears of every non-empty text line the layout draws, just before it is drawn.
+// Hears of every non-empty text line the layout draws, just before it is drawn, and of the
+// line numbers the markup elements take.
 class ClueLineObserver {
 public:
     virtual ~ClueLineObserver() = default;
     // `surface` is the layout's surface, with the line's font selected.
     virtual void line(const PlacedLine& line, DrawSurface& surface) = 0;
+    // A markup element took line number `line` (0xA3, which takes none, is not told).
+    virtual void element(int line) { (void)line; }
 };
 
 // LayOutClue, telling `observer` (when not null) of each text line: the measuring of

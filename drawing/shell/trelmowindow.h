@@ -94,6 +94,9 @@ public:
     void squeeze();
     void askGridSize();
     void turn90();
+    // Fits the text of every clue square into its square at the window's size
+    // (render/gridfit.h), as one undo step; names the squares that cannot fit.
+    void fitClueText();
     void arrowThickness();
     void undo();
     void redo();
