@@ -40,15 +40,13 @@ constexpr Syntax<CheckArgs> kSyntax{
 int runCheck(int argc, char** argv) {
     const auto args = parseArguments(kSyntax, argc, argv);
     if (!args) return kSyntax.usageExit;
-    if (!sizeGivenOneWay(args->image, kSyntax.usage)) return kSyntax.usageExit;
-    std::optional<BatchView> loaded = loadBatchView(args->in);
+    std::optional<MeasuredCrossword> loaded = loadMeasured(args->in, args->image, kSyntax.usage);
     if (!loaded) return kExitRefused;
-    auto& [settings, view] = *loaded;
+    auto& [settings, view] = loaded->batch;
     const auto app = makeApplication();
-    const int clientHeight = measureAsExported(args->image, view);
     render::QtMeasuringSurface measuring;
     const auto overflows =
-        render::findGridOverflow(view, settings, measuring.surface(), clientHeight);
+        render::findGridOverflow(view, settings, measuring.surface(), loaded->clientHeight);
     for (const render::SquareOverflow& found : overflows)
         std::printf("%d,%d: line %d runs past the %s\n", found.column, found.row, found.line.line,
                     found.line.edge == render::LineOverflow::Edge::Right ? "right edge" : "bottom");

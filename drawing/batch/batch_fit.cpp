@@ -41,16 +41,13 @@ constexpr Syntax<FitArgs> kSyntax{
 int runFit(int argc, char** argv) {
     const auto args = parseArguments(kSyntax, argc, argv);
     if (!args) return kSyntax.usageExit;
-    if (!sizeGivenOneWay(args->image, kSyntax.usage)) return kSyntax.usageExit;
-    std::optional<BatchView> loaded = loadBatchView(args->in);
+    std::optional<MeasuredCrossword> loaded = loadMeasured(args->in, args->image, kSyntax.usage);
     if (!loaded) return kExitRefused;
-    auto& [settings, view] = *loaded;
+    auto& [settings, view] = loaded->batch;
     const auto app = makeApplication();
-    const int clientHeight = measureAsExported(args->image, view);
-
     render::QtMeasuringSurface measuring;
-    const render::GridFit fit = render::fitGrid(view, settings, measuring.surface(), clientHeight,
-                                                render::FitScope::Overflowing);
+    const render::GridFit fit = render::fitGrid(
+        view, settings, measuring.surface(), loaded->clientHeight, render::FitScope::Overflowing);
     for (const render::SquareRefusal& refused : fit.refused)
         platform::showMessage(render::refusalLine(refused), kFitCaption,
                               platform::Icon::Exclamation);

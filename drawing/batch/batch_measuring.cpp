@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
-#include "batch.h"
 #include "drawing/output/exportsettings.h"
 #include "drawing/output/tiffdiamodel.h"
 #include "drawing/render/paintgrid.h"
@@ -40,16 +40,17 @@ int measuredClientHeight(const ImageOptions& options, const render::CrosswordVie
 
 }  // namespace
 
-bool sizeGivenOneWay(const ImageOptions& options, const char* usage) {
-    const bool pixels = options.width || options.height;
-    if (!pixels || !(options.widthMm || options.heightMm)) return true;
-    std::fprintf(stderr, "a size in pixels or one in millimetres, not both\n%s\n", usage);
-    return false;
-}
-
-int measureAsExported(const ImageOptions& options, render::CrosswordView& view) {
+std::optional<MeasuredCrossword> loadMeasured(const std::string& in, const ImageOptions& options,
+                                              const char* usage) {
+    if ((options.width || options.height) && (options.widthMm || options.heightMm)) {
+        std::fprintf(stderr, "a size in pixels or one in millimetres, not both\n%s\n", usage);
+        return std::nullopt;
+    }
+    std::optional<BatchView> loaded = loadBatchView(in);
+    if (!loaded) return std::nullopt;
+    render::CrosswordView& view = loaded->view;
     if (options.zoom) view.zoom = output::zoomAfterOk(*options.zoom, view.zoom);
-    return measuredClientHeight(options, view);
+    return MeasuredCrossword{std::move(*loaded), measuredClientHeight(options, view)};
 }
 
 }  // namespace batch

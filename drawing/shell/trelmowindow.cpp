@@ -298,9 +298,9 @@ void TTrelmoWindow::editClueSquare(int column, int row) {
     // The cursor may lie outside a grid made smaller since.
     if (column < 1 || row < 1 || column > view.doc.grid.width() || row > view.doc.grid.height())
         return;
-    clue::LedeServices editing = services_.clueEditing;
-    editing.windowSquare = paintedSquare_;  // Fit measures as this window paints
-    clue::TLedeDialog editor(view.doc.grid, column, row, editing, this);
+    clue::LedeServices clueServices = services_.clueEditing;
+    clueServices.windowSquare = paintedSquare_;  // Fit measures as this window paints
+    clue::TLedeDialog editor(view.doc.grid, column, row, clueServices, this);
     if (editor.exec() == QDialog::Accepted) {
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, column, row);

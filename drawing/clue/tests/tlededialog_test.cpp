@@ -226,6 +226,7 @@ TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
 TEST_F(EditorWindow, FitTakesTheMarksAwayOrSaysWhichLineCannotFit) {
     document::Samling grid(1, 1);
     TLedeDialog editor(grid, 1, 1, services);
+    recorder.shown.clear();  // the first opening's word on the missing layout file
     editor.show();
     auto* edit = control<QLineEdit>(editor, 109);
     edit->setText("A VERY LONG LINE|B|C|D|E|F|G");
