@@ -18,20 +18,23 @@ void BM_FitGrid(benchmark::State& state) {
     const int clientHeight = static_cast<int>(state.range(0));
     render::QtMeasuringSurface measuring;
     render::GridFit fit;
+    double fitSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         render::CrosswordView view = crossword;
         state.ResumeTiming();
+        const auto start = bench::Clock::now();
         fit = render::fitGrid(view, settings, measuring.surface(), clientHeight,
                               render::FitScope::EveryClue);
+        fitSeconds += bench::secondsSince(start);
         benchmark::DoNotOptimize(view.doc.grid.at(1, 1).lineHeight[1]);
     }
     state.counters["square"] = render::paintedSquareSize(crossword, clientHeight).height;
     state.counters["changed"] = fit.changed;
     state.counters["refused"] = static_cast<double>(fit.refused.size());
-    state.counters["us_per_square"] = benchmark::Counter(
-        kSquares * kSquares * 1e-6,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Wall-clock time of one square's fit.
+    state.counters["us_per_square"] =
+        fitSeconds * 1e6 / static_cast<double>(state.iterations()) / (kSquares * kSquares);
 }
 // A 1080-pixel window's client area; the client height of a 10000-pixel export (196-pixel
 // squares, as the painting benchmark draws).

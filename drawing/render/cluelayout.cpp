@@ -116,7 +116,7 @@ public:
                 const auto code = static_cast<unsigned char>(c);
                 drawElement(code, i + 1 < text.size() && text[i + 1] == '_');
                 if (code != 0xA3) {
-                    if (observer_) observer_->element(line_);
+                    if (observer_) observer_->element(line_, code, clampPx(y_));
                     ++line_;
                 }
                 if (code == '_') i = swallowAfterRule(text, i);

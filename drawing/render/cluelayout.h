@@ -39,8 +39,9 @@ public:
     virtual ~ClueLineObserver() = default;
     // `surface` is the layout's surface, with the line's font selected.
     virtual void line(const PlacedLine& line, DrawSurface& surface) = 0;
-    // A markup element took line number `line` (0xA3, which takes none, is not told).
-    virtual void element(int line) { (void)line; }
+    // The markup element `code` took line number `line`; `y` is the running y it was drawn
+    // from (0xA3, which takes no line, is not told).
+    virtual void element(int line, unsigned char code, int y) { (void)line, (void)code, (void)y; }
 };
 
 // LayOutClue, telling `observer` (when not null) of each text line: the measuring of

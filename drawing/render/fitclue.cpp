@@ -22,17 +22,46 @@ struct MeasuredLine {
     LineExtent ends;
 };
 
-// Every drawn text line with where it ends, and the line numbers the markup takes.
+struct PlacedElement {
+    int line = 0;
+    unsigned char code = 0;
+    long long y = 0;
+};
+
+// Every drawn text line with where it ends, and the markup elements with their lines.
 class FitObserver : public ClueLineObserver {
 public:
     void line(const PlacedLine& placed, DrawSurface& surface) override {
         lines.push_back({placed.line, std::string(placed.text), lineExtent(placed, surface)});
     }
-    void element(int line) override { elements.push_back(line); }
+    void element(int line, unsigned char code, int y) override {
+        elements.push_back({line, code, y});
+    }
 
     std::vector<MeasuredLine> lines;
-    std::vector<int> elements;
+    std::vector<PlacedElement> elements;
 };
+
+// How far below the running y an element's strokes reach (cluelayout.cpp draws them): arrows
+// that go down from it and arrowheads around it. The rule lies on it, '~' goes up, and the
+// elements placed from the square's top move with no line height.
+long long reachBelow(unsigned char code, long long a) {
+    switch (code) {
+        case '^':
+        case '!':
+            return a / 3 + a / 16;
+        case '>':
+        case 0xBD:
+        case '<':
+            return a / 3;
+        case ']':
+        case '{':
+        case '#':
+            return a / 16;
+        default:
+            return 0;
+    }
+}
 
 // A candidate layout in the pixels of one square size: the common line height, the character
 // width of each entry, the gap above each text line.
@@ -70,11 +99,14 @@ public:
         int low =
             std::clamp(static_cast<int>(std::ceil(a * kFitMinLineHeight * 0.01 - 1e-9)), 1, a);
         if (const auto refused = firstOverflow(narrowest(low))) return *refused;
+        // The arrows below the text stay in the square too, unless the least height cannot
+        // keep them there (their own shifts put them out).
+        keepElements_ = elementsInside(narrowest(low));
         // The largest height at which every line fits with its narrowest characters.
         int high = a;
         while (low < high) {
             const int middle = low + (high - low + 1) / 2;
-            if (firstOverflow(narrowest(middle)))
+            if (!fits(narrowest(middle)))
                 high = middle - 1;
             else
                 low = middle;
@@ -83,7 +115,7 @@ public:
         shape.gap = evenGap(shape);
 
         KPoint fitted = shaped(shape);
-        if (!overflows(fitted).empty()) {
+        if (!overflows(fitted).empty() || (keepElements_ && !elementsInside(shape))) {
             // Rounding at another line's place may differ: the lines stacked from the top fit.
             shape.gap = 0;
             fitted = shaped(shape);
@@ -112,9 +144,22 @@ private:
         int last = 0;
         for (const MeasuredLine& line : scan.lines) last = std::max(last, line.line);
         for (int line = 1; line <= last; ++line) {
-            if (std::find(scan.elements.begin(), scan.elements.end(), line) == scan.elements.end())
-                textLines_.push_back(line);
+            const bool element =
+                std::any_of(scan.elements.begin(), scan.elements.end(),
+                            [line](const PlacedElement& e) { return e.line == line; });
+            if (!element) textLines_.push_back(line);
         }
+    }
+
+    bool fits(const Shape& shape) const {
+        return !firstOverflow(shape) && (!keepElements_ || elementsInside(shape));
+    }
+
+    bool elementsInside(const Shape& shape) const {
+        for (const PlacedElement& element : measure(shaped(shape)).elements) {
+            if (element.y + reachBelow(element.code, place_.a) > place_.square.bottom) return false;
+        }
+        return true;
     }
 
     Shape narrowest(int height) const {
@@ -162,12 +207,16 @@ private:
         }
     }
 
-    // The room left below the lowest line, shared out as equal gaps above each text line and
-    // below the last.
+    // The room left below the lowest line (or arrow), shared out as equal gaps above each text
+    // line and below the last.
     int evenGap(const Shape& shape) const {
         long long lowest = place_.y0;
-        for (const MeasuredLine& line : measure(shaped(shape)).lines)
-            lowest = std::max(lowest, line.ends.bottom);
+        const FitObserver placed = measure(shaped(shape));
+        for (const MeasuredLine& line : placed.lines) lowest = std::max(lowest, line.ends.bottom);
+        for (const PlacedElement& element : placed.elements) {
+            if (keepElements_)
+                lowest = std::max(lowest, element.y + reachBelow(element.code, place_.a));
+        }
         const long long room = place_.square.bottom - lowest;
         const long long lines = static_cast<long long>(textLines_.size());
         return static_cast<int>(std::max(0LL, room / (lines + 1)));
@@ -201,6 +250,7 @@ private:
     const FontDescription& clueFont_;
     const CluePlace place_;
     std::vector<int> textLines_;
+    bool keepElements_ = false;
 };
 
 }  // namespace

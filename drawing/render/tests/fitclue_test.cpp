@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"two_lines_spread_evenly", "ABCDEFGHIJ|AB", 37, {{1, 8, 9}, {2, 53, 0}}},
         // The rule takes line 1 and keeps its own shift of 10 pixels; the text lines 2 and 3
         // fill the 90 pixels below it.
-        FitCase{"after_a_rule", "_AB|CD", 45, {{2, 10, 0}, {3, 55, 0}}}),
+        FitCase{"after_a_rule", "_AB|CD", 45, {{2, 10, 0}, {3, 55, 0}}},
+        // The arrow below the text reaches a/3 + a/16 = 39 pixels down from the line's bottom:
+        // the text stops at 61 so that the arrow stays in the square.
+        FitCase{"arrow_below_the_text", "ABCD|^", 61, {{1, 0, 0}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FitClueRefusal, ALineTooLongEvenAtTheMinimumIsNamedAndNothingChanges) {
