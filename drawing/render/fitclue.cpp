@@ -64,11 +64,13 @@ long long reachBelow(unsigned char code, long long a) {
 }
 
 // A candidate layout in the pixels of one square size: the common line height, the character
-// width of each entry, the gap above each text line.
+// width of each entry, the gap above each text line, and how far the first text line moves
+// down besides (markup before it can start the text above the square).
 struct Shape {
     int height = 0;
     std::array<int, kEntries> width{};
     int gap = 0;
+    int lift = 0;
 };
 
 // The width a line of `height` pixels has at the standard ratio, and the narrowest allowed.
@@ -162,10 +164,16 @@ private:
         return true;
     }
 
+    // The narrowest characters at `height`, the text brought down into the square.
     Shape narrowest(int height) const {
         Shape shape;
         shape.height = height;
         shape.width.fill(narrowestWidth(height));
+        long long highest = place_.square.top;
+        for (const MeasuredLine& line : measure(shaped(shape)).lines)
+            highest = std::min(highest, line.ends.bottom - line.ends.extent);
+        shape.lift =
+            static_cast<int>(std::clamp<long long>(place_.square.top - highest, 0, place_.a));
         return shape;
     }
 
@@ -228,7 +236,7 @@ private:
         KPoint square = original_;
         const int a = place_.a;
         const double height = shape.height * 100.0 / a;
-        const double raise = shape.gap > 0 ? (shape.gap + 0.5) / a : 0.0;
+        const auto raiseOf = [a](int pixels) { return pixels > 0 ? (pixels + 0.5) / a : 0.0; };
         for (int line : textLines_) {
             const int entry = layoutEntry(line);
             square.lineHeight[heightEntry(line)] = height;
@@ -239,7 +247,8 @@ private:
                 square.widthSet[entry] = 1;
                 square.widthRatio[entry] = static_cast<double>(shape.width[entry]) / shape.height;
             }
-            square.lineRaise[entry] = raise;
+            square.lineRaise[entry] =
+                raiseOf(line == textLines_.front() ? shape.lift + shape.gap : shape.gap);
         }
         return square;
     }

@@ -92,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"after_a_rule", "_AB|CD", 45, {{2, 10, 0}, {3, 55, 0}}},
         // The arrow below the text reaches a/3 + a/16 = 39 pixels down from the line's bottom:
         // the text stops at 61 so that the arrow stays in the square.
-        FitCase{"arrow_below_the_text", "ABCD|^", 61, {{1, 0, 0}}}),
+        FitCase{"arrow_below_the_text", "ABCD|^", 61, {{1, 0, 0}}},
+        // The arrow into the next square moves the text up by 2a/3 = 66 pixels: the text comes
+        // down into the square; one line of 95 leaves 5 pixels, 2 above it and 3 below.
+        FitCase{"text_after_an_arrow_that_moves_up", ">ABCD", 95, {{2, 2, 23}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FitClueRefusal, ALineTooLongEvenAtTheMinimumIsNamedAndNothingChanges) {
