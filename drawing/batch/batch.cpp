@@ -17,19 +17,13 @@ struct BatchCommand {
 
 // Each command gets argv from its own name on.
 constexpr BatchCommand kCommands[] = {
-    {"--save", runSave},
-    {"--words", runWords},
-    {"--arrows", runArrows},
-    {"--render", runRender},
-    {"--web", runWeb},
-    {"--import-thesaurus", runImportThesaurus},
-    {"--synonyms", runSynonyms},
-    {"--pattern", runPattern},
-    {"--export", runExport},
-    {"--series", runSeries},
-    {"--check", runCheck},
-    {"--print", runPrint},
-    {"--thumbnail", runThumbnail},
+    {"--save", runSave},         {"--words", runWords},
+    {"--arrows", runArrows},     {"--render", runRender},
+    {"--web", runWeb},           {"--import-thesaurus", runImportThesaurus},
+    {"--synonyms", runSynonyms}, {"--pattern", runPattern},
+    {"--export", runExport},     {"--series", runSeries},
+    {"--check", runCheck},       {"--fit", runFit},
+    {"--print", runPrint},       {"--thumbnail", runThumbnail},
     {"--fill", runFill},
 };
 

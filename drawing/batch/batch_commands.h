@@ -30,6 +30,11 @@ int runSeries(int argc, char** argv);
 // --check IN: the clue lines that run past their square's right edge or bottom, one a line;
 // exit 0 when all fit, 1 when some do not, 2 when IN is refused.
 int runCheck(int argc, char** argv);
+// --fit IN OUT [size options of --check]: the clue text of every square that runs out of it
+// fitted (render/fitclue.h), the others unchanged; exit 0 when all fit, 1 when some squares
+// were refused (saved unchanged, each named on standard error), 2 when IN is refused, the
+// arguments are wrong or OUT was not written.
+int runFit(int argc, char** argv);
 // --print IN OUT.pdf [--landscape] [--paper A4|A3|Letter]: IN printed as the Print command
 // prints it, to the PDF file OUT; exit 1 when the file could not be written.
 int runPrint(int argc, char** argv);

@@ -58,6 +58,25 @@ void LedeEditor::wider() { render::ScaleWidth(working_, selected_, kGrow); }
 void LedeEditor::narrower() { render::ScaleWidth(working_, selected_, kShrink); }
 void LedeEditor::startWidth() { render::ResetWidth(working_, selected_); }
 void LedeEditor::reset() { working_.SetLines(kOpeningHeight, 0, 100, selected_); }
+render::ClueFit LedeEditor::fit(std::string_view editText, render::DrawSurface& surface,
+                                const render::DrawSettings& settings,
+                                const render::FontDescription& clueFont,
+                                const render::CluePlace& place) {
+    update(editText);
+    document::KPoint whole = working_;
+    whole.MakeClue(editText);
+    const render::ClueFit fitted = render::fitClue(whole, surface, settings, clueFont, place);
+    if (fitted.fitted) static_cast<document::RelaFont&>(working_) = whole;
+    scrollToLine();
+    return fitted;
+}
+
+render::CluePlace LedeEditor::fitPlace(const render::SquareSize& window, int previewSize) {
+    if (window.height >= 1) return render::cluePlaceOf(window, 0, 1, 1);
+    // The preview draws its square's text at (2, 2).
+    return {previewSize, 2, 2, render::Rect{0, 0, previewSize, previewSize}};
+}
+
 void LedeEditor::up() { render::ShiftRaise(working_, selected_, -kShiftStep); }
 void LedeEditor::down() { render::ShiftRaise(working_, selected_, kShiftStep); }
 

@@ -10,6 +10,7 @@
 #include "drawing/clue/ledetrans.h"
 #include "drawing/document/kpoint.h"
 #include "drawing/document/samling.h"
+#include "drawing/render/fitclue.h"
 
 namespace clue {
 
@@ -50,6 +51,15 @@ public:
     void narrower();
     void startWidth();
     void reset();
+    // "Fit": the layout fitted (render/fitclue.h) to the whole clue `editText` (cut at 1999
+    // bytes) laid out at `place`; the preview then shows the edit as update() shows it and the
+    // scroll bar the selected line's new shift. A refusal leaves the layout as it was.
+    render::ClueFit fit(std::string_view editText, render::DrawSurface& surface,
+                        const render::DrawSettings& settings,
+                        const render::FontDescription& clueFont, const render::CluePlace& place);
+    // Where Fit lays the clue out: as the grid paints a square of the window's size, or, without
+    // one (a size below one pixel), as the preview shows it.
+    static render::CluePlace fitPlace(const render::SquareSize& window, int previewSize);
     void up();
     void down();
     // A scroll notification other than the end of scrolling, at `position`.

@@ -26,6 +26,7 @@
 #include "drawing/render/cluelayout.h"
 #include "drawing/render/clueoverflow.h"
 #include "drawing/render/gridarrows.h"
+#include "drawing/render/qt/qtmeasuringsurface.h"
 #include "drawing/render/qt/qtsurface.h"
 #include "drawing/words/patternfield.h"
 #include "platform/cp1252.h"
@@ -201,6 +202,7 @@ void TLedeDialog::build() {
     button("Narrower", 113, right, 180, 90, [this] { act([this] { editor_.narrower(); }); });
     button("Start Width", 171, right, 210, 90, [this] { act([this] { editor_.startWidth(); }); });
     button("Reset", 119, right, 240, 90, [this] { act([this] { editor_.reset(); }); });
+    button("Fit", 172, right, 270, 90, [this] { fit(); });
     const int below = 150 + (size + kMarkRoom) * 16 / textHeight + 6;
     button("Up", 111, 135, below, 70, [this] { act([this] { editor_.up(); }); });
     button("Down", 115, 210, below, 70, [this] { act([this] { editor_.down(); }); });
@@ -359,6 +361,18 @@ void TLedeDialog::insertArrowsFromGrid() {
         edit_->insert(platform::qtFromCp1252(text));
     }
     act([this] { editor_.update(editText()); });
+}
+
+void TLedeDialog::fit() {
+    render::QtMeasuringSurface measuring;
+    const render::ClueFit fitted =
+        editor_.fit(editText(), measuring.surface(), *services_.settings, *services_.clueFont,
+                    LedeEditor::fitPlace(services_.windowSquare, editor_.previewSize()));
+    showScrollPosition();
+    redraw();
+    if (!fitted.fitted)
+        platform::showMessage(render::refusalText(fitted), "Edit Clue-square",
+                              platform::Icon::Exclamation);
 }
 
 void TLedeDialog::openLayoutDialog() {

@@ -15,6 +15,7 @@
 #include "drawing/render/arrowkinds.h"
 #include "drawing/render/drawsettings.h"
 #include "drawing/render/fontdescription.h"
+#include "drawing/render/metrics.h"
 
 class QCheckBox;
 class QLabel;
@@ -43,6 +44,9 @@ struct LedeServices {
     LayoutStore* layouts = nullptr;      // null: the function keys do nothing
     std::string startDir;                // where "Gempoint.cnf" lives
     words::SymBase* wordBase = nullptr;  // null: a look-up shows the word alone
+    // The square size of the window the editor opened from, where "Fit" measures (zero: at the
+    // preview's size).
+    render::SquareSize windowSquare;
 };
 
 class UpperCaseEdit;
@@ -82,6 +86,8 @@ private:
     void insertArrow();
     // "Arrows from grid": each clue of the edit gets the arrow the grid asks for.
     void insertArrowsFromGrid();
+    // "Fit", with the refusal shown when the text does not fit.
+    void fit();
     void openLayoutDialog();
     void lookUp(const std::string& word);
     void accept() override;

@@ -105,7 +105,10 @@ public:
             } else if (buffer_.empty() && isMarkup(c)) {
                 const auto code = static_cast<unsigned char>(c);
                 drawElement(code, i + 1 < text.size() && text[i + 1] == '_');
-                if (code != 0xA3) ++line_;
+                if (code != 0xA3) {
+                    if (observer_) observer_->element(line_, code, clampPx(y_));
+                    ++line_;
+                }
                 if (code == '_') i = swallowAfterRule(text, i);
             } else {
                 buffer_.push_back(c);

@@ -33,12 +33,16 @@ struct PlacedLine {
     const FontDescription& font;
 };
 
-// Hears of every non-empty text line the layout draws, just before it is drawn.
+// Hears of every non-empty text line the layout draws, just before it is drawn, and of the
+// line numbers the markup elements take.
 class ClueLineObserver {
 public:
     virtual ~ClueLineObserver() = default;
     // `surface` is the layout's surface, with the line's font selected.
     virtual void line(const PlacedLine& line, DrawSurface& surface) = 0;
+    // The markup element `code` took line number `line`; `y` is the running y it was drawn
+    // from (0xA3, which takes no line, is not told).
+    virtual void element(int line, unsigned char code, int y) { (void)line, (void)code, (void)y; }
 };
 
 // LayOutClue, telling `observer` (when not null) of each text line: the measuring of

@@ -16,50 +16,44 @@ public:
     explicit OverflowObserver(const Rect& box) : box_(box) {}
 
     void line(const PlacedLine& line, DrawSurface& surface) override {
-        const long long length = advance(line.text, surface);
-        const long long cell = std::llabs(static_cast<long long>(line.font.height));
-        long long right = 0, bottom = 0, extent = 0;
-        if (line.font.escapement == kVerticalEscapement) {
-            // Running downwards from (left, top), the cell lies to the left of `left`.
-            right = line.left;
-            bottom = line.top + length;
-            extent = length;
-        } else {
-            long long left = line.left;
-            // As the surface centres: the rest of the rectangle's width split, cut toward zero.
-            if (line.centred) left += (line.right - line.left - length) / 2;
-            right = left + length;
-            bottom = line.top + cell;
-            extent = cell;
-        }
-        LineOverflow found{line.line, LineOverflow::Edge::Bottom, line.top, clampPx(extent)};
-        if (bottom > box_.bottom)
-            found_.push_back(found);
-        else if (right > box_.right) {
-            found.edge = LineOverflow::Edge::Right;
-            found_.push_back(found);
-        }
+        const LineExtent ends = lineExtent(line, surface);
+        if (const auto edge = edgePassed(ends, box_))
+            found_.push_back({line.line, *edge, line.top, clampPx(ends.extent)});
     }
 
     std::vector<LineOverflow> take() { return std::move(found_); }
 
 private:
-    static long long advance(std::string_view text, DrawSurface& surface) {
-        long long sum = 0;
-        for (char c : text) {
-            AbcWidth width;
-            const auto code = static_cast<unsigned char>(c);
-            surface.GetCharABCWidths(code, code, &width);
-            sum += width.advance();
-        }
-        return sum;
-    }
-
     const Rect box_;
     std::vector<LineOverflow> found_;
 };
 
 }  // namespace
+
+LineExtent lineExtent(const PlacedLine& line, DrawSurface& surface) {
+    long long length = 0;
+    for (char c : line.text) {
+        AbcWidth width;
+        const auto code = static_cast<unsigned char>(c);
+        surface.GetCharABCWidths(code, code, &width);
+        length += width.advance();
+    }
+    if (line.font.escapement == kVerticalEscapement) {
+        // Running downwards from (left, top), the cell lies to the left of `left`.
+        return {line.left, line.top + length, length};
+    }
+    const long long cell = std::llabs(static_cast<long long>(line.font.height));
+    long long left = line.left;
+    // As the surface centres: the rest of the rectangle's width split, cut toward zero.
+    if (line.centred) left += (line.right - line.left - length) / 2;
+    return {left + length, line.top + cell, cell};
+}
+
+std::optional<LineOverflow::Edge> edgePassed(const LineExtent& ends, const Rect& box) {
+    if (ends.bottom > box.bottom) return LineOverflow::Edge::Bottom;
+    if (ends.right > box.right) return LineOverflow::Edge::Right;
+    return std::nullopt;
+}
 
 std::vector<LineOverflow> findClueOverflow(const KPoint& square, DrawSurface& surface,
                                            const DrawSettings& settings,

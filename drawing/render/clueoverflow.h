@@ -1,6 +1,7 @@
 #pragma once
 // Where a clue square's text runs out of its square: the clue layout's own walk over the
 // lines, measuring instead of drawing.
+#include <optional>
 #include <vector>
 
 #include "cluelayout.h"
@@ -15,6 +16,18 @@ struct LineOverflow {
     int height = 0;
     bool operator==(const LineOverflow&) const = default;
 };
+
+// Where a placed line ends: its right edge and its bottom in the surface's pixels, and its
+// extent down the square (its cell height, or its length when it runs downwards). Measured with
+// the line's font, selected on `surface`.
+struct LineExtent {
+    long long right = 0;
+    long long bottom = 0;
+    long long extent = 0;
+};
+LineExtent lineExtent(const PlacedLine& line, DrawSurface& surface);
+// The edge of `box` a line of that extent runs past: the bottom before the right edge.
+std::optional<LineOverflow::Edge> edgePassed(const LineExtent& ends, const Rect& box);
 
 // The lines of `square` laid out exactly as LayOutClue(square, surface, settings, clueFont,
 // a, x, y0) would draw them that run past the square's right edge or its bottom. Measures

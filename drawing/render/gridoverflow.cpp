@@ -4,11 +4,16 @@
 
 namespace render {
 
+FontDescription paintedClueFont(const CrosswordView& view, const DrawSettings& settings) {
+    FontDescription clueFont = view.clueFont;
+    clueFont.weight = settings.letterWeight;
+    return clueFont;
+}
+
 std::vector<SquareOverflow> findGridOverflow(const CrosswordView& view,
                                              const DrawSettings& settings, DrawSurface& surface,
                                              int clientHeight) {
-    FontDescription clueFont = view.clueFont;
-    clueFont.weight = settings.letterWeight;  // as the window's paint hands it on
+    const FontDescription clueFont = paintedClueFont(view, settings);
     const document::Samling& grid = view.doc.grid;
     const SquareSize size = paintedSquareSize(view, clientHeight);
     std::vector<SquareOverflow> found;

@@ -14,6 +14,9 @@ struct SquareOverflow {
     LineOverflow line;
 };
 
+// The clue font the window's paint hands the layout: the view's, with the letter weight.
+FontDescription paintedClueFont(const CrosswordView& view, const DrawSettings& settings);
+
 // The overflowing lines of every clue square of `view` at `clientHeight`, in reading order
 // (rows top to bottom, squares left to right, lines in order). Measures with `surface`'s
 // fonts and the clue font the window's paint hands the layout; draws nothing.

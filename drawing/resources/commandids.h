@@ -38,6 +38,7 @@ constexpr int Size = 51683;
 constexpr int DefaultSize = 51682;
 constexpr int Turn90 = 51691;
 constexpr int Squeeze = 51693;
+constexpr int FitClueText = 51694;
 // Extra
 constexpr int ExtraPopup = 24325;
 constexpr int ImageFile = 24326;

@@ -56,6 +56,7 @@ const Command kCommands[] = {
     {cmd::ArrowThickness, [](const Context& c) { c.window->arrowThickness(); }, kWindow},
     {cmd::LineThickness, lineThickness, kWindow},
     {cmd::CenterText, toggleCentreText, kWindow},
+    {cmd::FitClueText, [](const Context& c) { c.window->fitClueText(); }, kWindow},
     {cmd::Size, [](const Context& c) { c.window->askGridSize(); }, kWindow},
     {cmd::DefaultSize, defaultSize},
     {cmd::Turn90, [](const Context& c) { c.window->turn90(); }, kWindow},

@@ -10,8 +10,10 @@
 #include <utility>
 
 #include "drawing/document/kztfile.h"
+#include "drawing/render/gridfit.h"
 #include "drawing/render/metrics.h"
 #include "drawing/render/paintgrid.h"
+#include "drawing/render/qt/qtmeasuringsurface.h"
 #include "drawing/shell/dialogs.h"
 #include "drawing/shell/editcommand.h"
 #include "drawing/shell/paintsurface.h"
@@ -21,10 +23,28 @@
 #include "drawing/shell/squareedit.h"
 #include "drawing/shell/turnedit.h"
 #include "drawing/words/fillproblem.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/qt/qtcp1252.h"
 
 namespace shell {
+
+namespace {
+
+// The squares the fit left as they were, a dozen at most.
+std::string refusedSquaresText(const std::vector<render::SquareRefusal>& refused) {
+    constexpr std::size_t kListed = 12;
+    std::string text =
+        "The text of these clue squares does not fit even at the smallest readable size; they "
+        "were left as they were:";
+    for (std::size_t i = 0; i < refused.size() && i < kListed; ++i)
+        text += "\n" + render::refusalLine(refused[i]);
+    if (refused.size() > kListed)
+        text += "\n... and " + std::to_string(refused.size() - kListed) + " more.";
+    return text;
+}
+
+}  // namespace
 
 TTrelmoWindow::TTrelmoWindow(const WindowServices& services, QWidget* parent)
     : QAbstractScrollArea(parent),
@@ -279,7 +299,9 @@ void TTrelmoWindow::editClueSquare(int column, int row) {
     // The cursor may lie outside a grid made smaller since.
     if (column < 1 || row < 1 || column > view.doc.grid.width() || row > view.doc.grid.height())
         return;
-    clue::TLedeDialog editor(view.doc.grid, column, row, services_.clueEditing, this);
+    clue::LedeServices clueServices = services_.clueEditing;
+    clueServices.windowSquare = paintedSquare_;  // Fit measures as this window paints
+    clue::TLedeDialog editor(view.doc.grid, column, row, clueServices, this);
     if (editor.exec() == QDialog::Accepted) {
         auto step = std::make_unique<SquareEdit>(view);
         step->watch(view, column, row);
@@ -357,6 +379,22 @@ void TTrelmoWindow::putFill(const words::FillProblem& problem,
     problem.writeInto(view.doc.grid, letters);
     record(std::move(step), "Fill grid");
     repaintAll();
+}
+
+void TTrelmoWindow::fitClueText() {
+    auto step = std::make_unique<SquareEdit>(view);
+    const document::Samling& grid = view.doc.grid;
+    for (int r = 1; r <= grid.height(); ++r)
+        for (int c = 1; c <= grid.width(); ++c)
+            if (grid.at(c, r).isClue) step->watch(view, c, r);
+    render::QtMeasuringSurface measuring;
+    const render::GridFit fit = render::fitGrid(view, services_.settings, measuring.surface(),
+                                                clientHeight(), render::FitScope::EveryClue);
+    if (fit.changed > 0) record(std::move(step), "Fit clue text");
+    repaintAll();
+    if (!fit.refused.empty())
+        platform::showMessage(refusedSquaresText(fit.refused), "Fit clue text",
+                              platform::Icon::Exclamation);
 }
 
 void TTrelmoWindow::arrowThickness() {

@@ -10,6 +10,7 @@
 #include "drawing/document/kztfile.h"
 #include "drawing/render/cluelayout.h"
 #include "drawing/render/metrics.h"
+#include "drawing/render/testsupport/recordingsurface.h"
 #include "drawing/words/symbase.h"
 #include "drawing/words/tests/wordbasefixture.h"
 #include "platform/messages.h"
@@ -139,6 +140,42 @@ TEST(LedeEditorButtons, ActOnTheSelectedLineOrOnAll) {
     EXPECT_EQ(editor.working().widthSet[1], 0);
     EXPECT_DOUBLE_EQ(editor.working().lineRaise[1], 0.1) << "Reset keeps the shift";
     EXPECT_DOUBLE_EQ(editor.working().lineHeight[2], 38.0 * 1.02 * 0.98);
+}
+
+// Fit takes the whole edit, not the preview's first 39 characters: nine lines of 11 pixels in
+// a 100-pixel square (the preview's eight would be 12 high). Every character is as wide as its
+// font.
+TEST(LedeEditorFit, FitsTheWholeEditAtTheWindowsSquareOrRefusesAndKeepsTheLayout) {
+    Samling grid(1, 1);
+    LedeEditor editor(grid, 1, 1, kSize);
+    render::RecordingSurface surface;
+    surface.widthsFollowFont = true;
+    const render::DrawSettings settings;
+    const render::CluePlace place = LedeEditor::fitPlace({100, 100}, kSize);
+    EXPECT_EQ(place.x, 5);
+    EXPECT_EQ(place.square, (render::Rect{0, 0, 100, 100}));
+
+    const std::string nine = "ONE|TWO|THREE|FOUR|FIVE|SIX|SEVEN|EIGHT|NINE";
+    editor.selectLine(2);
+    EXPECT_TRUE(editor.fit(nine, surface, settings, {}, place).fitted);
+    EXPECT_EQ(editor.working().textView(), nine.substr(0, 39));
+    for (int line = 1; line <= 9; ++line)
+        EXPECT_EQ(render::LineHeightPx(editor.working(), 100, line), 11) << line;
+    EXPECT_EQ(editor.scrollPosition(), render::RaisePx(editor.working(), 140, 2) + 50);
+
+    const KPoint fitted = editor.working();
+    const render::ClueFit refused =
+        editor.fit("AB|" + std::string(60, 'W'), surface, settings, {}, place);
+    EXPECT_FALSE(refused.fitted);
+    EXPECT_EQ(refused.line, 2);
+    EXPECT_EQ(editor.working().lineHeight, fitted.lineHeight);
+    EXPECT_EQ(editor.working().widthRatio, fitted.widthRatio);
+
+    // Without a window size, as the preview shows the square.
+    const render::CluePlace preview = LedeEditor::fitPlace({}, kSize);
+    EXPECT_EQ(preview.a, kSize);
+    EXPECT_EQ(preview.x, 2);
+    EXPECT_EQ(preview.y0, 2);
 }
 
 TEST(LedeEditorPreviewClick, SelectsTheLineUnderTheMouseAtMostEight) {

@@ -62,6 +62,16 @@ protected:
             work(*d);
         });
     }
+    // The red pixels of the marks beside the preview's square.
+    static int overflowMarks(const TLedeDialog& editor) {
+        const QImage& image = editor.previewImage();
+        const int size = editor.previewSize();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((x >= size || y >= size) && image.pixel(x, y) == qRgb(220, 0, 0)) ++red;
+        return red;
+    }
     static void pressRightControl(QWidget* w) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, 105, 0xFFE4, 0);
         QApplication::sendEvent(w, &press);
@@ -230,14 +240,7 @@ TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
     editor.show();
     auto* edit = control<QLineEdit>(editor, 109);
     const int size = editor.previewSize();
-    const auto redInStrips = [&] {
-        const QImage& image = editor.previewImage();
-        int red = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if ((x >= size || y >= size) && image.pixel(x, y) == qRgb(220, 0, 0)) ++red;
-        return red;
-    };
+    const auto redInStrips = [&] { return overflowMarks(editor); };
     edit->setText("AB");
     QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
     EXPECT_EQ(editor.editor().working().textView(), "AB");
@@ -256,6 +259,30 @@ TEST_F(EditorWindow, PreviewMarksLinesRunningOutOfTheSquareOnly) {
                 image.pixel(x, y) != qRgb(220, 0, 0))
                 ++strays;
     EXPECT_EQ(strays, 0);
+}
+
+// "Fit" beside "Reset": without a window size it fits the preview's square, whose marks go;
+// a text that cannot fit is named and the layout stays.
+TEST_F(EditorWindow, FitTakesTheMarksAwayOrSaysWhichLineCannotFit) {
+    document::Samling grid(1, 1);
+    TLedeDialog editor(grid, 1, 1, services);
+    recorder.shown.clear();  // the first opening's word on the missing layout file
+    editor.show();
+    auto* edit = control<QLineEdit>(editor, 109);
+    edit->setText("A VERY LONG LINE|B|C|D|E|F|G");
+    QTest::mouseClick(control<QPushButton>(editor, 102), Qt::LeftButton);
+    ASSERT_GT(overflowMarks(editor), 0);
+    QTest::mouseClick(control<QPushButton>(editor, 172), Qt::LeftButton);
+    EXPECT_EQ(overflowMarks(editor), 0);
+    EXPECT_TRUE(recorder.shown.empty());
+
+    const document::KPoint fitted = editor.editor().working();
+    edit->setText(QString(80, 'W'));
+    QTest::mouseClick(control<QPushButton>(editor, 172), Qt::LeftButton);
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].caption, "Edit Clue-square");
+    EXPECT_EQ(recorder.shown[0].text.rfind("Line 1 \"WWWW", 0), 0u) << recorder.shown[0].text;
+    EXPECT_EQ(editor.editor().working().lineHeight, fitted.lineHeight);
 }
 
 // The clue field is upper-case input however the text comes in: typed, pasted by key or by

@@ -124,6 +124,11 @@ void RecordingSurface::GetCharABCWidths(unsigned char first, unsigned char last,
     Op& op = add(Kind::GetCharABCWidths);
     op.x = first;
     op.y = last;
+    const auto selected = fonts_.find(font_);
+    if (widthsFollowFont && selected != fonts_.end() && selected->second.width > 0) {
+        for (int c = first; c <= last; ++c) out[c - first] = AbcWidth{0, selected->second.width, 0};
+        return;
+    }
     for (int c = first; c <= last; ++c) {
         const auto listed = charWidths.find(static_cast<unsigned char>(c));
         out[c - first] = listed == charWidths.end() ? defaultWidth : listed->second;

@@ -62,6 +62,9 @@ public:
     // GetCharABCWidths answers from here; characters not listed get defaultWidth.
     std::map<unsigned char, AbcWidth> charWidths;
     AbcWidth defaultWidth{1, 10, 1};
+    // When set, every character is as wide as the selected font's width (its whole advance),
+    // as a monospaced font narrowed by its width; a font of width 0 answers as above.
+    bool widthsFollowFont = false;
 
     bool RectVisible(const Rect& rect) override;
     PenHandle CreatePen(Rgb colour, int width) override;

@@ -849,6 +849,35 @@ TEST_F(UndoRedo, TurnIsUndoneAndRedone) {
     EXPECT_FALSE(modified());
 }
 
+// "Fit clue text" sets the layout of every clue square with text in one step; a square that
+// cannot fit is named and kept.
+TEST_F(UndoRedo, FitClueTextIsOneStepOverEveryClueSquare) {
+    document::Samling& grid = window->view.doc.grid;
+    grid.at(1, 1).MakeClue("THISCLUEISFARTOOLONG|B|C");
+    grid.at(2, 1).MakeClue("AB|CD");
+    grid.at(4, 1).MakeClue(std::string(120, 'W'));
+    const document::Samling before = grid;
+    frame().dispatch(cmd::FitClueText);
+    EXPECT_NE(grid.at(1, 1), before.at(1, 1));
+    EXPECT_NE(grid.at(2, 1), before.at(2, 1)) << "fitting squares are fitted too";
+    EXPECT_EQ(grid.at(4, 1), before.at(4, 1));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "Fit clue text");
+    EXPECT_NE(messages.shown[0].text.find("\n4,1: Line 1 \"WWWW"), std::string::npos)
+        << messages.shown[0].text;
+    const document::Samling fitted = grid;
+    undo();
+    EXPECT_EQ(grid.at(1, 1), before.at(1, 1));
+    EXPECT_EQ(grid.at(2, 1), before.at(2, 1));
+    redo();
+    EXPECT_EQ(grid.at(1, 1), fitted.at(1, 1));
+    EXPECT_EQ(grid.at(2, 1), fitted.at(2, 1));
+    // Fitted again, nothing changes and no step is added.
+    frame().dispatch(cmd::FitClueText);
+    undo();
+    EXPECT_EQ(grid.at(1, 1), before.at(1, 1));
+}
+
 TEST_F(UndoRedo, EachWindowHasItsOwnHistoryAndTheKeysFollowTheActiveOne) {
     QTest::keyClicks(window, "a");
     frame().dispatch(cmd::New);
