@@ -19,6 +19,10 @@ bool breaksRun(const KPoint& square) {
     return c == 0 || c == ' ' || c == '#' || c == 127;
 }
 
+bool isEmptyLetterSquare(const KPoint& square) {
+    return !square.isClue && (square.text[0] == 0 || square.text[0] == ' ');
+}
+
 namespace {
 
 std::string wordFrom(const Samling& grid, int x, int y, int dx, int dy) {

@@ -44,4 +44,8 @@ private:
 // True when the square breaks a word run: no letter, a space, '#' or 127.
 bool breaksRun(const KPoint& square);
 
+// A letter square whose letter is still to come: no clue, no letter or a space. It breaks the
+// runs the grid lists today but belongs to the runs of the finished grid.
+bool isEmptyLetterSquare(const KPoint& square);
+
 }  // namespace document

@@ -14,9 +14,12 @@ bool inside(const Samling& grid, int x, int y) {
     return x >= 1 && y >= 1 && x <= grid.width() && y <= grid.height();
 }
 
-// A square that belongs to a word run, as the word list reads the grid.
+// A square that belongs to a word run of the finished grid: a letter, or a letter square still
+// empty, so the arrows can be set before the grid is filled.
 bool inRun(const Samling& grid, int x, int y) {
-    return inside(grid, x, y) && !document::breaksRun(grid.at(x, y));
+    if (!inside(grid, x, y)) return false;
+    const document::KPoint& square = grid.at(x, y);
+    return !document::breaksRun(square) || document::isEmptyLetterSquare(square);
 }
 
 bool isClueSquare(const Samling& grid, int x, int y) {

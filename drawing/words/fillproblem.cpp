@@ -9,10 +9,6 @@ namespace words {
 
 namespace {
 
-bool isFree(const document::KPoint& square) {
-    return !square.isClue && (square.text[0] == 0 || square.text[0] == ' ');
-}
-
 // The letter a word must have where the square holds `c`; 0 when no word can have it.
 unsigned char spelledLetter(char c) {
     if (document::IsLetter(c)) return static_cast<unsigned char>(document::UpperLetter(c));
@@ -28,7 +24,7 @@ std::optional<FillProblem> FillProblem::read(const document::Samling& grid, std:
     document::Samling probe = grid;
     for (int x = 1; x <= grid.width(); ++x)
         for (int y = 1; y <= grid.height(); ++y)
-            if (isFree(grid.at(x, y))) probe.at(x, y).MakeLetter('?');
+            if (document::isEmptyLetterSquare(grid.at(x, y))) probe.at(x, y).MakeLetter('?');
 
     FillProblem problem;
     std::vector<int> indexAt(static_cast<std::size_t>(grid.width()) * grid.height(), -1);
@@ -66,7 +62,7 @@ std::optional<FillProblem> FillProblem::read(const document::Samling& grid, std:
     }
     for (Square& square : problem.squares_) {
         const document::KPoint& k = grid.at(square.column, square.row);
-        if (isFree(k)) continue;
+        if (document::isEmptyLetterSquare(k)) continue;
         square.letter = spelledLetter(k.text[0]);
         if (square.letter == 0) {
             char text[120];
@@ -78,7 +74,8 @@ std::optional<FillProblem> FillProblem::read(const document::Samling& grid, std:
     }
     for (int x = 1; x <= grid.width(); ++x)
         for (int y = 1; y <= grid.height(); ++y)
-            if (isFree(grid.at(x, y)) && indexAt[(x - 1) * grid.height() + (y - 1)] < 0)
+            if (document::isEmptyLetterSquare(grid.at(x, y)) &&
+                indexAt[(x - 1) * grid.height() + (y - 1)] < 0)
                 ++problem.loneFree_;
     return problem;
 }

@@ -164,14 +164,13 @@ TEST_F(EditorWindow, ArrowReplacesTheSelectionAtTheCaretAndUpdates) {
     EXPECT_EQ(edit->text(), "A|_C|>") << "Cancel inserts nothing";
 }
 
-// Grid *AB / C.. / D..: the square at 1,1 clues AB across and CD down.
+// Grid *AB / C## / D## ('#' blocked): the square at 1,1 clues AB across and CD down.
 TEST_F(EditorWindow, ArrowsFromGridGiveEachClueItsArrowAndTheChooserShowsThemFirst) {
     document::Samling grid(3, 3);
-    const char* rows[] = {"*AB", "C..", "D.."};
+    const char* rows[] = {"*AB", "C##", "D##"};
     for (int y = 1; y <= 3; ++y)
         for (int x = 1; x <= 3; ++x)
-            if (rows[y - 1][x - 1] != '.' && rows[y - 1][x - 1] != '*')
-                grid.at(x, y).MakeLetter(rows[y - 1][x - 1]);
+            if (rows[y - 1][x - 1] != '*') grid.at(x, y).MakeLetter(rows[y - 1][x - 1]);
     grid.at(1, 1).MakeClue("HEST|_|KO");
     TLedeDialog editor(grid, 1, 1, services);
     editor.show();

@@ -10,8 +10,8 @@ namespace {
 
 using K = ArrowKind;
 
-// Rows of a small grid: '*' a clue square (its text "CLUE"), '.' an empty letter square,
-// anything else a letter.
+// Rows of a small grid: '*' a clue square (its text "CLUE"), '.' an empty letter square, '#'
+// a blocked square, anything else a letter.
 document::Samling gridOf(const std::vector<std::string>& rows) {
     document::Samling grid(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
     for (int y = 1; y <= grid.height(); ++y) {
@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ImpliedCase{"across_word_to_the_right", {"*AB"}, 1, 1, {K::Right}},
         ImpliedCase{"down_word_below", {"*", "A", "B"}, 1, 1, {K::Down}},
-        ImpliedCase{"across_and_down", {"*AB", "C..", "D.."}, 1, 1, {K::Right, K::Down}},
+        ImpliedCase{"across_and_down", {"*AB", "C**", "D**"}, 1, 1, {K::Right, K::Down}},
         // The down word right of a square in the top row has no clue square above it.
         ImpliedCase{"down_word_to_the_right_at_the_top", {"*A", "*B"}, 1, 1, {K::RightThenDown}},
         // Under a clue square, the down word is that square's.
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImpliedCase{"down_word_under_the_clue_above", {"**", "*A", "*B"}, 2, 1, {K::Down}},
         // The across word below a square in the first column has no clue square left of it.
         ImpliedCase{"across_word_below_at_the_left_edge", {"**", "AB"}, 1, 1, {K::DownThenRight}},
-        ImpliedCase{"across_word_below_after_a_blank", {".*.", ".AB"}, 2, 1, {K::DownThenRight}},
+        ImpliedCase{"across_word_below_after_a_block", {"#*#", "#AB"}, 2, 1, {K::DownThenRight}},
         // Right of a clue square, the across word is that square's.
         ImpliedCase{"across_word_below_beside_a_clue", {"***", "*AB"}, 2, 1, {}},
         ImpliedCase{"corner_takes_both_bent_arrows",
@@ -63,10 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {K::RightThenDown, K::DownThenRight}},
         ImpliedCase{"right_edge_and_bottom_edge", {"AB*"}, 3, 1, {}},
         ImpliedCase{"single_letters_are_no_words", {"*A*", "B**"}, 1, 1, {}},
-        // An empty letter square ends a word, as in the word list.
-        ImpliedCase{"word_broken_by_an_empty_square", {"*A.B"}, 1, 1, {}},
+        // Empty letter squares belong to the words of the finished grid; a block ends a word.
+        ImpliedCase{"word_through_an_empty_square", {"*A.B"}, 1, 1, {K::Right}},
+        ImpliedCase{"unfilled_grid", {"*..", ".**", ".**"}, 1, 1, {K::Right, K::Down}},
+        ImpliedCase{"word_broken_by_a_block", {"*A#B"}, 1, 1, {}},
         ImpliedCase{"letter_square_needs_nothing", {"AB", "CD"}, 1, 1, {}},
-        ImpliedCase{"empty_letter_square_as_a_clue", {".AB"}, 1, 1, {K::Right}}),
+        ImpliedCase{"empty_letter_square_needs_nothing", {".AB"}, 1, 1, {}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ClueSquareArrows, EveryClueSquareInReadingOrderWithWhatItsTextHas) {
