@@ -296,6 +296,10 @@ bool isLineBreak(char c) { return c == '|' || c == '\n' || c == '\r'; }
 
 bool elementMovesUp(char c) { return stepOf(static_cast<unsigned char>(c)) == StepKind::RaiseUp; }
 
+int elementStepPx(const KPoint& square, int a, int line, unsigned char c) {
+    return stepPx(stepOf(c), RaisePx(square, a, line), a);
+}
+
 std::size_t swallowAfterRule(std::string_view text, std::size_t i) {
     if (i + 1 < text.size() && text[i + 1] == '_') ++i;
     if (i + 1 < text.size() && text[i + 1] == '|') ++i;

@@ -67,6 +67,9 @@ bool isMarkup(char c);
 // Whether the element `c` moves the running y up (by two thirds of the square, less its raise):
 // it is drawn beside the lines above it and lifts everything after it.
 bool elementMovesUp(char c);
+// How far the element `c` on line `line` moves the running y down (negative: up), in a square
+// of `a` pixels.
+int elementStepPx(const KPoint& square, int a, int line, unsigned char c);
 // '|', line feed and carriage return.
 bool isLineBreak(char c);
 // The last character the rule '_' at `i` takes as its own: a second '_' (the long rule) and

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "measuringsurface.h"
@@ -151,6 +152,15 @@ private:
                             [line](const PlacedElement& e) { return e.line == line; });
             if (!element) textLines_.push_back(line);
         }
+        for (const PlacedElement& element : scan.elements) {
+            elementCodes_[element.line] = element.code;
+            if (element.code == '_' && !textLines_.empty() && element.line > textLines_.front())
+                ruleLines_.push_back(element.line);
+        }
+    }
+
+    bool isRuleLine(int line) const {
+        return std::find(ruleLines_.begin(), ruleLines_.end(), line) != ruleLines_.end();
     }
 
     bool fits(const Shape& shape) const {
@@ -237,6 +247,9 @@ private:
         const int a = place_.a;
         const double height = shape.height * 100.0 / a;
         const auto raiseOf = [a](int pixels) { return pixels > 0 ? (pixels + 0.5) / a : 0.0; };
+        const auto shiftOf = [a](int pixels) {
+            return pixels < 0 ? (pixels - 0.5) / a : pixels > 0 ? (pixels + 0.5) / a : 0.0;
+        };
         for (int line : textLines_) {
             const int entry = layoutEntry(line);
             square.lineHeight[heightEntry(line)] = height;
@@ -247,8 +260,18 @@ private:
                 square.widthSet[entry] = 1;
                 square.widthRatio[entry] = static_cast<double>(shape.width[entry]) / shape.height;
             }
-            square.lineRaise[entry] =
-                raiseOf(line == textLines_.front() ? shape.lift + shape.gap : shape.gap);
+            // A rule between two clues sits in the middle of the gap above the line after it,
+            // not at its own shift, which was made for lines of the standard height.
+            const int ruleShift = isRuleLine(line - 1) ? shape.gap / 2 : 0;
+            square.lineRaise[entry] = raiseOf(line == textLines_.front() ? shape.lift + shape.gap
+                                                                         : shape.gap - ruleShift);
+        }
+        for (int rule : ruleLines_) {
+            // Elements between the text line above and the rule (an arrow's stub) move it too.
+            int above = 0;
+            for (int line = rule - 1; elementCodes_.count(line) != 0; --line)
+                above += elementStepPx(square, a, line, elementCodes_.at(line));
+            square.lineRaise[layoutEntry(rule)] = shiftOf(shape.gap / 2 - above);
         }
         return square;
     }
@@ -259,6 +282,8 @@ private:
     const FontDescription& clueFont_;
     const CluePlace place_;
     std::vector<int> textLines_;
+    std::vector<int> ruleLines_;                 // rules drawn below a text line
+    std::map<int, unsigned char> elementCodes_;  // the markup element on each line that has one
     bool keepElements_ = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,36 @@ INSTANTIATE_TEST_SUITE_P(
         // down into the square; one line of 95 leaves 5 pixels, 2 above it and 3 below.
         FitCase{"text_after_an_arrow_that_moves_up", ">ABCD", 95, {{2, 2, 23}}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Two clues with a rule between them, each entry with the new square's shift of a tenth of the
+// square upwards: the fitted rule lies in the middle of the gap between the clues, also behind
+// the stub '#' that Arrows from grid puts before it.
+TEST(FitClueRule, ARuleBetweenTwoCluesLiesInTheGapBetweenThem) {
+    for (const std::string text : {"ABCDEFGHIJ|_|AB", "ABCDEFGHIJ|#_|AB"}) {
+        SCOPED_TRACE(text);
+        RecordingSurface surface;
+        surface.widthsFollowFont = true;
+        KPoint square(text, 38, 0, 100, 0);
+        for (std::size_t entry = 1; entry < square.lineRaise.size(); ++entry)
+            square.lineRaise[entry] = -0.1;
+        ASSERT_TRUE(fitClue(square, surface, DrawSettings{}, {}, kPlace).fitted);
+
+        RecordingSurface painted;
+        painted.widthsFollowFont = true;
+        LayOutClue(square, painted, DrawSettings{}, {}, kPlace.a, kPlace.x, kPlace.y0);
+        ASSERT_EQ(painted.texts().size(), 2u);
+        const auto rule = std::find_if(
+            painted.lines().begin(), painted.lines().end(),
+            [](const RecordingSurface::Line& line) { return line.x2 - line.x1 >= 9 * kA / 10; });
+        ASSERT_NE(rule, painted.lines().end());
+        const int firstBottom = painted.texts()[0].y + LineHeightPx(square, kA, 1);
+        const int secondTop = painted.texts()[1].y;
+        EXPECT_LT(firstBottom, rule->y1);
+        EXPECT_LT(rule->y1, secondTop);
+        EXPECT_LE(std::abs((rule->y1 - firstBottom) - (secondTop - rule->y1)), 1)
+            << "in the middle";
+    }
+}
 
 TEST(FitClueRefusal, ALineTooLongEvenAtTheMinimumIsNamedAndNothingChanges) {
     RecordingSurface surface;
