@@ -1,5 +1,6 @@
 #include "drawing/words/patternfield.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,17 @@ PatternField::PatternField(SymBase* base, QWidget* parent)
     connect(edit_, &QLineEdit::textChanged, this, [this] { search(); });
     connect(list_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { emit wordChosen(item->text()); });
+    edit_->installEventFilter(this);
+    list_->installEventFilter(this);
+}
+
+bool PatternField::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return QWidget::eventFilter(watched, event);
+    const QListWidgetItem* chosen = list_->currentItem() ? list_->currentItem() : list_->item(0);
+    if (chosen) emit wordChosen(chosen->text());
+    return true;
 }
 
 void PatternField::search() {

@@ -23,6 +23,11 @@ public:
     // Lists the words that match the edit's pattern.
     void search();
 
+protected:
+    // Return in the edit or the list chooses the selected word (else the first one listed)
+    // instead of reaching the dialog's default button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // A listed word double-clicked, as the user sees it.
     void wordChosen(const QString& word);

@@ -405,6 +405,14 @@ TEST_F(EditorWindow, PatternListsTheMatchingWordsAndADoubleClickPutsOneIntoTheCl
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
         EXPECT_EQ(clue->text(), QString::fromUtf8("A H\u00C5ND B"));
+        // Return in the field or the list puts the selected word in as a double click does;
+        // it is not the editor's OK.
+        clue->clear();
+        list->setCurrentRow(0);
+        QTest::keyClick(pattern, Qt::Key_Return);
+        EXPECT_EQ(clue->text(), list->item(0)->text());
+        QTest::keyClick(list, Qt::Key_Enter);
+        EXPECT_TRUE(editor.isVisible());
 
         pattern->setText("Q*");
         EXPECT_EQ(list->count(), 0);
