@@ -361,7 +361,40 @@ std::optional<PatternIndex> PatternIndex::fromBytes(std::string_view bytes) {
         index.words_.emplace_back(joined.substr(at, n));
         at += n;
     }
+    // A kept index that is whole but wrong would give words that do not match; refused, it is
+    // built again from the base's words.
+    if (index.byLetter_.size() != total || !index.describesItsWords()) return std::nullopt;
     return index;
+}
+
+bool PatternIndex::describesItsWords() const {
+    for (std::size_t id = 0; id < words_.size(); ++id) {
+        if (!allLetters(words_[id]) || letterMasks_[id] != maskOf(words_[id])) return false;
+        if (id > 0 && !bytesBefore(words_[id - 1], words_[id])) return false;
+    }
+    // Strictly ascending lists whose ids all have what the list stands for, as many ids as
+    // there are words (letters): every word (letter) is listed once, where it belongs.
+    auto listsHold = [this](std::span<const std::uint32_t> ids, auto&& holds) {
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if ((i > 0 && ids[i - 1] >= ids[i]) || !holds(words_[ids[i]])) return false;
+        return true;
+    };
+    for (std::size_t n = 0; n + 1 < lengthStart_.size(); ++n) {
+        if (!listsHold(ofLength(n), [n](const std::string& word) { return word.size() == n; }))
+            return false;
+    }
+    for (std::size_t n = 1; n < tableStart_.size(); ++n) {
+        for (std::size_t p = 0; p < n; ++p) {
+            for (std::size_t c = 0; c < kLetters; ++c) {
+                const auto holds = [n, p, c](const std::string& word) {
+                    return word.size() == n && static_cast<unsigned char>(word[p]) == c;
+                };
+                if (!listsHold(withLetterAt(n, p, static_cast<unsigned char>(c)), holds))
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace words

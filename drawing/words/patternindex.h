@@ -65,6 +65,9 @@ private:
                     std::vector<std::uint32_t>& found) const;
     void matchRuns(std::string_view pattern, std::size_t max,
                    std::vector<std::uint32_t>& found) const;
+    // Whether the arrays say what build() would make of words_: the words in byte order, each
+    // list ascending and naming exactly the words it stands for, the masks of their letters.
+    bool describesItsWords() const;
 
     std::vector<std::string> words_;
     // Per word: bit (letter % 64) set for each letter it holds, a quick test before matching.

@@ -208,8 +208,14 @@ TEST(PatternIndex, ByteImageComesBackAndDamageIsRefused) {
     const std::size_t tableStartBytes = 8 + (index.maxLength() + 1) * 4;
     const std::size_t letterStartBytes =
         8 + (((index.maxLength() + 1) * index.maxLength() / 2) * 256 + 1) * 4;
-    std::memcpy(badId.data() + badId.size() - tableStartBytes - letterStartBytes - 4, &outside, 4);
+    const std::size_t lastId = badId.size() - tableStartBytes - letterStartBytes - 4;
+    std::memcpy(badId.data() + lastId, &outside, 4);
     EXPECT_FALSE(PatternIndex::fromBytes(badId));
+    // ...or naming a word that is there but does not have that letter there: whole, yet wrong.
+    std::string wrongId = bytes;
+    const std::uint32_t first = 0;
+    std::memcpy(wrongId.data() + lastId, &first, 4);
+    EXPECT_FALSE(PatternIndex::fromBytes(wrongId));
 }
 
 }  // namespace
