@@ -144,23 +144,19 @@ private:
 
     // Text lines, drawn or empty, up to the last drawn one: every line number no element took.
     void findTextLines(const FitObserver& scan) {
+        for (const PlacedElement& element : scan.elements)
+            elementCodes_[element.line] = element.code;
         int last = 0;
         for (const MeasuredLine& line : scan.lines) last = std::max(last, line.line);
-        for (int line = 1; line <= last; ++line) {
-            const bool element =
-                std::any_of(scan.elements.begin(), scan.elements.end(),
-                            [line](const PlacedElement& e) { return e.line == line; });
-            if (!element) textLines_.push_back(line);
-        }
-        for (const PlacedElement& element : scan.elements) {
-            elementCodes_[element.line] = element.code;
-            if (element.code == '_' && !textLines_.empty() && element.line > textLines_.front())
-                ruleLines_.push_back(element.line);
-        }
+        for (int line = 1; line <= last; ++line)
+            if (elementCodes_.count(line) == 0) textLines_.push_back(line);
     }
 
-    bool isRuleLine(int line) const {
-        return std::find(ruleLines_.begin(), ruleLines_.end(), line) != ruleLines_.end();
+    // A rule drawn below a text line (one above the first text line stays where it is).
+    bool isRuleBelowText(int line) const {
+        const auto element = elementCodes_.find(line);
+        return element != elementCodes_.end() && element->second == '_' &&
+               line > textLines_.front();
     }
 
     bool fits(const Shape& shape) const {
@@ -246,7 +242,6 @@ private:
         KPoint square = original_;
         const int a = place_.a;
         const double height = shape.height * 100.0 / a;
-        const auto raiseOf = [a](int pixels) { return pixels > 0 ? (pixels + 0.5) / a : 0.0; };
         const auto shiftOf = [a](int pixels) {
             return pixels < 0 ? (pixels - 0.5) / a : pixels > 0 ? (pixels + 0.5) / a : 0.0;
         };
@@ -262,11 +257,13 @@ private:
             }
             // A rule between two clues sits in the middle of the gap above the line after it,
             // not at its own shift, which was made for lines of the standard height.
-            const int ruleShift = isRuleLine(line - 1) ? shape.gap / 2 : 0;
-            square.lineRaise[entry] = raiseOf(line == textLines_.front() ? shape.lift + shape.gap
+            const int ruleShift = isRuleBelowText(line - 1) ? shape.gap / 2 : 0;
+            square.lineRaise[entry] = shiftOf(line == textLines_.front() ? shape.lift + shape.gap
                                                                          : shape.gap - ruleShift);
         }
-        for (int rule : ruleLines_) {
+        for (const auto& element : elementCodes_) {
+            const int rule = element.first;
+            if (!isRuleBelowText(rule)) continue;
             // Elements between the text line above and the rule (an arrow's stub) move it too.
             int above = 0;
             for (int line = rule - 1; elementCodes_.count(line) != 0; --line)
@@ -282,7 +279,6 @@ private:
     const FontDescription& clueFont_;
     const CluePlace place_;
     std::vector<int> textLines_;
-    std::vector<int> ruleLines_;                 // rules drawn below a text line
     std::map<int, unsigned char> elementCodes_;  // the markup element on each line that has one
     bool keepElements_ = false;
 };
