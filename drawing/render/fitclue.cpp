@@ -78,6 +78,12 @@ struct Shape {
 int standardWidth(int height) {
     return std::max(1, truncPx(height * document::kDefaultWidthRatio + 0.5));
 }
+// A line shift of `pixels` in a square of `a` pixels, in the middle of its pixel so that the
+// six digits of the crossword file give the same pixels.
+double shiftOf(int pixels, int a) {
+    return pixels < 0 ? (pixels - 0.5) / a : pixels > 0 ? (pixels + 0.5) / a : 0.0;
+}
+
 int narrowestWidth(int height) {
     const int least = static_cast<int>(std::ceil(height * kFitMinWidthRatio - 1e-9));
     return std::clamp(least, 1, standardWidth(height));
@@ -150,6 +156,16 @@ private:
         for (const MeasuredLine& line : scan.lines) last = std::max(last, line.line);
         for (int line = 1; line <= last; ++line)
             if (elementCodes_.count(line) == 0) textLines_.push_back(line);
+        int lastEntry = layoutEntry(textLines_.back());
+        for (const auto& [line, code] : elementCodes_) {
+            // Lines from the tenth on share one entry: only an arrow with its own can move.
+            if (line > textLines_.back() && elementMovesUp(static_cast<char>(code)) &&
+                layoutEntry(line) != lastEntry) {
+                liftedArrows_.push_back(line);
+                lastEntry = layoutEntry(line);
+            }
+            if (firstRule_ == 0 && isRuleBelowText(line)) firstRule_ = line;
+        }
     }
 
     // A rule drawn below a text line (one above the first text line stays where it is).
@@ -157,6 +173,34 @@ private:
         const auto element = elementCodes_.find(line);
         return element != elementCodes_.end() && element->second == '_' &&
                line > textLines_.front();
+    }
+
+    // An arrow after the text that the layout lifts beside the lines above it ('>', 0xBD, '<':
+    // two thirds of the square up) lands wherever the fitted lines leave it, above the square
+    // when they are low. Its own line's shift puts it below the first clue instead (the text
+    // lines before the first rule), the clue it points from.
+    void placeLiftedArrows(KPoint& square) const {
+        if (liftedArrows_.empty()) return;
+        const FitObserver placed = measure(square);
+        long long clueBottom = 0;
+        bool found = false;
+        for (const MeasuredLine& line : placed.lines) {
+            if (firstRule_ != 0 && line.line > firstRule_) break;
+            clueBottom = line.ends.bottom;
+            found = true;
+        }
+        if (!found) return;
+        const int a = place_.a;
+        int moved = 0;  // each shift moves everything after it
+        for (const PlacedElement& element : placed.elements) {
+            if (std::find(liftedArrows_.begin(), liftedArrows_.end(), element.line) ==
+                liftedArrows_.end())
+                continue;
+            const int by = static_cast<int>(clueBottom - (element.y + moved));
+            square.lineRaise[layoutEntry(element.line)] =
+                shiftOf(RaisePx(square, a, element.line) + by, a);
+            moved += by;
+        }
     }
 
     bool fits(const Shape& shape) const {
@@ -242,9 +286,6 @@ private:
         KPoint square = original_;
         const int a = place_.a;
         const double height = shape.height * 100.0 / a;
-        const auto shiftOf = [a](int pixels) {
-            return pixels < 0 ? (pixels - 0.5) / a : pixels > 0 ? (pixels + 0.5) / a : 0.0;
-        };
         for (int line : textLines_) {
             const int entry = layoutEntry(line);
             square.lineHeight[heightEntry(line)] = height;
@@ -258,8 +299,8 @@ private:
             // A rule between two clues sits in the middle of the gap above the line after it,
             // not at its own shift, which was made for lines of the standard height.
             const int ruleShift = isRuleBelowText(line - 1) ? shape.gap / 2 : 0;
-            square.lineRaise[entry] = shiftOf(line == textLines_.front() ? shape.lift + shape.gap
-                                                                         : shape.gap - ruleShift);
+            square.lineRaise[entry] = shiftOf(
+                line == textLines_.front() ? shape.lift + shape.gap : shape.gap - ruleShift, a);
         }
         for (const auto& element : elementCodes_) {
             const int rule = element.first;
@@ -268,8 +309,9 @@ private:
             int above = 0;
             for (int line = rule - 1; elementCodes_.count(line) != 0; --line)
                 above += elementStepPx(square, a, line, elementCodes_.at(line));
-            square.lineRaise[layoutEntry(rule)] = shiftOf(shape.gap / 2 - above);
+            square.lineRaise[layoutEntry(rule)] = shiftOf(shape.gap / 2 - above, a);
         }
+        placeLiftedArrows(square);
         return square;
     }
 
@@ -280,6 +322,8 @@ private:
     const CluePlace place_;
     std::vector<int> textLines_;
     std::map<int, unsigned char> elementCodes_;  // the markup element on each line that has one
+    std::vector<int> liftedArrows_;              // lines of the arrows after the text that move up
+    int firstRule_ = 0;                          // line of the first rule below text; 0: none
     bool keepElements_ = false;
 };
 

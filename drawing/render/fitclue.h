@@ -34,9 +34,11 @@ struct ClueFit {
 // `surface`'s fonts; nothing is drawn. Sets, for each text line L, the entries L reads: the
 // height (entries L and L - 1, lineHeight), the width (entry L - 1, widthSet and widthRatio: the
 // standard width, or a narrower one set explicitly) and the shift (entry L - 1, lineRaise). A
-// rule below a text line gets the shift that puts it in the middle of the gap under that line;
-// the other markup elements' entries and the entries of no line stay as they were. A square without
-// text, or a size below one pixel, is left alone and counts as fitted.
+// rule below a text line gets the shift that puts it in the middle of the gap under that line,
+// an arrow after the text that the layout lifts ('>', 0xBD, '<') the shift that puts it just
+// below the first clue; the other markup elements' entries and the entries of no line stay as
+// they were. A square without text, or a size below one pixel, is left alone and counts as
+// fitted.
 ClueFit fitClue(KPoint& square, DrawSurface& surface, const DrawSettings& settings,
                 const FontDescription& clueFont, const CluePlace& place);
 

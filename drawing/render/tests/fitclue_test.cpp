@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/render/cluearrows.h"
 #include "drawing/render/metrics.h"
 #include "drawing/render/testsupport/recordingsurface.h"
 
@@ -127,6 +128,43 @@ TEST(FitClueRule, ARuleBetweenTwoCluesLiesInTheGapBetweenThem) {
         EXPECT_LT(rule->y1, secondTop);
         EXPECT_LE(std::abs((rule->y1 - firstBottom) - (secondTop - rule->y1)), 1)
             << "in the middle";
+    }
+}
+
+// The right-then-down arrow, which Arrows from grid puts at the end of the text and the layout
+// lifts by two thirds of the square, was drawn above the square once the fitted lines were
+// low. Fitted, it leaves the square just below the first clue with its hook inside the square's
+// row: for one clue, and for the first of two with the second's arrow below them.
+TEST(FitClueLiftedArrow, LeavesTheSquareBelowTheFirstClue) {
+    const std::vector<ArrowKind> one{ArrowKind::RightThenDown};
+    const std::vector<ArrowKind> two{ArrowKind::RightThenDown, ArrowKind::Down};
+    for (const std::string& text :
+         {withArrows("ABCDEFGHIJ", one), withArrows("ABCDEFGHIJKLMN|_|ABCDEFGHIJKLMN", two)}) {
+        SCOPED_TRACE(text);
+        RecordingSurface surface;
+        surface.widthsFollowFont = true;
+        KPoint square(text, 38, 0, 100, 0);
+        ASSERT_TRUE(fitClue(square, surface, DrawSettings{}, {}, kPlace).fitted);
+
+        RecordingSurface painted;
+        painted.widthsFollowFont = true;
+        LayOutClue(square, painted, DrawSettings{}, {}, kPlace.a, kPlace.x, kPlace.y0);
+        // The arrow's first stroke runs from 5a/6 into the next square at 8a/6.
+        const auto arrow = std::find_if(
+            painted.lines().begin(), painted.lines().end(), [](const RecordingSurface::Line& l) {
+                return l.x1 == kPlace.x + 5 * (kA / 6) && l.x2 == kPlace.x + 8 * (kA / 6);
+            });
+        ASSERT_NE(arrow, painted.lines().end());
+        const int firstBottom = painted.texts()[0].y + LineHeightPx(square, kA, 1);
+        EXPECT_EQ(arrow->y1, firstBottom);
+        EXPECT_LE(arrow->y1 + kA / 3, kA) << "the hook ends inside the square's row";
+        // At most on the second clue's top edge, where the rule lies when no gap is left.
+        if (painted.texts().size() > 1) {
+            EXPECT_LE(arrow->y1, painted.texts()[1].y);
+        }
+        EXPECT_TRUE(findClueOverflow(square, surface, DrawSettings{}, {}, kPlace.a, kPlace.x,
+                                     kPlace.y0, kPlace.square)
+                        .empty());
     }
 }
 
