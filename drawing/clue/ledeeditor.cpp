@@ -62,13 +62,28 @@ render::ClueFit LedeEditor::fit(std::string_view editText, render::DrawSurface& 
                                 const render::DrawSettings& settings,
                                 const render::FontDescription& clueFont,
                                 const render::CluePlace& place) {
-    update(editText);
-    document::KPoint whole = working_;
-    whole.MakeClue(editText);
+    document::KPoint whole = wholeClue(editText);
     const render::ClueFit fitted = render::fitClue(whole, surface, settings, clueFont, place);
     if (fitted.fitted) static_cast<document::RelaFont&>(working_) = whole;
     scrollToLine();
     return fitted;
+}
+
+void LedeEditor::placeLiftedArrows(std::string_view editText, render::DrawSurface& surface,
+                                   const render::DrawSettings& settings,
+                                   const render::FontDescription& clueFont,
+                                   const render::CluePlace& place) {
+    document::KPoint whole = wholeClue(editText);
+    render::placeLiftedArrows(whole, surface, settings, clueFont, place);
+    static_cast<document::RelaFont&>(working_) = whole;
+    scrollToLine();
+}
+
+document::KPoint LedeEditor::wholeClue(std::string_view editText) {
+    update(editText);
+    document::KPoint whole = working_;
+    whole.MakeClue(editText);
+    return whole;
 }
 
 render::CluePlace LedeEditor::fitPlace(const render::SquareSize& window, int previewSize) {

@@ -57,6 +57,11 @@ public:
     render::ClueFit fit(std::string_view editText, render::DrawSurface& surface,
                         const render::DrawSettings& settings,
                         const render::FontDescription& clueFont, const render::CluePlace& place);
+    // "Arrows from grid" after the text: an arrow the layout lifts put below the first clue of
+    // the whole clue `editText` laid out at `place`, as Fit puts it (render/fitclue.h).
+    void placeLiftedArrows(std::string_view editText, render::DrawSurface& surface,
+                           const render::DrawSettings& settings,
+                           const render::FontDescription& clueFont, const render::CluePlace& place);
     // Where Fit lays the clue out: as the grid paints a square of the window's size, or, without
     // one (a size below one pixel), as the preview shows it.
     static render::CluePlace fitPlace(const render::SquareSize& window, int previewSize);
@@ -88,6 +93,9 @@ public:
 
 private:
     void scrollToLine();
+    // As update(), then the working square with the whole clue `editText` (cut at 1999 bytes),
+    // which Fit and the lifted arrows lay out.
+    document::KPoint wholeClue(std::string_view editText);
 
     document::KPoint working_;
     LedeTrans opening_;

@@ -355,12 +355,19 @@ void TLedeDialog::insertArrow() {
 
 void TLedeDialog::insertArrowsFromGrid() {
     const std::string text = render::withArrows(editText(), fromGrid_);
-    if (text != editText()) {
-        // As one edit of the field, so that its undo takes it back.
-        edit_->selectAll();
-        edit_->insert(platform::qtFromCp1252(text));
-    }
-    act([this] { editor_.update(editText()); });
+    if (text == editText()) return act([this] { editor_.update(editText()); });
+    // As one edit of the field, so that its undo takes it back.
+    edit_->selectAll();
+    edit_->insert(platform::qtFromCp1252(text));
+    // A right-then-down arrow went to the end of the text, and the layout lifts it by two thirds
+    // of the square: after a short clue, above the square. It goes below the first clue, as Fit
+    // puts it.
+    render::QtMeasuringSurface measuring;
+    act([&] {
+        editor_.placeLiftedArrows(
+            editText(), measuring.surface(), *services_.settings, *services_.clueFont,
+            LedeEditor::fitPlace(services_.windowSquare, editor_.previewSize()));
+    });
 }
 
 void TLedeDialog::fit() {

@@ -134,6 +134,14 @@ public:
         return {};
     }
 
+    // The lifted arrows alone placed, the square otherwise as it is.
+    void placeArrows(KPoint& square) {
+        const FitObserver scan = measure(original_);
+        if (scan.lines.empty()) return;
+        findTextLines(scan);
+        placeLiftedArrows(square);
+    }
+
 private:
     FitObserver measure(const KPoint& square) const {
         MeasuringSurface measuring(surface_);
@@ -333,6 +341,13 @@ ClueFit fitClue(KPoint& square, DrawSurface& surface, const DrawSettings& settin
                 const FontDescription& clueFont, const CluePlace& place) {
     if (place.a < 1) return {};
     return Fitter(square, surface, settings, clueFont, place).run(square);
+}
+
+void placeLiftedArrows(KPoint& square, DrawSurface& surface, const DrawSettings& settings,
+                       const FontDescription& clueFont, const CluePlace& place) {
+    if (place.a < 1) return;
+    const KPoint before = square;
+    Fitter(before, surface, settings, clueFont, place).placeArrows(square);
 }
 
 std::string refusalText(const ClueFit& fit) {

@@ -42,6 +42,11 @@ struct ClueFit {
 ClueFit fitClue(KPoint& square, DrawSurface& surface, const DrawSettings& settings,
                 const FontDescription& clueFont, const CluePlace& place);
 
+// The arrows after the text that the layout lifts put just below the first clue, as fitClue
+// puts them, in the square laid out at `place` as it stands; nothing else changes.
+void placeLiftedArrows(KPoint& square, DrawSurface& surface, const DrawSettings& settings,
+                       const FontDescription& clueFont, const CluePlace& place);
+
 // The message of a refusal (code page 1252, naming the line and its text).
 std::string refusalText(const ClueFit& fit);
 

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "drawing/clue/gadtdialog.h"
 #include "drawing/clue/layoutstore.h"
 #include "drawing/render/metrics.h"
+#include "drawing/render/testsupport/recordingsurface.h"
 #include "drawing/words/symbase.h"
 #include "drawing/words/tests/wordbasefixture.h"
 #include "platform/messages.h"
@@ -200,6 +202,37 @@ TEST_F(EditorWindow, ArrowsFromGridGiveEachClueItsArrowAndTheChooserShowsThemFir
     grid.at(3, 3).MakeClue("X");
     TLedeDialog corner(grid, 3, 3, services);
     EXPECT_FALSE(control<QPushButton>(corner, 242)->isEnabled());
+}
+
+// Grid *A / *B: a one-line clue whose word runs down from the square to its right. Its arrow,
+// which the layout lifts by two thirds of the square at the end of the text, was drawn above
+// the square, in the row above; it now leaves the square below the clue.
+TEST_F(EditorWindow, ArrowsFromGridPutALiftedArrowBelowTheClue) {
+    document::Samling grid(2, 2);
+    grid.at(2, 1).MakeLetter('A');
+    grid.at(2, 2).MakeLetter('B');
+    grid.at(1, 2).MakeClue("X");
+    grid.at(1, 1).MakeClue("CLUE");
+    TLedeDialog editor(grid, 1, 1, services);
+    editor.show();
+    QTest::mouseClick(control<QPushButton>(editor, 242), Qt::LeftButton);
+    EXPECT_EQ(control<QLineEdit>(editor, 109)->text(), "CLUE|>");
+
+    // Laid out as the preview lays it out, with its top-left at (2, 2).
+    const int a = editor.previewSize();
+    render::RecordingSurface painted;
+    render::LayOutClue(editor.editor().working(), painted, *services.settings, {}, a, 2, 2);
+    ASSERT_EQ(painted.texts().size(), 1u);
+    const auto arrow =
+        std::find_if(painted.lines().begin(), painted.lines().end(),
+                     [a](const render::RecordingSurface::Line& line) {
+                         return line.x1 == 2 + 5 * (a / 6) && line.x2 == 2 + 8 * (a / 6);
+                     });
+    ASSERT_NE(arrow, painted.lines().end());
+    const int textTop = painted.texts()[0].y;
+    EXPECT_GE(arrow->y1, textTop + render::LineHeightPx(editor.editor().working(), a, 1) - 2)
+        << "below the clue";
+    EXPECT_LE(arrow->y1 + a / 3, 2 + a) << "the hook inside the square's row";
 }
 
 TEST_F(EditorWindow, OkAtOnceGivesBackTheClueByteForByte) {
