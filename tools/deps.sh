@@ -12,6 +12,7 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick
   qt6-svg-dev libtiff-dev libtiff-tools poppler-utils
   libqpdf-dev
+  shared-mime-info libglib2.0-bin
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -89,23 +89,25 @@ std::string desktopFileName(const std::string& name) {
     return file + ".desktop";
 }
 
+std::string desktopEntryUnescaped(const std::string& value) {
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            const char escaped = value[++i];
+            text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
+        } else {
+            text += value[i];
+        }
+    }
+    return text;
+}
+
 std::string readDesktopEntryValue(const std::string& file, const std::string& key) {
     std::ifstream in(file);
     const std::string start = key + "=";
     std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(start, 0) != 0) continue;
-        std::string value;
-        for (size_t i = start.size(); i < line.size(); ++i) {
-            if (line[i] == '\\' && i + 1 < line.size()) {
-                const char escaped = line[++i];
-                value += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
-            } else {
-                value += line[i];
-            }
-        }
-        return value;
-    }
+    while (std::getline(in, line))
+        if (line.rfind(start, 0) == 0) return desktopEntryUnescaped(line.substr(start.size()));
     return {};
 }
 
@@ -118,9 +120,9 @@ std::string execLine(const std::vector<std::string>& words) {
     return line;
 }
 
-bool createShortcut(const std::string& target, const std::string& link, const std::string& name,
-                    const std::string& description, const std::string& workingDirectory,
-                    const OpensFiles& opens) {
+std::string desktopEntryText(const std::string& target, const std::string& name,
+                             const std::string& description, const std::string& workingDirectory,
+                             const OpensFiles& opens) {
     std::vector<std::string> exec{target};
     if (!isExecutableFile(target)) exec = {"xdg-open", target};
     std::string command = execLine(exec);
@@ -134,7 +136,14 @@ bool createShortcut(const std::string& target, const std::string& link, const st
     if (!opens.icon.empty()) text += "Icon=" + desktopEntryValue(opens.icon) + "\n";
     if (!opens.mimeType.empty()) text += "MimeType=" + desktopEntryValue(opens.mimeType) + ";\n";
     text += "Terminal=false\n";
-    return platform::writeFileAtomically(link, text);
+    return text;
+}
+
+bool createShortcut(const std::string& target, const std::string& link, const std::string& name,
+                    const std::string& description, const std::string& workingDirectory,
+                    const OpensFiles& opens) {
+    return platform::writeFileAtomically(
+        link, desktopEntryText(target, name, description, workingDirectory, opens));
 }
 
 MenuGroupFiles menuGroupFiles(const std::string& groupName) {

@@ -18,8 +18,13 @@ struct OpensFiles {
     std::string mimeType;
 };
 
-// Writes link (a ".desktop" path) starting `target` in `workingDirectory`. A target that is
-// not an executable file is opened with xdg-open. False when the file cannot be written.
+// The desktop entry starting `target` in `workingDirectory`. A target that is not an
+// executable file is opened with xdg-open.
+std::string desktopEntryText(const std::string& target, const std::string& name,
+                             const std::string& description, const std::string& workingDirectory,
+                             const OpensFiles& opens = {});
+
+// Writes desktopEntryText(...) to link (a ".desktop" path). False when it cannot be written.
 bool createShortcut(const std::string& target, const std::string& link, const std::string& name,
                     const std::string& description, const std::string& workingDirectory,
                     const OpensFiles& opens = {});
@@ -42,6 +47,8 @@ std::string readDesktopEntryValue(const std::string& file, const std::string& ke
 
 // A desktop entry's value for `utf8`: backslash and line breaks escaped.
 std::string desktopEntryValue(const std::string& utf8);
+// The text a desktop entry's value stands for: desktopEntryValue undone.
+std::string desktopEntryUnescaped(const std::string& value);
 
 // The Exec value for running `program` with `args`, quoted as desktop entries require.
 std::string execLine(const std::vector<std::string>& words);

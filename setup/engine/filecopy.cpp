@@ -27,7 +27,7 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-bool copyContents(const std::string& source, const std::string& target) {
+bool copyContents(const std::string& source, const std::string& target, UninstallLog* log) {
     int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     struct stat st {};
@@ -42,6 +42,9 @@ bool copyContents(const std::string& source, const std::string& target) {
         ::close(in);
         return false;
     }
+    // Logged before anything is written into it: a setup killed during the copy leaves it, and
+    // the uninstaller takes only the temporary files the log names.
+    if (log) log->append(temp);
     bool ok = true;
     std::vector<char> buffer(1 << 16);
     for (;;) {
@@ -70,7 +73,7 @@ CopyOutcome copyFile(const std::string& source, const std::string& target, Unins
     std::error_code ec;
     if (failIfExists && fs::exists(fs::symlink_status(target, ec)))
         return CopyOutcome::KeptExisting;
-    if (!copyContents(source, target)) return CopyOutcome::Failed;
+    if (!copyContents(source, target, log)) return CopyOutcome::Failed;
     if (log) log->append(target);
     return CopyOutcome::Copied;
 }

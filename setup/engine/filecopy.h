@@ -15,7 +15,8 @@ enum class CopyOutcome { Copied, KeptExisting, Failed };
 // running program file can be replaced and a failed copy leaves the old target intact. The
 // target gets the source's permissions plus the owner's write permission (no read-only
 // files are installed). With `failIfExists` an existing target is kept. When `log` is given,
-// the target path is appended to it unless the copy failed.
+// the temporary file ("<target>.setup-part") is appended to it once made, and the target path
+// after a copy that did not fail.
 CopyOutcome copyFile(const std::string& source, const std::string& target, UninstallLog* log,
                      bool failIfExists = false);
 

@@ -28,6 +28,14 @@ std::string mimePackageText(wizard::LanguageCode language) {
            "</comment>\n"
            "    <icon name=\"application-x-trelmo-crossword\"/>\n"
            "    <glob pattern=\"*.kzt\"/>\n"
+           // Found by content too, without the suffix: every crossword begins with its width
+           // and height (1 to 50, so at most five bytes with the TAB) and then the first row,
+           // "\nBEGIN\t0" (after a CR or not). The first byte is a digit.
+           "    <magic priority=\"50\">\n"
+           "      <match type=\"byte\" value=\"0x30\" mask=\"0xF0\" offset=\"0\">\n"
+           "        <match type=\"string\" value=\"\\nBEGIN\\t0\" offset=\"3:6\"/>\n"
+           "      </match>\n"
+           "    </magic>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
 }

@@ -6,9 +6,14 @@
 //
 //   HKLM SOFTWARE\CrossWord Fennix\Installations\<n>    "Folder", "Sequence" (later is larger)
 //        ...\Installations\<n>\HKEY_CLASSES_ROOT\Trelmo.Application\Tegninger   @="..."
+//        ...\Installations\<n>\DesktopEntries   "<entry's path>"="<its text, escaped>"
 //
-// When one is removed, the values of the most recent remaining installation are written back.
+// When one is removed, the values of the most recent remaining installation are written back,
+// and values only the removed ones had go. Desktop entries are shared the same way: several
+// installations into one program group write the same entry file, and the record of each says
+// what it wrote there.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "setup/engine/registrystore.h"
@@ -31,6 +36,9 @@ public:
     // record only (no shared value).
     void setDrawingProgram(const std::string& program) const;
 
+    // Keeps `text`, written as the desktop entry `path`, in the record.
+    void keepDesktopEntry(const std::string& path, const std::string& text) const;
+
 private:
     KeyPath copyOf(Hive hive, const KeyPath& key) const;
 
@@ -38,11 +46,20 @@ private:
 };
 
 // Drops the record of `productFolder` and those of installations whose folder holds no
-// "UnInst.inf" any more, then writes the recorded values of the most recent remaining
-// installation back. False when none remains.
+// "UnInst.inf" any more, removes the values only the dropped records had, then writes the
+// recorded values of the most recent remaining installation back. False when none remains
+// (the dropped ones' values are then left to the caller).
 bool restoreMostRecentInstallation(const std::string& productFolder);
+
+// The desktop entry at `path` as the most recent installation other than the one in
+// `productFolder` wrote it, among those still there; nullopt when none of them wrote it.
+std::optional<std::string> desktopEntryOfAnotherInstallation(const std::string& path,
+                                                             const std::string& productFolder);
 
 // The drawing program of the most recent recorded installation that has one; empty when none.
 std::string mostRecentDrawingProgram();
+
+// The product folder of the most recent recorded installation still there; empty when none.
+std::string mostRecentInstallationFolder();
 
 }  // namespace engine

@@ -70,19 +70,27 @@ void Registration::logFile(const std::string& path) {
     if (log_) log_->append(path);
 }
 
+void Registration::shortcut(const std::string& target, const std::string& name,
+                            const std::string& description, const std::string& workingDirectory,
+                            const OpensFiles& opens) {
+    const std::string link = folders_.programGroup + desktopFileName(name);
+    const std::string text = desktopEntryText(target, name, description, workingDirectory, opens);
+    if (!platform::writeFileAtomically(link, text)) return;
+    logFile(link);
+    // Installations into one group share the entry of a name; the record lets the uninstaller
+    // give it back to another installation that wrote it too.
+    record_.keepDesktopEntry(link, text);
+}
+
 void Registration::helpShortcut(const std::string& name, const std::string& description,
                                 const std::string& target) {
-    const std::string link = folders_.programGroup + desktopFileName(name);
-    if (createShortcut(target, link, name, description, folders_.product)) logFile(link);
+    shortcut(target, name, description, folders_.product);
 }
 
 void Registration::programShortcut(const std::string& folder, Group group, LanguageCode language,
                                    const std::string& name, const std::string& description,
                                    const OpensFiles& opens) {
-    const std::string link = folders_.programGroup + desktopFileName(name);
-    if (createShortcut(folder + fileOf(group, Role::ProgramFile, language), link, name, description,
-                       folder, opens))
-        logFile(link);
+    shortcut(folder + fileOf(group, Role::ProgramFile, language), name, description, folder, opens);
 }
 
 void Registration::generatorAndDrawingHelpShortcuts() {
@@ -190,8 +198,7 @@ void Registration::crosswordFileType() {
     const auto files = fileTypeFiles();
     const auto copyIcon = [this](const char* onMedium, const std::string& target) {
         makeLoggedPath(platform::directoryPart(target, '/'), log_);
-        if (copyFile(folders_.sourceRoot + onMedium, target, nullptr) == CopyOutcome::Copied)
-            logFile(target);
+        copyFile(folders_.sourceRoot + onMedium, target, log_);
     };
     copyIcon(kMediumProgramIcon, files.programIcon);
     copyIcon(kMediumTypeIcon, files.typeIcon);

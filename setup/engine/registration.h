@@ -45,6 +45,10 @@ public:
     void uninstallEntry();
 
 private:
+    // Writes the desktop entry `name` in the program group, logs it and keeps it in the record.
+    void shortcut(const std::string& target, const std::string& name,
+                  const std::string& description, const std::string& workingDirectory,
+                  const OpensFiles& opens = {});
     void helpShortcut(const std::string& name, const std::string& description,
                       const std::string& target);
     // The menu entry of the program `group` keeps for `language` in `folder`, started there.

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/fileio.h"
 #include "platform/paths.h"
 #include "setup/common/systemlookups.h"
 #include "setup/engine/desktopentry.h"
@@ -88,12 +89,9 @@ void sortDeepestFirst(std::vector<std::string>& folders) {
     });
 }
 
-// The temporary files copyFile writes beside its targets ("<name>.setup-part"); a copy stopped
-// half way (a killed setup) leaves them behind, unlogged.
-bool isCopyRemainder(const fs::directory_entry& entry) {
-    std::error_code ec;
-    return entry.is_regular_file(ec) && entry.path().filename().string().ends_with(".setup-part");
-}
+// The temporary file copyFile writes beside a target; the log names it before the copy, so
+// that the one a killed setup left half written is known as the installation's.
+constexpr const char* kCopyRemainder = ".setup-part";
 
 class Uninstall {
 public:
@@ -103,6 +101,8 @@ public:
               platform::withTrailingSeparator(wizard::startMenuProgramsFolder(), '/'))),
           desktopRoots_{platform::canonicalPath(platform::xdgDataHome() + "/"),
                         platform::canonicalPath(platform::xdgConfigHome() + "/"), applications_},
+          home_(platform::canonicalPath(
+              platform::withTrailingSeparator(platform::homeDirectory(), '/'))),
           afterEachRemoval_(std::move(afterEachRemoval)) {}
 
     UninstallReport run() {
@@ -143,6 +143,8 @@ public:
             const bool desktop = inDesktopRoots(path);
             if (path == ownProgram)
                 ownProgramListed = true;  // goes last, so that a stopped run can be repeated
+            else if (hasExtension(path, kCopyRemainder))
+                continue;  // with the other remainders, below
             else if (desktop && hasExtension(path, ".desktop"))
                 removeEntryIfOurs(path);
             else if (desktop && (hasExtension(path, ".menu") || hasExtension(path, ".directory")))
@@ -154,7 +156,7 @@ public:
             else if (inside(path, folder_))
                 removeFile(path);
             else
-                ++report_.filesKept;
+                keep(path);
         }
         removeMenuGroups(menus);
         // The type and its icons are the same for every installation: they stay while another
@@ -162,15 +164,16 @@ public:
         const bool typeInUse = crosswordTypeInUse(applications_);
         for (const auto& path : typeFiles) {
             if (typeInUse)
-                ++report_.filesKept;
+                keep(path);
             else
                 removeFile(path);
         }
-        removeCopyRemainders(files, folders);
+        removeCopyRemainders(files);
         removeRegistration(folder_);
         if (thumbnailerListed) passOnThumbnailer(thumbnailer);
         folders.insert(folders.end(), groupFolders_.begin(), groupFolders_.end());
         removeFolders(folders);
+        passOnDesktopFolders(folders);
         if (desktopChanged_)
             refreshDesktopDatabases(platform::withoutTrailingSeparator(applications_, '/'));
         // The fonts stay, but the cache is brought up to date again.
@@ -195,9 +198,16 @@ private:
 
     // A logged folder may go when it is the product folder, lies inside it or in the desktop
     // places, or was made above it for this installation (a destination that did not exist).
+    // The desktop places themselves and the folders above them count too when the log names
+    // them (made for the first desktop file there, "~/.config" say), but never the home folder.
     bool folderTrusted(const std::string& folder) const {
-        return folder == folder_ || inside(folder, folder_) || inside(folder_, folder) ||
-               inDesktopRoots(folder);
+        if (folder == folder_ || inside(folder, folder_) || inside(folder_, folder) ||
+            inDesktopRoots(folder))
+            return true;
+        if (folder == home_ || inside(home_, folder)) return false;
+        for (const auto& root : desktopRoots_)
+            if (root == folder || inside(root, folder)) return true;
+        return false;
     }
 
     void remove(const std::string& path) {
@@ -206,7 +216,13 @@ private:
         if (afterEachRemoval_) afterEachRemoval_();
     }
 
+    void keep(const std::string& path) {
+        if (exists(path)) ++report_.filesKept;
+    }
+
+    // Counts only what was there: a file a stopped run removed already is neither.
     void removeFile(const std::string& path) {
+        if (!exists(path)) return;
         remove(path);
         if (exists(path)) {
             ++report_.filesKept;
@@ -216,11 +232,21 @@ private:
         if (!inside(path, folder_)) desktopChanged_ = true;
     }
 
-    // A shortcut that another installation has written over since stays with it.
+    // Installations into one group share an entry of a name. One that another installation has
+    // written over since stays with it; ours goes back to the most recent remaining
+    // installation that wrote it too, or goes with the last one.
     void removeEntryIfOurs(const std::string& path) {
-        if (exists(path) && !belongsToInstallation(readDesktopEntryValue(path, "Path"), folder_)) {
-            ++report_.filesKept;
-            return;
+        if (exists(path)) {
+            if (!belongsToInstallation(readDesktopEntryValue(path, "Path"), folder_)) {
+                ++report_.filesKept;
+                return;
+            }
+            const auto successor = desktopEntryOfAnotherInstallation(path, folder_);
+            if (successor && platform::writeFileAtomically(path, *successor)) {
+                ++report_.filesKept;
+                desktopChanged_ = true;
+                return;
+            }
         }
         removeFile(path);
         // The group's folder goes with its last entry, also when an earlier installation of the
@@ -238,7 +264,7 @@ private:
                 groupInUse[fs::path(path).stem().string()] = menuGroupInUse(path);
         for (const auto& path : files) {
             if (groupInUse[fs::path(path).stem().string()])
-                ++report_.filesKept;
+                keep(path);
             else
                 removeFile(path);
         }
@@ -263,21 +289,37 @@ private:
         removeFile(path);
     }
 
-    // Copies a killed setup left half done, in the folders the installation wrote into.
-    void removeCopyRemainders(const std::vector<std::string>& files,
-                              const std::vector<std::string>& folders) {
-        std::set<std::string> places{folder_};
-        for (const auto& path : files)
-            if (inside(path, folder_) || inDesktopRoots(path))
-                places.insert(platform::directoryPart(path, '/'));
-        for (const auto& folder : folders)
-            if (inside(folder, folder_) || inDesktopRoots(folder)) places.insert(folder);
-        for (const auto& place : places) {
-            std::vector<std::string> remainders;
+    // Desktop folders this installation made that another one still uses (the first
+    // installation made "~/.config/menus" for all) go into the log of the most recent remaining
+    // one, which removes them once they are empty.
+    void passOnDesktopFolders(const std::vector<std::string>& folders) {
+        const std::string successor = mostRecentInstallationFolder();
+        if (successor.empty()) return;
+        const std::string log = successor + "UnInst.inf";
+        const auto logged = UninstallLog::read(log);
+        UninstallLog out;
+        for (const auto& folder : folders) {
             std::error_code ec;
-            for (fs::directory_iterator it(place, ec), end; !ec && it != end; it.increment(ec))
-                if (isCopyRemainder(*it)) remainders.push_back(it->path().string());
-            for (const auto& path : remainders) removeFile(path);
+            if (folder == folder_ || inside(folder, folder_) || inside(folder_, folder) ||
+                !folderTrusted(folder) || !fs::is_directory(fs::symlink_status(folder, ec)) ||
+                std::find(logged.begin(), logged.end(), folder) != logged.end())
+                continue;
+            if (out.isOpen() || out.open(log)) out.append(folder);
+        }
+    }
+
+    // Copies a killed setup left half done: those the log names, and those beside a logged
+    // target (logs of older setups name only the targets). Other "*.setup-part" files in the
+    // same folders are not the installation's and stay.
+    void removeCopyRemainders(const std::vector<std::string>& files) {
+        std::set<std::string> remainders;
+        for (const auto& path : files) {
+            if (!inside(path, folder_) && !inDesktopRoots(path)) continue;
+            remainders.insert(hasExtension(path, kCopyRemainder) ? path : path + kCopyRemainder);
+        }
+        for (const auto& path : remainders) {
+            std::error_code ec;
+            if (fs::is_regular_file(fs::symlink_status(path, ec))) removeFile(path);
         }
     }
 
@@ -299,6 +341,7 @@ private:
     std::string folder_;
     std::string applications_;
     std::vector<std::string> desktopRoots_;
+    std::string home_;
     std::vector<std::string> groupFolders_;
     std::function<void()> afterEachRemoval_;
     UninstallReport report_;

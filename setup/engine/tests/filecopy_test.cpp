@@ -29,7 +29,10 @@ TEST(CopyFile, ReplacesTargetKeepsExecutableBitDropsReadOnlyAndLogs) {
 
     EXPECT_EQ(readFile(dir / "target/prog"), "new program");
     EXPECT_EQ(modeOf(dir / "target/prog"), 0755u);
-    EXPECT_EQ(readFile(dir / "UnInst.inf"), dir / "target/prog" + "\r\n");
+    EXPECT_EQ(readFile(dir / "UnInst.inf"),
+              dir / "target/prog.setup-part" + "\r\n" + dir / "target/prog" + "\r\n")
+        << "the temporary copy before it is made, the target once it is there";
+    EXPECT_FALSE(exists(dir / "target/prog.setup-part"));
 }
 
 TEST(CopyFile, RefusedCopyIsReportedLeavesNoTraceAndIsNotLogged) {
@@ -79,7 +82,9 @@ TEST(CopyFolder, CopiesPlainFilesOnlyIntoANewFolder) {
     EXPECT_TRUE(exists(dir / "out/Bmps/A/.hidden"));
     EXPECT_FALSE(exists(dir / "out/Bmps/A/sub"));
     EXPECT_EQ(UninstallLog::read(dir / "UnInst.inf"),
-              (std::vector<std::string>{dir / "out/Bmps/A/.hidden", dir / "out/Bmps/A/one.bmp"}));
+              (std::vector<std::string>{
+                  dir / "out/Bmps/A/.hidden.setup-part", dir / "out/Bmps/A/.hidden",
+                  dir / "out/Bmps/A/one.bmp.setup-part", dir / "out/Bmps/A/one.bmp"}));
 }
 
 TEST(CopyFolder, MissingFolderCopiesNothingButARefusedCopyNamesItsPaths) {

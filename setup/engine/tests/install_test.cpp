@@ -63,11 +63,18 @@ TEST_F(Install, DrawingProgramAloneInEnglish) {
     expected.push_back(product + "Bmps/bmps.ext");
     const auto log = UninstallLog::read(product + "UnInst.inf");
     std::vector<std::string> copied, created, desktop;
-    for (const auto& line : log) {
-        if (line.ends_with("/"))
+    for (size_t i = 0; i < log.size(); ++i) {
+        const auto& line = log[i];
+        if (line.ends_with(".setup-part")) {
+            // Each copy names its temporary file first, for the uninstaller.
+            ASSERT_LT(i + 1, log.size());
+            EXPECT_EQ(line, log[i + 1] + ".setup-part");
+            EXPECT_FALSE(exists(line));
+        } else if (line.ends_with("/")) {
             created.push_back(line);
-        else
+        } else {
             (line.starts_with(product) ? copied : desktop).push_back(line);
+        }
     }
     EXPECT_EQ(copied, expected);
     EXPECT_NE(readFile(product + "UnInst.inf").find(".exe\r\n"), std::string::npos);
@@ -354,6 +361,11 @@ TEST_F(Install, UninstallLeavesNothingBehind) {
     EXPECT_EQ(hkcr({"W7.Application", "Dictionary"}), "");
     EXPECT_EQ(hkcr({"Trelmo.Application", "Tegninger"}), "");
     EXPECT_FALSE(platform::RegistryKey(Hive::LocalMachine).open("SOFTWARE\\CrossWord Fennix"));
+    // The desktop folders made for the installation go once empty; the home folder stays.
+    for (const char* made : {".config", ".local/share/mime", ".local/share/thumbnailers",
+                             ".local/share/desktop-directories", ".local/share/icons"})
+        EXPECT_FALSE(exists(dir / (std::string("home/") + made))) << made;
+    EXPECT_TRUE(exists(dir / "home/.local/share/fonts")) << "the fonts stay";
 
     fs::remove(group + "Other program.desktop");
     ASSERT_EQ(install(), InstallResult::Completed);
@@ -451,7 +463,7 @@ TEST_F(Install, UninstallCountsEachRemovedFileOnce) {
     for (int run = 0; run < 3; ++run) ASSERT_EQ(install(), InstallResult::Completed);
     std::set<std::string> files;
     for (const auto& line : UninstallLog::read(product + "UnInst.inf"))
-        if (!line.ends_with("/")) files.insert(line);
+        if (!line.ends_with("/") && !line.ends_with(".setup-part")) files.insert(line);
     const auto report = uninstallProduct(product);
     EXPECT_EQ(report.filesRemoved, static_cast<int>(files.size()));
     EXPECT_EQ(report.filesKept, 0);
@@ -507,11 +519,14 @@ TEST_F(Install, GermanNamesReachTheDiskInUtf8) {
 TEST_F(Install, UninstallerTrustsTheLogOnlyInsideItsFolder) {
     ASSERT_EQ(install(), InstallResult::Completed);
     writeFile(dir / "precious.txt", "keep");
+    writeFile(dir / "opt/precious.txt", "keep too");
     writeFile(product + "UnInst.inf", readFile(product + "UnInst.inf") + (dir / "precious.txt") +
-                                          "\r\n" + product + "../precious.txt\r\n");
+                                          "\r\n" + product + "../precious.txt\r\n" + product +
+                                          "../missing.txt\r\n");
     const auto report = uninstallProduct(product);
-    EXPECT_EQ(report.filesKept, 2);
+    EXPECT_EQ(report.filesKept, 2) << "what is not there is not counted as kept";
     EXPECT_EQ(readFile(dir / "precious.txt"), "keep");
+    EXPECT_EQ(readFile(dir / "opt/precious.txt"), "keep too");
 }
 
 }  // namespace

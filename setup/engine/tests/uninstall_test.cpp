@@ -2,18 +2,24 @@
 // by side removed in any order, a run stopped half way, remains of a stopped setup, and the
 // font cache.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <filesystem>
+#include <set>
 
+#include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/testsupport/filesizelimit.h"
 #include "setup/engine/desktopentry.h"
 #include "setup/engine/fontcache.h"
 #include "setup/engine/tests/installfixture.h"
 #include "setup/engine/uninstaller.h"
+#include "setup/engine/uninstalllog.h"
 
 namespace engine {
 namespace {
@@ -50,6 +56,87 @@ protected:
                                     dir / "err.txt", &err);
         EXPECT_EQ(code, 0) << productFolder << err;
         EXPECT_EQ(err.find("not correctly installed"), std::string::npos) << productFolder;
+    }
+
+    // Installs `count` installations side by side into the default group, in their order, the
+    // first with all three programs, the others with the drawing program alone; removes them
+    // in every order. After each removal the shared values, the shared desktop entries, the
+    // file type and the thumbnailer are those of the most recent remaining installation, and
+    // what only a removed one had is gone.
+    void removeInEveryOrder(int count) {
+        const std::array<std::string, 3> names{"First", "Second", "Third"};
+        std::vector<std::string> folders;
+        for (int i = 0; i < count; ++i) folders.push_back(choices.destinationBase + names[i] + "/");
+        const std::string data = dir / "home/.local/share/";
+        const std::string thumbnailer = data + "thumbnailers/trelmo.thumbnailer";
+        const std::string mimePackage = data + "mime/packages/trelmo-crossword.xml";
+        const std::string menu =
+            dir / "home/.config/menus/applications-merged/crossword-Crossword.menu";
+        const KeyPath solverDir{"SOFTWARE", "CrossWord Fennix", "Quenzor", "InstallDir"};
+        const KeyPath solverRoot{"SOFTWARE", "CrossWord Fennix", "Quenzor"};
+        std::vector<int> order(count);
+        for (int i = 0; i < count; ++i) order[i] = i;
+        do {
+            for (int i = 0; i < count; ++i) {
+                choices.productFolder = names[i];
+                if (i == 0)
+                    typical();
+                else
+                    drawingAlone();
+                ASSERT_EQ(install(), InstallResult::Completed) << names[i];
+            }
+            std::vector<bool> present(count, true);
+            std::string trace = "removing";
+            for (int i : order) trace += " " + names[i];
+            for (int step = 0; step < count; ++step) {
+                const int removed = order[step];
+                SCOPED_TRACE(trace + "; step " + std::to_string(step));
+                EXPECT_FALSE(uninstallProduct(folders[removed]).refused);
+                present[removed] = false;
+                EXPECT_FALSE(exists(folders[removed]));
+                int latest = -1;
+                for (int i = 0; i < count; ++i)
+                    if (present[i]) latest = i;
+                if (latest < 0) break;
+                // The shared values are those of the most recent remaining installation.
+                EXPECT_EQ(hklm(kUninstallInfo, "InstalledTo"), folders[latest]);
+                EXPECT_EQ(hklm(kUninstallEntry, "UninstallString"), folders[latest] + "UnInst.exe");
+                EXPECT_EQ(hkcr({"Trelmo.Application", "Tegninger"}), folders[latest] + "Bmps");
+                EXPECT_EQ(engine::readDesktopEntryValue(thumbnailer, "TryExec"),
+                          folders[latest] + "Draw/Vartel.exe")
+                    << "file managers keep a drawing program that is there";
+                // The entries every installation wrote into the group start the most recent one;
+                // the drawing program's is the one that opens crosswords.
+                EXPECT_EQ(readDesktopEntryValue(group + "Pellomir.desktop", "Path"),
+                          folders[latest] + "Draw/");
+                EXPECT_EQ(readDesktopEntryValue(group + "Help for the Pellomir.desktop", "Path"),
+                          folders[latest]);
+                EXPECT_TRUE(exists(menu)) << "the group stays in the menus";
+                EXPECT_TRUE(exists(mimePackage)) << "crosswords stay a file type";
+                EXPECT_TRUE(exists(data + "icons/hicolor/scalable/apps/trelmo.svg"));
+                // What only the first installation had goes with it.
+                EXPECT_EQ(exists(group + "Quenzor.desktop"), present[0]);
+                EXPECT_EQ(hkcr({"W7.Application", "Dictionary"}),
+                          present[0] ? folders[0] + "Dic" : "")
+                    << "the generator's keys stay while its installation does";
+                EXPECT_EQ(hklm(solverDir, "Path"), present[0] ? medium : "");
+                for (const char* key : {"InstallDir", "Language", "Quickstart", "Dictionary"})
+                    EXPECT_EQ(platform::RegistryKey(Hive::LocalMachine)
+                                  .open("SOFTWARE\\CrossWord Fennix\\Quenzor\\" + std::string(key))
+                                  .has_value(),
+                              present[0])
+                        << key;
+                for (int i = 0; i < count; ++i)
+                    if (present[i]) expectDrawingProgramStarts(folders[i]);
+            }
+            EXPECT_FALSE(suiteKeyExists()) << "the key goes with the last installation";
+            EXPECT_FALSE(platform::RegistryKey(Hive::ClassesRoot).open("Trelmo.Application"));
+            EXPECT_FALSE(exists(group));
+            EXPECT_FALSE(exists(thumbnailer));
+            EXPECT_FALSE(exists(menu));
+            EXPECT_FALSE(exists(mimePackage));
+            EXPECT_FALSE(exists(dir / "home/.config")) << "made for the menu file";
+        } while (std::next_permutation(order.begin(), order.end()));
     }
 };
 
@@ -98,52 +185,12 @@ TEST_F(Uninstall, LogThatNamesNothingHereRemovesNothing) {
     EXPECT_EQ(hklm(kUninstallEntry, "UninstallString"), product + "UnInst.exe");
 }
 
+TEST_F(Uninstall, TwoInstallationsRemovedInEitherOrderLeaveTheOtherWorking) {
+    removeInEveryOrder(2);
+}
+
 TEST_F(Uninstall, ThreeInstallationsRemovedInEveryOrderLeaveTheOthersWorking) {
-    // Installed in the order 0, 1, 2; the first with all three programs.
-    const std::array<std::string, 3> names{"First", "Second", "Third"};
-    std::array<std::string, 3> folders;
-    for (int i = 0; i < 3; ++i) folders[i] = choices.destinationBase + names[i] + "/";
-    const std::string thumbnailer = dir / "home/.local/share/thumbnailers/trelmo.thumbnailer";
-    std::array<int, 3> order{0, 1, 2};
-    do {
-        for (int i = 0; i < 3; ++i) {
-            choices.productFolder = names[i];
-            if (i == 0)
-                typical();
-            else
-                drawingAlone();
-            ASSERT_EQ(install(), InstallResult::Completed) << names[i];
-        }
-        std::array<bool, 3> present{true, true, true};
-        for (int step = 0; step < 3; ++step) {
-            const int removed = order[step];
-            const std::string trace = "removing " + names[order[0]] + ", " + names[order[1]] +
-                                      ", " + names[order[2]] + "; step " + std::to_string(step);
-            SCOPED_TRACE(trace);
-            EXPECT_FALSE(uninstallProduct(folders[removed]).refused);
-            present[removed] = false;
-            EXPECT_FALSE(exists(folders[removed]));
-            int latest = -1;
-            for (int i = 0; i < 3; ++i)
-                if (present[i]) latest = i;
-            if (latest < 0) break;
-            // The shared values are those of the most recent remaining installation.
-            EXPECT_EQ(hklm(kUninstallInfo, "InstalledTo"), folders[latest]);
-            EXPECT_EQ(hklm(kUninstallEntry, "UninstallString"), folders[latest] + "UnInst.exe");
-            EXPECT_EQ(hkcr({"Trelmo.Application", "Tegninger"}), folders[latest] + "Bmps");
-            EXPECT_EQ(engine::readDesktopEntryValue(thumbnailer, "TryExec"),
-                      folders[latest] + "Draw/Vartel.exe")
-                << "file managers keep a drawing program that is there";
-            EXPECT_EQ(hkcr({"W7.Application", "Dictionary"}), present[0] ? folders[0] + "Dic" : "")
-                << "the generator's keys stay while its installation does";
-            for (int i = 0; i < 3; ++i)
-                if (present[i]) expectDrawingProgramStarts(folders[i]);
-        }
-        EXPECT_FALSE(suiteKeyExists()) << "the key goes with the last installation";
-        EXPECT_FALSE(platform::RegistryKey(Hive::ClassesRoot).open("Trelmo.Application"));
-        EXPECT_FALSE(exists(group));
-        EXPECT_FALSE(exists(thumbnailer));
-    } while (std::next_permutation(order.begin(), order.end()));
+    removeInEveryOrder(3);
 }
 
 TEST_F(Uninstall, StoppedRunIsFinishedByTheNextOne) {
@@ -169,9 +216,14 @@ TEST_F(Uninstall, StoppedRunIsFinishedByTheNextOne) {
                      Stopped);
         EXPECT_TRUE(exists(product + "UnInst.exe")) << "what the uninstall entry starts";
         EXPECT_TRUE(exists(product + "UnInst.inf"));
+        std::set<std::string> left;  // what the stopped run did not get to
+        for (const auto& line : UninstallLog::read(product + "UnInst.inf"))
+            if (!line.ends_with("/") && exists(line)) left.insert(line);
 
         const auto report = uninstallProduct(product);
         EXPECT_FALSE(report.refused);
+        EXPECT_EQ(report.filesRemoved, static_cast<int>(left.size()))
+            << "files the stopped run removed are not counted again";
         EXPECT_EQ(report.filesKept, 0);
         EXPECT_FALSE(exists(choices.destinationBase));
         EXPECT_FALSE(exists(group));
@@ -179,21 +231,52 @@ TEST_F(Uninstall, StoppedRunIsFinishedByTheNextOne) {
     }
 }
 
-TEST_F(Uninstall, RemainsOfAStoppedCopyAndFoldersMadeAboveTheProductGo) {
+// The "*.setup-part" files below `folder`.
+std::vector<std::string> partFiles(const std::string& folder) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().string().ends_with(".setup-part")) found.push_back(it->path());
+    return found;
+}
+
+TEST_F(Uninstall, OnlyTheInstallationsOwnCopyRemainsGo) {
     choices.destinationBase = dir / "new/deeper/";
     product = choices.destinationBase + choices.productFolder + "/";
-    ASSERT_EQ(install(), InstallResult::Completed);
-    // A setup killed while copying leaves its temporary copies.
-    for (const char* part :
-         {"Draw/Vartel.exe.setup-part", "Bmps/A/4.bmp.setup-part", "UnInst.exe.setup-part"})
-        writeFile(product + part, "half");
-    writeFile(dir / "new/mine.setup-part", "the user's, in a folder made by setup");
+    // A setup killed in the middle of a copy: the file size limit ends it (SIGXFSZ) half way
+    // through its first copy, the uninstaller.
+    const auto limit = static_cast<rlim_t>(fs::file_size(medium + "UnInst.exe") / 2);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit small{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        ::signal(SIGXFSZ, SIG_DFL);
+        install();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const auto killed = partFiles(product);
+    ASSERT_EQ(killed.size(), 1u) << "the copy it was killed in";
+    const std::string beside = platform::directoryPart(killed[0], '/') + "notes.txt.setup-part";
+    writeFile(beside, "the user's, beside the killed copy");
+    writeFile(product + "mine.setup-part", "the user's");
 
+    uninstallProduct(product);
+    EXPECT_FALSE(exists(killed[0]));
+    EXPECT_EQ(readFile(beside), "the user's, beside the killed copy");
+    EXPECT_EQ(readFile(product + "mine.setup-part"), "the user's");
+
+    // A whole installation, then a remainder an older setup left beside a target it logged:
+    // everything goes, with the folders made above the product.
+    fs::remove_all(dir / "new");
+    ASSERT_EQ(install(), InstallResult::Completed);
+    writeFile(product + "Draw/Vartel.exe.setup-part", "half");
     const auto report = uninstallProduct(product);
     EXPECT_EQ(report.filesKept, 0);
-    EXPECT_FALSE(exists(product));
-    EXPECT_FALSE(exists(dir / "new/deeper")) << "made for the installation";
-    EXPECT_TRUE(exists(dir / "new/mine.setup-part")) << "outside the installation's folders";
+    EXPECT_FALSE(exists(dir / "new")) << "made for the installation";
 }
 
 TEST_F(Uninstall, StoppedInstallLeavesNoEmptyGroupFolder) {
