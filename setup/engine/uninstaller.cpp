@@ -171,11 +171,13 @@ public:
         removeCopyRemainders(files);
         removeRegistration(folder_);
         if (thumbnailerListed) passOnThumbnailer(thumbnailer);
+        // Before the folders go: without its "packages" folder update-mime-database keeps the
+        // old database, which would still know the crossword type.
+        if (desktopChanged_)
+            refreshDesktopDatabases(platform::withoutTrailingSeparator(applications_, '/'));
         folders.insert(folders.end(), groupFolders_.begin(), groupFolders_.end());
         removeFolders(folders);
         passOnDesktopFolders(folders);
-        if (desktopChanged_)
-            refreshDesktopDatabases(platform::withoutTrailingSeparator(applications_, '/'));
         // The fonts stay, but the cache is brought up to date again.
         refreshFontCache(fontsFolderLookup());
 

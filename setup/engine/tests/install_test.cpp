@@ -163,6 +163,19 @@ TEST_F(Install, DrawingProgramOpensCrosswordFilesFromTheDesktop) {
     EXPECT_EQ(std::vector(processes.ran.begin() + 1, processes.ran.end()), caches);
 
     processes.ran.clear();
+    {
+        // The desktop's MIME database itself, as it is rebuilt, forgets the type again.
+        platform::SystemProcessRunner system;
+        platform::ScopedProcessRunner real(system);
+        if (std::system("command -v update-mime-database >/dev/null") == 0) {
+            ASSERT_TRUE(system.run({"update-mime-database", {data + "mime"}}));
+            ASSERT_TRUE(exists(data + "mime/application/x-trelmo-crossword.xml"));
+            uninstallProduct(product);
+            EXPECT_FALSE(exists(data + "mime/application/x-trelmo-crossword.xml"));
+            ASSERT_EQ(install(), InstallResult::Completed);
+        }
+    }
+    processes.ran.clear();
     uninstallProduct(product);
     EXPECT_FALSE(exists(data + "mime/packages/trelmo-crossword.xml"));
     EXPECT_FALSE(exists(data + "icons/hicolor/scalable/apps/trelmo.svg"));
