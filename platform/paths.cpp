@@ -171,9 +171,10 @@ std::string canonicalPath(const std::string& path) {
     if (path.empty()) return path;
     const bool folder = path.back() == '/';
     std::error_code ec;
-    fs::path p = fs::absolute(fs::path(path), ec).lexically_normal();
+    const fs::path workDir = fs::current_path(ec);
     if (ec) return path;
-    if (!p.has_filename()) p = p.parent_path();  // "/a/b/" names the folder b
+    // Its ".." go up from where the folders really are, as the system's own lookup does.
+    const fs::path p = absoluteNormalPath(path, workDir.string());
     if (p == p.root_path()) return "/";
     // A folder is resolved in full; a file only up to its folder.
     const fs::path resolved = folder ? fs::weakly_canonical(p, ec)
@@ -192,24 +193,30 @@ std::string xdgStateHome() { return xdgHome("XDG_STATE_HOME", ".local/state"); }
 
 std::string absoluteNormalPath(const std::string& path, const std::string& workDir) {
     const std::string joined = !path.empty() && path[0] == '/' ? path : workDir + "/" + path;
-    std::vector<std::string_view> parts;
+    std::string out;  // the folders so far; "" is the root
     const std::string_view text(joined);
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('/', start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view part = text.substr(start, end - start);
-        if (part == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
         start = end + 1;
-    }
-    std::string out;
-    for (const std::string_view part : parts) {
-        out += '/';
-        out += part;
+        if (part.empty() || part == ".") continue;
+        if (part != "..") {
+            out += '/';
+            out += part;
+            continue;
+        }
+        // ".." goes up from where the folder really is: after a symbolic link that is the
+        // parent of the link's target, not the folder holding the link. A folder that is not
+        // there is only text, and its ".." takes it away again.
+        if (!out.empty()) {
+            if (char* real = ::realpath(out.c_str(), nullptr)) {
+                out = real;
+                std::free(real);
+            }
+            out.erase(out.rfind('/'));
+        }
     }
     return out.empty() ? "/" : out;
 }

@@ -2,7 +2,7 @@
 // Path text helpers. The suite's own paths are Windows paths ("c:\Crossword\Bmps\",
 // ".\Trelmo.ini"); on Linux the same code runs with '/'. So every text helper takes the
 // separator as a parameter and never touches the file system. Only findFileNoCase,
-// canonicalPath and the XDG helpers look at the real system (with '/').
+// canonicalPath, absoluteNormalPath and the XDG helpers look at the real system (with '/').
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,9 +75,12 @@ std::string xdgDataHome();
 // $XDG_STATE_HOME, else $HOME/.local/state.
 std::string xdgStateHome();
 
-// `path` made absolute against `workDir` (when relative) and lexically normal: no "." or ".."
-// components, no doubled separators ("wd/../cw/x.kzt" from "/home/a" -> "/home/cw/x.kzt").
-// Symbolic links are not resolved; ".." above the root stays at the root.
+// `path` made absolute against `workDir` (when relative) and normal: no "." or ".."
+// components, no doubled separators ("wd/../cw/x.kzt" from "/home/a" -> "/home/cw/x.kzt"),
+// naming the file the system opens for `path`. So a ".." after a symbolic link to a folder goes
+// up from the link's target ("lnk/../z.kzt" with lnk -> real/sub is "real/z.kzt"): the folders
+// before such a ".." are resolved; links elsewhere stay as written. A ".." after a folder that
+// is not there removes it; ".." above the root stays at the root.
 std::string absoluteNormalPath(const std::string& path, const std::string& workDir);
 // $HOME, else the password database's home folder, else "/".
 std::string homeDirectory();

@@ -5,7 +5,6 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <cstdio>
 
 namespace shell {
 
@@ -71,7 +70,7 @@ HandOverReceiver::~HandOverReceiver() = default;
 
 bool HandOverReceiver::listening() const { return server_->isListening(); }
 
-std::string HandOverReceiver::readPath() { return block_ ? block_->readPath() : std::string(); }
+std::string HandOverReceiver::takePath() { return block_ ? block_->takePath() : std::string(); }
 
 void HandOverReceiver::readMessage() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
@@ -98,6 +97,32 @@ void HandOverReceiver::answer(QPointer<QLocalSocket> socket) {
     }
 }
 
+namespace {
+
+// Sends the message and waits for its answer; false (and `error` says why) when no program
+// received it or it did not answer in time.
+bool sendMessage(int wParam, const HandOverNames& names, int answerWaitMs, std::string* error) {
+    QLocalSocket socket;
+    socket.connectToServer(QString::fromStdString(names.message));
+    if (!socket.waitForConnected(2000)) {
+        *error = "the drawing program is not running";
+        return false;
+    }
+    socket.write(encodeMessage(wParam));
+    if (!socket.waitForBytesWritten(2000)) {
+        *error = "the message was not delivered";
+        return false;
+    }
+    if (!socket.waitForReadyRead(answerWaitMs)) {
+        *error = "the drawing program did not answer";
+        return false;
+    }
+    socket.disconnectFromServer();
+    return true;
+}
+
+}  // namespace
+
 bool sendHandOver(const std::string& path, int wParam, std::string* error,
                   const HandOverNames& names, int answerWaitMs) {
     auto fail = [&](const std::string& why) {
@@ -113,39 +138,44 @@ bool sendHandOver(const std::string& path, int wParam, std::string* error,
         case SocketOwner::Ours:
             break;
     }
-    if (wParam == 1) {
-        if (path.size() >= static_cast<std::size_t>(kHandOverBlockSize)) {
-            return fail("the path does not fit the hand-over block");
-        }
-        std::string why;
-        const auto block = HandOverBlock::open(names.block, &why);
-        if (!block) return fail(why);
-        block->writePath(path);
+    std::string why;
+    if (wParam != 1) return sendMessage(wParam, names, answerWaitMs, &why) || fail(why);
+
+    if (path.size() >= static_cast<std::size_t>(kHandOverBlockSize)) {
+        return fail("the path does not fit the hand-over block");
     }
-    QLocalSocket socket;
-    socket.connectToServer(QString::fromStdString(names.message));
-    if (!socket.waitForConnected(2000)) return fail("the drawing program is not running");
-    socket.write(encodeMessage(wParam));
-    if (!socket.waitForBytesWritten(2000)) return fail("the message was not delivered");
-    // The answer tells that the program has taken the path while the block was still ours.
-    if (!socket.waitForReadyRead(answerWaitMs)) return fail("the drawing program did not answer");
-    socket.disconnectFromServer();
+    const auto block = HandOverBlock::open(names.block, &why);
+    if (!block) return fail(why);
+    // The block stays ours from the write until the program has taken the path or it is
+    // withdrawn: no other sender's path can take its place meanwhile.
+    if (!block->takeTurn(kHandOverTurnWaitMs) || !block->writePath(path)) {
+        return fail("the drawing program is busy with another hand-over");
+    }
+    const bool answered = sendMessage(1, names, answerWaitMs, &why);
+    // The block says what happened, not the answer: a path still there was not taken (the
+    // program is busy, or the message got lost), and withdrawing it keeps the program from
+    // opening it when it handles the message later. An answer that came too late for a path
+    // already taken still means the file opens.
+    if (block->withdrawPath(path)) {
+        return fail(answered ? "the drawing program did not take the path" : why);
+    }
     return true;
 }
 
-bool handFilesToRunningProgram(const std::vector<std::string>& files, const HandOverNames& names) {
+std::optional<std::vector<HandOverFailure>> handFilesToRunningProgram(
+    const std::vector<std::string>& files, const HandOverNames& names) {
     if (names.empty() || socketOwner(names.message) != SocketOwner::Ours ||
         !answersOn(QString::fromStdString(names.message), 500)) {
-        return false;
+        return std::nullopt;
     }
+    std::vector<HandOverFailure> failures;
     for (const std::string& file : files) {
         std::string error;
-        if (!sendHandOver(file, 1, &error, names)) {
-            std::fprintf(stderr, "Trelmo: %s: hand-over failed: %s\n", file.c_str(), error.c_str());
-        }
+        if (!sendHandOver(file, 1, &error, names)) failures.push_back({file, error});
     }
-    sendHandOver("", 2, nullptr, names);
-    return true;
+    // A program that took none of them is busy: it would not answer this either.
+    if (failures.size() < files.size()) sendHandOver("", 2, nullptr, names);
+    return failures;
 }
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ namespace shell {
 // How long a sender waits for the answer. The receiver answers once it has taken the path,
 // before it opens the file, so this covers a busy program, not a message box.
 constexpr int kHandOverAnswerWaitMs = 3000;
+// How long a sender waits for its turn while others hand their paths over: enough for a
+// sender before it to give up on a stopped program, and for a row of them on a working one.
+constexpr int kHandOverTurnWaitMs = 10000;
 
 // The receiving side, alive as long as the MDI client. Opens the block (the generator may
 // have made it first) and listens for messages; `error()` says why when it does not.
@@ -34,8 +38,9 @@ public:
     // once, so it must not wait for the user (a message box): queue such work.
     std::function<int(int)> onMessage;
 
-    // The path at the start of the block, up to its NUL (or the block's end).
-    std::string readPath();
+    // Takes the path handed over with the message being handled (HandOverBlock::takePath):
+    // from then on the sender counts it as taken. "" when there is none (its sender gave up).
+    std::string takePath();
     bool listening() const;
     const std::string& error() const { return error_; }
 
@@ -51,15 +56,24 @@ private:
 
 // The generator's part: writes `path` into the block (when `wParam` is 1) and sends the
 // message with `wParam` to the running program, then waits up to `answerWaitMs` for its
-// answer. False when no program received it, it did not answer in time, the socket or block
-// belongs to another user or the path does not fit the block; `error` says why.
+// answer. With a path, senders take turns: the block is this sender's from the write until it
+// knows whether the program took the path, and a path not taken is withdrawn, so the program
+// never opens it later. False when no program received the message or took the path, it did
+// not answer in time, the socket or block belongs to another user or the path does not fit the
+// block; `error` says why.
 bool sendHandOver(const std::string& path, int wParam, std::string* error,
                   const HandOverNames& names, int answerWaitMs = kHandOverAnswerWaitMs);
 
+struct HandOverFailure {
+    std::string file;
+    std::string why;
+};
+
 // A second start with files: when a drawing program of this user and display already listens,
-// hands it each file in turn (message 1), then raises it (message 2), and returns true; a
-// file it could not take is reported on standard error. False when none is running (or this
-// session has no hand-over: no display).
-bool handFilesToRunningProgram(const std::vector<std::string>& files, const HandOverNames& names);
+// hands it each file in turn (message 1), then raises it (message 2) when it took any, and
+// returns the files it did not take (none: every file opens there). Nothing when none is running
+// (or this session has no hand-over: no display).
+std::optional<std::vector<HandOverFailure>> handFilesToRunningProgram(
+    const std::vector<std::string>& files, const HandOverNames& names);
 
 }  // namespace shell

@@ -9,10 +9,17 @@
 namespace shell {
 
 std::string displayTag() {
-    const char* display = std::getenv("WAYLAND_DISPLAY");
-    if (!display || !*display) display = std::getenv("DISPLAY");
-    if (!display) return {};
-    std::string tag(display);
+    std::string tag;
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
+        tag = wayland;
+    } else if (const char* x = std::getenv("DISPLAY")) {
+        tag = x;
+        // An X display is "[host]:number[.screen]": the screens of one display are one
+        // session, so ":92.0" and ":92" share the hand-over.
+        const std::size_t colon = tag.rfind(':');
+        const std::size_t dot = colon == std::string::npos ? colon : tag.find('.', colon);
+        if (dot != std::string::npos) tag.erase(dot);
+    }
     for (char& c : tag) {
         const auto byte = static_cast<unsigned char>(c);
         if (!std::isalnum(byte) && c != '-' && c != '.' && c != '_') c = '_';

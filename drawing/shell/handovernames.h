@@ -18,8 +18,9 @@ struct HandOverNames {
     bool empty() const { return block.empty() || message.empty(); }
 };
 
-// The display this process shows on ($WAYLAND_DISPLAY, else $DISPLAY) as a file-name part:
-// every character but letters, digits, '-', '.' and '_' becomes '_'. Empty without a display.
+// The display this process shows on ($WAYLAND_DISPLAY, else $DISPLAY without its screen
+// number: ":92.0" is ":92") as a file-name part: every character but letters, digits, '-', '.'
+// and '_' becomes '_'. Empty without a display.
 std::string displayTag();
 
 // The folder the hand-over lives in: $XDG_RUNTIME_DIR when it is set and a private folder of

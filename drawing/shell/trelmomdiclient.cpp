@@ -156,9 +156,10 @@ std::vector<TTrelmoWindow*> TTrelmoMDIClient::crosswordWindows() const {
 
 int TTrelmoMDIClient::handOverMessage(int wParam) {
     if (wParam == 1 && handOver_) {
-        // The path is taken now, while the block is the sender's; the file opens after the
-        // answer went out, so that a message box of the load does not keep the sender waiting.
-        const std::string path = handOver_->readPath();
+        // The path is taken now, while the block is the sender's (from here on it counts as
+        // handed over); the file opens after the answer went out, so that a message box of
+        // the load does not keep the sender waiting. A sender that gave up has left nothing.
+        const std::string path = handOver_->takePath();
         if (!path.empty()) {
             QMetaObject::invokeMethod(
                 this, [this, path] { OpenCrossword(path); }, Qt::QueuedConnection);

@@ -157,6 +157,40 @@ TEST_F(PathsOnDisk, CanonicalPathsResolveTheFoldersLinks) {
     for (const auto& c : cases) EXPECT_EQ(canonicalPath(c.path), c.canonical) << c.path;
 }
 
+// A ".." after a link to a folder goes up from the link's target, as opening the path does:
+// the result names the same file, never another one beside the link.
+TEST_F(PathsOnDisk, AbsolutePathsNameTheFileTheSystemOpens) {
+    namespace fs = std::filesystem;
+    const std::string real = fs::canonical(dir_).string();
+    fs::create_directories(dir_ + "/real/sub");
+    touch(dir_ + "/real/z.kzt");
+    touch(dir_ + "/z.kzt");  // beside the link: the file a text-only ".." would name
+    touch(dir_ + "/real/sub/x.kzt");
+    fs::create_directory_symlink(dir_ + "/real/sub", dir_ + "/lnk");
+    const struct {
+        std::string path, absolute;
+    } cases[] = {
+        {"lnk/../z.kzt", real + "/real/z.kzt"},
+        {dir_ + "/lnk/../z.kzt", real + "/real/z.kzt"},
+        {"lnk/./../../z.kzt", real + "/z.kzt"},
+        {"lnk/x.kzt", dir_ + "/lnk/x.kzt"},     // no "..": the link stays as written
+        {"missing/../z.kzt", dir_ + "/z.kzt"},  // nothing to resolve
+        {"lnk/missing/../x.kzt", dir_ + "/lnk/x.kzt"},
+    };
+    for (const auto& c : cases) {
+        const std::string made = absoluteNormalPath(c.path, dir_);
+        EXPECT_EQ(made, c.absolute) << c.path;
+        if (c.path.find("missing") == std::string::npos) {
+            EXPECT_EQ(fs::canonical(made), fs::canonical(fs::path(dir_) / c.path)) << c.path;
+        }
+    }
+    const auto old = fs::current_path();
+    fs::current_path(dir_);
+    const std::string canonical = canonicalPath("lnk/../z.kzt");
+    fs::current_path(old);
+    EXPECT_EQ(canonical, real + "/real/z.kzt");
+}
+
 TEST(Paths, XdgFolders) {
     setenv("HOME", "/home/ole", 1);
     setenv("XDG_CONFIG_HOME", "/cfg", 1);

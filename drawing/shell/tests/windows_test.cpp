@@ -396,6 +396,17 @@ TEST_F(Windows, OpenedPathsAreAbsoluteAndNormal) {
     EXPECT_EQ(titles(), (std::vector<std::string>{file("cw/x.kzt"), file("cw/x.kzt")}));
     EXPECT_EQ(workspace().recentFiles.entries().front(), file("cw/x.kzt"));
     EXPECT_EQ(workspace().recentFiles.entries().size(), 1u);
+
+    // ".." after a link to a folder goes up from the link's target, as the system opens it;
+    // the crossword beside the link is another one (and Save would overwrite it).
+    fs::create_directories(dir / "real/sub");
+    fs::copy_file(sample, dir / "real/z.kzt");
+    document::Crossword other(5, 4);
+    ASSERT_TRUE(platform::writeFileAtomically(file("z.kzt"), document::saveToString(other)));
+    fs::create_directory_symlink(dir / "real/sub", dir / "lnk");
+    client()->OpenCrossword("lnk/../z.kzt");
+    EXPECT_EQ(titles().back(), (fs::canonical(dir / "real") / "z.kzt").string());
+    EXPECT_EQ(active()->view.doc.dimensions().width, 13);
 }
 
 // A second start with files hands them to the program already running, which opens each.
@@ -403,15 +414,17 @@ TEST_F(Windows, FilesOfASecondStartOpenInTheRunningProgram) {
     const std::string sample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
     const std::string second = file("second.kzt");
     fs::copy_file(sample, second);
-    bool taken = false;
+    std::atomic_bool taken = false;
     std::thread sender([&] {
-        taken = handFilesToRunningProgram({sample, second}, workspace().handOver);
+        const auto failures = handFilesToRunningProgram({sample, second}, workspace().handOver);
+        taken = failures && failures->empty();
     });
     while (titles().size() < 2 || !taken) QApplication::processEvents(QEventLoop::AllEvents, 20);
     sender.join();
     EXPECT_EQ(titles(), (std::vector<std::string>{sample, second}));
-    EXPECT_FALSE(handFilesToRunningProgram({sample}, {file("NoSuchBlock"), file("NoSuchProgram")}));
-    EXPECT_FALSE(handFilesToRunningProgram({sample}, {})) << "no display, no hand-over";
+    EXPECT_FALSE(handFilesToRunningProgram({sample}, {file("NoSuchBlock"), file("NoSuchProgram")})
+                     .has_value());
+    EXPECT_FALSE(handFilesToRunningProgram({sample}, {}).has_value()) << "no display, no hand-over";
 }
 
 // A run killed with unsaved windows: the next run offers each copy by its original's name;
