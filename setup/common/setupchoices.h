@@ -26,6 +26,8 @@ struct SetupChoices {
     LanguageCode solverDictionaryLanguage = 0;
     LanguageCode generatorLanguage = UiLanguage;
     LanguageCode drawingProgramLanguage = UiLanguage;
+    // The folders and the group name are the file system's own bytes (UTF-8 on Linux), never
+    // the wizard's 1252 text: setup/common/pathtext.h converts them where they are shown.
     std::string destinationBase;    // always ends in the separator
     std::string productFolder;      // no leading or trailing separator
     char destinationDrive = 'c';    // 'c' when the path names no drive

@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "platform/cp1252.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 
@@ -84,8 +83,7 @@ Probes systemProbes() {
 
 std::vector<std::string> listSubfolders(const std::string& folder) {
     std::vector<std::string> names;
-    const std::string native = platform::nativePath(folder);
-    DIR* dir = ::opendir(native.c_str());
+    DIR* dir = ::opendir(folder.c_str());
     if (!dir) return names;
     while (dirent* entry = ::readdir(dir)) {
         std::string name = entry->d_name;
@@ -93,10 +91,10 @@ std::vector<std::string> listSubfolders(const std::string& folder) {
         bool isDir = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
             struct stat st {};
-            isDir = ::stat(platform::joinPath(native, name, '/').c_str(), &st) == 0 &&
+            isDir = ::stat(platform::joinPath(folder, name, '/').c_str(), &st) == 0 &&
                     S_ISDIR(st.st_mode);
         }
-        if (isDir) names.push_back(platform::cp1252FromUtf8IfExact(name));
+        if (isDir) names.push_back(name);
     }
     ::closedir(dir);
     return names;

@@ -26,9 +26,8 @@ std::string startMenuProgramsFolder();
 // from the registry store's keys when the store has them and count as present otherwise.
 Probes systemProbes();
 
-// Names of the subfolders of `folder` in directory order ("." and ".." excluded), as the
-// wizard's 1252 text (a UTF-8 name the code page cannot hold stays as it is); an error ends
-// the listing with what was read so far. `folder` is wizard text too.
+// Names of the subfolders of `folder` in directory order ("." and ".." excluded), exactly as
+// the file system holds them; an error ends the listing with what was read so far.
 std::vector<std::string> listSubfolders(const std::string& folder);
 
 }  // namespace wizard

@@ -10,6 +10,7 @@
 #include "platform/cp1252.h"
 #include "platform/fileio.h"
 #include "platform/paths.h"
+#include "setup/common/pathtext.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -53,7 +54,7 @@ bool isExecutableFile(const std::string& path) {
 }
 
 std::string groupId(const std::string& groupName) {
-    std::string id = platform::cp1252ToUtf8(groupName);
+    std::string id = wizard::displayText(groupName);
     std::replace(id.begin(), id.end(), '/', '_');
     return "crossword-" + id;
 }
@@ -157,7 +158,7 @@ bool createMenuGroup(const std::string& groupName, const std::string& groupFolde
     // a group there would list every other program's entry too.
     if (groupName.empty()) return false;
     const auto files = menuGroupFiles(groupName);
-    const std::string name = platform::cp1252ToUtf8(groupName);
+    const std::string name = wizard::displayText(groupName);
     std::vector<std::string> entries;
     std::error_code ec;
     for (fs::directory_iterator it(groupFolder, ec), end; !ec && it != end; it.increment(ec))

@@ -2,7 +2,8 @@
 // Shortcuts and the program group as freedesktop files: a shortcut is a desktop entry
 // (name + ".desktop") in the program group folder; the group itself is a menu directory entry
 // plus a merged menu file, so that desktop menus show the group with its entries.
-// Names and descriptions are code page 1252 text; the files are written in UTF-8.
+// Shortcut names and descriptions are the suite's 1252 text; a group name is a folder name as
+// the file system holds it (UTF-8). The files are written in UTF-8.
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ struct MenuGroupFiles {
 };
 MenuGroupFiles menuGroupFiles(const std::string& groupName);
 
-// Writes both files for the group named `groupName` (1252) whose desktop entries lie in
+// Writes both files for the group named `groupName` (a folder name) whose desktop entries lie in
 // `groupFolder`; the menu lists every ".desktop" file found there now. An empty name makes no
 // group (false): such entries lie in the Programs folder, which the menus show anyway.
 bool createMenuGroup(const std::string& groupName, const std::string& groupFolder);

@@ -27,7 +27,8 @@ bool writeAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-bool copyContents(const std::string& source, const std::string& target, UninstallLog* log) {
+bool copyContents(const std::string& source, const std::string& target, UninstallLog* log,
+                  const BytesWritten& written) {
     int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     struct stat st {};
@@ -56,6 +57,7 @@ bool copyContents(const std::string& source, const std::string& target, Uninstal
             ok = false;
             break;
         }
+        if (written) written(static_cast<std::uint64_t>(n));
     }
     ::close(in);
     // The umask may have narrowed the mode given to open(); the attributes are set in full.
@@ -69,29 +71,49 @@ bool copyContents(const std::string& source, const std::string& target, Uninstal
 }  // namespace
 
 CopyOutcome copyFile(const std::string& source, const std::string& target, UninstallLog* log,
-                     bool failIfExists) {
+                     bool failIfExists, const BytesWritten& written) {
     std::error_code ec;
     if (failIfExists && fs::exists(fs::symlink_status(target, ec)))
         return CopyOutcome::KeptExisting;
-    if (!copyContents(source, target, log)) return CopyOutcome::Failed;
+    if (!copyContents(source, target, log, written)) return CopyOutcome::Failed;
     if (log) log->append(target);
     return CopyOutcome::Copied;
 }
 
-bool copyFolder(std::string mediumFolder, std::string targetFolder, UninstallLog* log,
-                std::string& failedSource, std::string& failedTarget) {
-    if (mediumFolder.empty() || mediumFolder.back() != '/') mediumFolder += '/';
-    if (targetFolder.empty() || targetFolder.back() != '/') targetFolder += '/';
-    makePath(targetFolder);
+namespace {
+
+// The plain files of `folder`, in name order.
+std::vector<std::string> plainFiles(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(mediumFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
     }
     std::sort(names.begin(), names.end());
-    for (const auto& name : names) {
-        if (copyFile(mediumFolder + name, targetFolder + name, log) == CopyOutcome::Failed) {
+    return names;
+}
+
+}  // namespace
+
+std::uint64_t folderFileBytes(const std::string& folder) {
+    std::uint64_t total = 0;
+    for (const auto& name : plainFiles(folder)) {
+        std::error_code ec;
+        const auto size = fs::file_size(fs::path(folder) / name, ec);
+        if (!ec) total += size;
+    }
+    return total;
+}
+
+bool copyFolder(std::string mediumFolder, std::string targetFolder, UninstallLog* log,
+                std::string& failedSource, std::string& failedTarget, const BytesWritten& written) {
+    if (mediumFolder.empty() || mediumFolder.back() != '/') mediumFolder += '/';
+    if (targetFolder.empty() || targetFolder.back() != '/') targetFolder += '/';
+    makePath(targetFolder);
+    for (const auto& name : plainFiles(mediumFolder)) {
+        if (copyFile(mediumFolder + name, targetFolder + name, log, false, written) ==
+            CopyOutcome::Failed) {
             failedSource = mediumFolder + name;
             failedTarget = targetFolder + name;
             return false;

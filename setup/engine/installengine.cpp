@@ -1,9 +1,11 @@
 #include "setup/engine/installengine.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "setup/common/pathtext.h"
 #include "setup/common/texts.h"
 #include "setup/common/wizardmessages.h"
 #include "setup/engine/filecopy.h"
@@ -89,7 +91,79 @@ void InstallEngine::removeEmptyGroupFolders() {
 
 void InstallEngine::advance(int steps) {
     progress_ = std::min(kProgressMax, progress_ + steps);
-    view_.setProgress(progress_);
+    showProgress();
+}
+
+void InstallEngine::bytesWritten(std::uint64_t bytes) {
+    bytesDone_ += bytes;
+    // A piece of a file reaches the view only when it moves the bar: a large file is written
+    // in thousands of pieces.
+    if (position() != shown_) showProgress();
+}
+
+int InstallEngine::position() const {
+    int at = std::max(progress_, shown_);
+    if (bytesTotal_ > 0) {
+        const auto share = static_cast<int>(
+            std::min<std::uint64_t>(kProgressMax, bytesDone_ * kProgressMax / bytesTotal_));
+        at = std::max(at, share);
+    }
+    return at;
+}
+
+void InstallEngine::showProgress() {
+    shown_ = position();
+    view_.setProgress(shown_);
+}
+
+std::uint64_t InstallEngine::bytesToCopy() const {
+    std::uint64_t total = 0;
+    const auto file = [&](const std::string& path) {
+        std::error_code ec;
+        const auto size = fs::file_size(onMedium(path), ec);
+        if (!ec) total += size;
+    };
+    const auto group = [&](Group g, unsigned languageBit, const std::string& mediumFolder) {
+        for (const auto& e : manifest())
+            if (e.group == g && (e.languages & languageBit)) file(mediumFolder + e.onMedium());
+    };
+    const auto& root = folders_.sourceRoot;
+    file(root + "UnInst.exe");
+    if (langOf(ui_) == Lang::Danish) file(root + "Startup.bmp");
+    if (choices_.installSolver) {
+        group(Group::SolverProgram, langBit(ui_), root);
+        group(Group::SolverHelp, langBit(choices_.solverHelpLanguage), root);
+        if (!choices_.solverCompact) group(Group::SolverDictionaries, langBit(ui_), root);
+    }
+    if (choices_.installGenerator) {
+        const unsigned bit = langBit(choices_.generatorLanguage);
+        group(Group::GeneratorTemplates, AllLanguages, root);
+        group(Group::GeneratorLanguage, bit, root);
+        group(Group::GeneratorShared, AllLanguages, root);
+        group(Group::GeneratorLibraries, AllLanguages, root);
+        for (int which = 0; which < 2; ++which)
+            total += folderFileBytes(
+                onMedium(root + generatorTemplateFolder(choices_.generatorLanguage, which) + "/"));
+        total += folderFileBytes(onMedium(folders_.mediumStorage));
+        int index = 0;
+        for (const auto& e : manifest()) {
+            if (e.group != Group::GeneratorDictionaries || !(e.languages & bit)) continue;
+            if (dictionaryApproved_[index++]) file(folders_.mediumDictionary + e.name);
+        }
+    }
+    if (choices_.installDrawingProgram) {
+        const unsigned bit = langBit(choices_.drawingProgramLanguage);
+        group(Group::DrawingProgram, bit, root);
+        group(Group::DrawingFiles, bit, root);
+        group(Group::DrawingSettings, AllLanguages, root);
+        group(Group::DrawingClueLayouts, AllLanguages, root);
+        if (wordListApproved_) group(Group::WordList, bit, root);
+        group(Group::DrawingSamples, AllLanguages, root);
+        for (const char* letter : {"A", "B", "C"})
+            total += folderFileBytes(onMedium(folders_.mediumPictures + letter + "/"));
+        file(folders_.mediumPictures + "bmps.ext");
+    }
+    return total;
 }
 
 std::string InstallEngine::onMedium(const std::string& path) const {
@@ -100,13 +174,15 @@ std::string InstallEngine::onMedium(const std::string& path) const {
 }
 
 void InstallEngine::stopWithCopyFailure(const std::string& source, const std::string& target) {
-    platform::showMessage(wizard::copyFailureText(ui_, source, target),
-                          wizard::wizardTexts(ui_).copyFailureCaption);
+    // The message is 1252 text; the paths are shown in it, never changed.
+    platform::showMessage(
+        wizard::copyFailureText(ui_, wizard::messageText(source), wizard::messageText(target)),
+        wizard::wizardTexts(ui_).copyFailureCaption);
     throw Stop{};
 }
 
 void InstallEngine::engineCopy(const std::string& source, const std::string& target) {
-    if (copyFile(onMedium(source), target, &log_) == CopyOutcome::Failed)
+    if (copyFile(onMedium(source), target, &log_, false, written_) == CopyOutcome::Failed)
         stopWithCopyFailure(source, target);
     advance(step_);
 }
@@ -117,7 +193,8 @@ void InstallEngine::copyWholeFolder(const std::string& mediumFolder,
     const int savedStep = step_;
     step_ = 0;
     makeLoggedPath(targetFolder, &log_);
-    if (!copyFolder(onMedium(mediumFolder), targetFolder, &log_, failedSource, failedTarget))
+    if (!copyFolder(onMedium(mediumFolder), targetFolder, &log_, failedSource, failedTarget,
+                    written_))
         stopWithCopyFailure(failedSource, failedTarget);
     step_ = savedStep;
     advance(1);
@@ -144,6 +221,9 @@ void InstallEngine::install() {
 
     if (choices_.installDrawingProgram) checkDrawingProgram();
     if (choices_.installGenerator) checkGenerator();
+    // The answers decide what is copied, so the bytes are counted once they are known.
+    bytesTotal_ = bytesToCopy();
+    written_ = [this](std::uint64_t bytes) { bytesWritten(bytes); };
 
     // The log lives in the product folder, so the folders made for it are logged once it is open.
     const auto productFolders = makePath(folders_.product);
@@ -184,7 +264,7 @@ void InstallEngine::install() {
     registration.uninstallEntry();
 
     progress_ = kProgressMax;
-    view_.setProgress(progress_);
+    showProgress();
     view_.openCompletion();
 }
 

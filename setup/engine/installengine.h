@@ -1,11 +1,13 @@
 #pragma once
 // The installation: the whole copying run of the copying page, from the checks before
 // copying to the uninstall entry, in one pass on the calling thread.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "setup/common/setupchoices.h"
 #include "setup/engine/copyingview.h"
+#include "setup/engine/filecopy.h"
 #include "setup/engine/installfolders.h"
 #include "setup/engine/manifest.h"
 #include "setup/engine/uninstalllog.h"
@@ -29,7 +31,9 @@ public:
     InstallResult run();
 
     const InstallFolders& folders() const { return folders_; }
-    int progress() const { return progress_; }
+    // The bar's position: the steps the order of work adds, or the share of the run's bytes
+    // copied so far where that is further, so that the bar moves within a large file too.
+    int progress() const { return shown_; }
 
     // The overwrite question: true without asking when the medium file and the installed
     // file have the same size, else the user's answer.
@@ -57,6 +61,12 @@ private:
     [[noreturn]] void stopWithCopyFailure(const std::string& source, const std::string& target);
     std::string onMedium(const std::string& path) const;
     void advance(int steps);
+    // The bytes this run copies: the files, groups and folders the copying below takes.
+    std::uint64_t bytesToCopy() const;
+    void bytesWritten(std::uint64_t bytes);
+    // The bar's position now: never back, at least the steps, at least the bytes' share.
+    int position() const;
+    void showProgress();
     // After a stop: the group folders this run made and nothing went into (a read-only or
     // full destination stops before any entry is written, maybe with no log to name them).
     void removeEmptyGroupFolders();
@@ -71,8 +81,12 @@ private:
     bool ran_ = false;
     bool wordListApproved_ = false;
     bool dictionaryApproved_[6] = {};
-    int progress_ = 0;
+    int progress_ = 0;  // the steps of the order of work
     int step_ = 1;
+    std::uint64_t bytesTotal_ = 0;
+    std::uint64_t bytesDone_ = 0;
+    int shown_ = 0;
+    BytesWritten written_;
 };
 
 }  // namespace engine

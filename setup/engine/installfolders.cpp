@@ -1,6 +1,5 @@
 #include "setup/engine/installfolders.h"
 
-#include "platform/paths.h"
 #include "setup/engine/language.h"
 
 namespace engine {
@@ -26,9 +25,8 @@ InstallFolders installFolders(const wizard::SetupChoices& choices,
     f.sourceRoot = folderOfProgram(setupProgramPath, sep);
     auto colon = f.sourceRoot.find(':');
     f.sourceDrive = colon == std::string::npos ? f.sourceRoot : f.sourceRoot.substr(0, colon + 1);
-    // The choices are the pages' 1252 text; from here on every folder is named as the file
-    // system names it, so copies, desktop files, settings lines and registry values agree.
-    f.product = withSep(platform::nativePath(choices.destinationBase + choices.productFolder), sep);
+    // The choices name the folders as the file system does; they are used as they are.
+    f.product = withSep(choices.destinationBase + choices.productFolder, sep);
     f.solver = f.product + "Quenzor" + sep;
     const auto gen = choices.generatorLanguage;
     f.generator =
@@ -51,7 +49,7 @@ InstallFolders installFolders(const wizard::SetupChoices& choices,
     f.pixFolder = f.product + (danishDrawing ? "Billeder" : "Bmps");
     f.pictures = f.pixFolder + sep;
     f.registeredPictures = f.product + "Bmps";
-    f.programGroup = platform::nativePath(choices.startMenuPrograms + choices.programFolder);
+    f.programGroup = choices.startMenuPrograms + choices.programFolder;
     if (!choices.programFolder.empty()) f.programGroup += sep;
     f.fonts = f.sourceRoot + "Fonts" + sep;
     return f;

@@ -2,8 +2,8 @@
 // The folders of one installation, worked out from the choices and the place of the running
 // setup program. Paths are built with the separator given, so the same rules serve the
 // Windows examples ('\\') and the Linux medium ('/'). Every folder ends in the separator
-// unless its comment says otherwise. The folders are native paths (UTF-8, platform::nativePath)
-// even where the choices hold 1252 names such as "R\xE4tsel Fennix".
+// unless its comment says otherwise. The folders are the file system's bytes, as the choices
+// hold them.
 #include <string>
 #include <string_view>
 

@@ -32,6 +32,23 @@ std::string withoutSep(std::string path, char sep) {
     return path;
 }
 
+// The first `count` characters of `text`; a UTF-8 name is cut between its letters.
+std::string cutToCharacters(std::string text, std::size_t count) {
+    if (!platform::isUtf8(text)) {
+        if (text.size() > count) text.resize(count);
+        return text;
+    }
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == count) {
+            text.resize(i);
+            break;
+        }
+    }
+    return text;
+}
+
 std::string fileOf(Group group, Role role, LanguageCode language) {
     const auto* e = findEntry(group, role, langBit(language));
     return e ? e->name : "";
@@ -224,8 +241,7 @@ void Registration::drawingKey() {
 void Registration::programGroup() {
     menuGroup();
     // The new desktop entries and the file type reach the desktop's caches.
-    refreshDesktopDatabases(
-        platform::withoutTrailingSeparator(platform::nativePath(choices_.startMenuPrograms), '/'));
+    refreshDesktopDatabases(platform::withoutTrailingSeparator(choices_.startMenuPrograms, '/'));
 }
 
 void Registration::menuGroup() {
@@ -235,8 +251,7 @@ void Registration::menuGroup() {
     if (!platform::equalsNoCase(programs, choices_.startMenuPrograms)) return;
     // The group command is cut as the program manager's command buffer would cut it; the name
     // the menu shows is what survives of it.
-    std::string command = "[CreateGroup(" + choices_.programFolder + ")]\r\n";
-    if (command.size() > 255) command.resize(255);
+    std::string command = cutToCharacters("[CreateGroup(" + choices_.programFolder + ")]\r\n", 255);
     std::string name = command.substr(13);
     if (auto end = name.rfind(")]"); end != std::string::npos) name.resize(end);
     if (name.empty()) return;  // no group: the entries lie in the Programs folder itself

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <sstream>
 
-#include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "setup/common/systemlookups.h"
 #include "setup/engine/enginecopyingstep.h"
@@ -72,8 +71,8 @@ std::optional<SilentOptions> parseSilentOptions(const std::vector<std::string>& 
             o.destination = v;
         } else if (a == "--folder") {
             o.folder = v;
-        } else {  // --group: the terminal's UTF-8, the wizard's 1252 text
-            o.group = platform::cp1252FromUtf8IfExact(v);
+        } else {  // --group: a folder name, taken as the command line spells it
+            o.group = v;
         }
     }
     if (o.programs && o.type != wizard::SetupType::Custom) {

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/testsupport/tempfolder.h"
+#include "setup/common/pathtext.h"
 
 namespace wizard {
 namespace {
@@ -74,14 +75,39 @@ TEST_F(SystemLookups, SubfoldersOnlyAndUnreadableFolderGivesNothing) {
     EXPECT_TRUE(listSubfolders(dir + "/missing").empty());
 }
 
-// Folder names on disk are UTF-8; the wizard's texts are 1252 bytes, shown through one
-// conversion. A name the code page cannot hold keeps its bytes, so it still finds its folder.
-TEST_F(SystemLookups, SubfolderNamesComeAs1252Text) {
-    fs::create_directories(dir + "/men\xc3\xbc/R\xc3\xa4tsel Spiele");
-    fs::create_directories(dir + "/men\xc3\xbc/\xe5\xad\x97");
-    auto names = listSubfolders(dir + "/men\xfc");  // the folder itself named in 1252
+// Names come as the file system holds them: UTF-8 with letters of any script, and a folder
+// named in an 8-bit code page, byte for byte, so that each still finds its folder.
+TEST_F(SystemLookups, SubfolderNamesKeepTheFileSystemsBytes) {
+    const std::string menu = dir +
+                             "/\xc5\x81\xc3\xb3"
+                             "d\xc5\xba";  // "Łódź"
+    fs::create_directories(menu + "/R\xc3\xa4tsel \xf0\x9f\x98\x80");
+    fs::create_directories(menu + "/\xe5\xad\x97");
+    fs::create_directories(menu + "/Gr\xfcn");  // Latin-1, not UTF-8
+    auto names = listSubfolders(menu);
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"R\xe4tsel Spiele", "\xe5\xad\x97"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Gr\xfcn", "R\xc3\xa4tsel \xf0\x9f\x98\x80",
+                                               "\xe5\xad\x97"}));
+    for (const auto& name : names) EXPECT_TRUE(fs::is_directory(menu + "/" + name)) << name;
+}
+
+// Paths are converted only to be shown: a part that is not UTF-8 is read as 1252, and a
+// message box, which speaks 1252, shows a letter the code page lacks as '?'.
+TEST(PathText, ConvertsOnlyForShowing) {
+    const std::string lodz =
+        "/home/\xc5\x82ukasz/\xc5\x81\xc3\xb3"
+        "d\xc5\xba";
+    EXPECT_EQ(displayText(lodz), lodz);
+    EXPECT_EQ(displayText("/srv/Gr\xfcn/x"), "/srv/Gr\xc3\xbcn/x");
+    EXPECT_EQ(messageText(lodz),
+              "/home/?ukasz/?\xf3"
+              "d?");
+    EXPECT_EQ(messageText("/srv/Gr\xfcn"), "/srv/Gr\xfcn");
+    EXPECT_EQ(nativeName("R\xe4tsel Fennix"), "R\xc3\xa4tsel Fennix");
+    EXPECT_EQ(shownLength("\xc5\x81\xc3\xb3"
+                          "d\xc5\xba \xf0\x9f\x98\x80"),
+              6u);
+    EXPECT_EQ(shownLength("Gr\xfcn"), 4u);
 }
 
 }  // namespace

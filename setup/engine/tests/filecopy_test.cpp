@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
 #include "platform/testsupport/tempfolder.h"
 
 namespace engine {
@@ -53,6 +57,21 @@ TEST(CopyFile, RefusedCopyIsReportedLeavesNoTraceAndIsNotLogged) {
     log.close();
     EXPECT_EQ(readFile(dir / "UnInst.inf"), "");
     EXPECT_FALSE(exists(dir / "a.dll"));
+}
+
+// A large file is reported piece by piece as it is written, the pieces adding up to its size.
+TEST(CopyFile, ReportsTheBytesOfEachPieceWritten) {
+    TempFolder dir;
+    const std::string content(300000, 'k');
+    writeFile(dir / "big", content);
+    std::vector<std::uint64_t> pieces;
+    ASSERT_EQ(copyFile(dir / "big", dir / "copy", nullptr, false,
+                       [&](std::uint64_t bytes) { pieces.push_back(bytes); }),
+              CopyOutcome::Copied);
+    EXPECT_GT(pieces.size(), 1u);
+    EXPECT_EQ(std::accumulate(pieces.begin(), pieces.end(), std::uint64_t{0}), content.size());
+    EXPECT_EQ(readFile(dir / "copy"), content);
+    EXPECT_EQ(folderFileBytes(dir.path()), 2 * content.size());
 }
 
 TEST(CopyFile, FailIfExistsKeepsThePresentFile) {

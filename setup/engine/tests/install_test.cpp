@@ -11,6 +11,7 @@
 #include "platform/profile.h"
 #include "platform/registry.h"
 #include "setup/common/languages.h"
+#include "setup/common/pathtext.h"
 #include "setup/common/texts.h"
 #include "setup/engine/desktopentry.h"
 #include "setup/engine/tests/installfixture.h"
@@ -40,6 +41,29 @@ class Install : public ::testing::Test, public InstallFixture {
 protected:
     void SetUp() override { ASSERT_TRUE(assembled) << assembleError; }
 };
+
+// The bar moves with the bytes copied: within a large program file it moves many times, and
+// only ever forward; the steps of the order of work still bring it to the end.
+TEST_F(Install, ProgressMovesWithTheBytesWithinALargeFile) {
+    writeFile(medium + "Vartel.exe", std::string(8 << 20, 'x'));
+    class Watching : public RecordingView {
+    public:
+        explicit Watching(std::string part) : part_(std::move(part)) {}
+        void setProgress(int position) override {
+            RecordingView::setProgress(position);
+            if (exists(part_)) duringProgram.insert(position);
+        }
+        std::set<int> duringProgram;
+
+    private:
+        std::string part_;
+    } watching(product + "Draw/Vartel.exe.setup-part");
+    InstallEngine engine(choices, watching, medium + "setup", 9);
+    ASSERT_EQ(engine.run(), InstallResult::Completed);
+    EXPECT_GE(watching.duringProgram.size(), 20u) << "the bar moved while the program was copied";
+    EXPECT_TRUE(std::is_sorted(watching.positions.begin(), watching.positions.end()));
+    EXPECT_EQ(watching.positions.back(), 100);
+}
 
 TEST_F(Install, DrawingProgramAloneInEnglish) {
     ASSERT_EQ(install(), InstallResult::Completed);
@@ -484,8 +508,9 @@ TEST_F(Install, UninstallCountsEachRemovedFileOnce) {
 
 TEST_F(Install, GermanNamesReachTheDiskInUtf8) {
     const auto& german = wizard::wizardTexts(wizard::German);
-    choices.productFolder = german.defaultProductFolder;  // "R\xE4tsel Fennix"
-    choices.programFolder = german.defaultProgramGroup;   // "R\xE4tsel"
+    // The wizard hands the build's 1252 names over as file-system names.
+    choices.productFolder = wizard::nativeName(german.defaultProductFolder);  // "Rätsel Fennix"
+    choices.programFolder = wizard::nativeName(german.defaultProgramGroup);   // "Rätsel"
     choices.drawingProgramLanguage = wizard::German;
     const std::string folder = dir / "opt/R\xC3\xA4tsel Fennix/";
     const std::string groupFolder = choices.startMenuPrograms + "R\xC3\xA4tsel/";

@@ -31,6 +31,21 @@ protected:
     const std::string setup = std::string(ENGINE_TEST_MEDIUM) + "/setup";
 };
 
+// The programs and libraries of the medium carry no debug information: the build tree keeps it.
+TEST_F(Medium, ProgramsAreStripped) {
+    if (run("command -v readelf >/dev/null") != 0) GTEST_SKIP() << "no readelf";
+    const std::string medium = ENGINE_TEST_MEDIUM;
+    for (const char* program :
+         {"setup", "Vartel.exe", "Trelmo.exe", "UnInst.exe", "Lexnode.dll", "Picmaru.dll"}) {
+        const std::string path = medium + "/" + program;
+        if (!readFile(path).starts_with("\x7f"
+                                        "ELF"))
+            continue;  // a placeholder where the library is not built
+        EXPECT_EQ(run("readelf -S -W '" + path + "' | grep -q '\\.debug_\\|\\.symtab'"), 1)
+            << program << " carries debug sections or symbols";
+    }
+}
+
 TEST_F(Medium, SetupInstallsUnattendedTheProgramRunsAndTheUninstallerRemovesIt) {
     ASSERT_EQ(run("'" + setup + "' --silent --dest '" + (dir / "opt") + "'"), 0) << err;
     EXPECT_EQ(err, "");

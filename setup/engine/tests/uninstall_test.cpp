@@ -20,6 +20,7 @@
 #include "setup/engine/tests/installfixture.h"
 #include "setup/engine/uninstaller.h"
 #include "setup/engine/uninstalllog.h"
+#include "setup/engine/uninstallerrun.h"
 
 namespace engine {
 namespace {
@@ -161,11 +162,33 @@ TEST_F(Uninstall, PathsThroughSymbolicLinksAreTheSameInstallation) {
     EXPECT_EQ(
         runCommand("'" + hklm(kUninstallEntry, "UninstallString") + "'", dir / "err.txt", &err), 0)
         << err;
+    EXPECT_TRUE(err.starts_with("UnInst: Removed ")) << "the result on standard error: " << err;
     EXPECT_FALSE(exists(resolved));
     EXPECT_FALSE(exists(group));
     EXPECT_FALSE(exists(dir / "real/home/.local/share/mime/packages/trelmo-crossword.xml"));
     EXPECT_FALSE(suiteKeyExists());
     EXPECT_TRUE(exists(dir / "real/apps")) << "there before";
+}
+
+// What UnInst says goes through the message service, which is a box where there is a display
+// and standard error always: each refusal, with the folder it looked in, and the result.
+TEST_F(Uninstall, RefusalsAndResultGoToTheMessageService) {
+    const std::string lodz = dir /
+                             "\xc5\x81\xc3\xb3"
+                             "d\xc5\xba";  // "Łódź": shown in 1252 text as "?ód?"
+    EXPECT_EQ(runUninstaller({}, ""), 2);
+    EXPECT_EQ(runUninstaller({lodz}, "/ignored"), 2);
+    ASSERT_EQ(install(), InstallResult::Completed);
+    EXPECT_EQ(runUninstaller({}, product.substr(0, product.size() - 1)), 0);
+    EXPECT_FALSE(exists(product));
+
+    ASSERT_EQ(recorder.shown.size(), 3u);
+    for (const auto& shown : recorder.shown) EXPECT_EQ(shown.caption, "UnInst");
+    EXPECT_EQ(recorder.shown[0].text, "Cannot find the folder of the installation.");
+    EXPECT_EQ(recorder.shown[0].icon, platform::Icon::Stop);
+    EXPECT_EQ(recorder.shown[1].text, "There is no \"UnInst.inf\" in " + (dir / "?\xf3") + "d?.");
+    EXPECT_TRUE(recorder.shown[2].text.starts_with("Removed ")) << recorder.shown[2].text;
+    EXPECT_EQ(recorder.shown[2].icon, platform::Icon::Information);
 }
 
 TEST_F(Uninstall, LogThatNamesNothingHereRemovesNothing) {

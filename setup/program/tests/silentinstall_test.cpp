@@ -72,18 +72,28 @@ TEST_F(Silent, CustomTypeInstallsTheProgramsNamedInTheGroupNamed) {
     EXPECT_TRUE(exists(choices.startMenuPrograms + "Puzzles/Brantov.desktop"));
 }
 
-// The command line is UTF-8: the group, its folder and its menu files carry the name once
-// converted, not twice.
-TEST_F(Silent, GroupNameFromTheCommandLineIsUtf8) {
-    const std::string utf8 = "R\xc3\xa4tsel Spiele";
-    ASSERT_EQ(run({"--dest", dir / "opt", "--folder", "Crossword Fennix", "--group", utf8}), 0);
-    EXPECT_EQ(choices.programFolder, "R\xe4tsel Spiele");
-    EXPECT_TRUE(
-        exists(platform::nativePath(choices.startMenuPrograms) + utf8 + "/Pellomir.desktop"));
+// The command line names folders in UTF-8: the destination and the group keep every letter,
+// those the wizard's code page lacks too, in the folders, the menu files and the titles.
+TEST_F(Silent, NamesFromTheCommandLineKeepEveryLetter) {
+    const std::string lodz =
+        "\xc5\x81\xc3\xb3"
+        "d\xc5\xba";  // "Łódź"
+    const std::string puzzles =
+        "\xc5\x81"
+        "amig\xc5\x82\xc3\xb3wki \xf0\x9f\x98\x80";  // "Łamigłówki 😀"
+    ASSERT_EQ(run({"--dest", dir / lodz, "--folder", "Crossword Fennix", "--group", puzzles}), 0);
+    EXPECT_EQ(choices.destinationBase, dir / lodz + "/");
+    EXPECT_EQ(choices.programFolder, puzzles);
+    EXPECT_TRUE(exists(dir / lodz + "/Crossword Fennix/Draw/Vartel.exe"));
+    EXPECT_TRUE(exists(choices.startMenuPrograms + puzzles + "/Pellomir.desktop"));
+    EXPECT_NE(readFile(choices.startMenuPrograms + puzzles + "/Pellomir.desktop")
+                  .find("Path=" + dir / lodz + "/Crossword Fennix/Draw/"),
+              std::string::npos);
     const auto files = menuGroupFiles(choices.programFolder);
-    EXPECT_NE(files.directoryEntry.find("crossword-" + utf8 + ".directory"), std::string::npos);
-    EXPECT_NE(readFile(files.directoryEntry).find("Name=" + utf8 + "\n"), std::string::npos);
-    EXPECT_NE(readFile(files.menuFile).find("<Name>" + utf8 + "</Name>"), std::string::npos);
+    EXPECT_NE(files.directoryEntry.find("crossword-" + puzzles + ".directory"), std::string::npos);
+    EXPECT_NE(files.menuFile.find("crossword-" + puzzles + ".menu"), std::string::npos);
+    EXPECT_NE(readFile(files.directoryEntry).find("Name=" + puzzles + "\n"), std::string::npos);
+    EXPECT_NE(readFile(files.menuFile).find("<Name>" + puzzles + "</Name>"), std::string::npos);
 }
 
 TEST_F(Silent, StopsWithAnErrorCodeAndTheMessage) {

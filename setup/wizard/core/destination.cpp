@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "setup/common/pathtext.h"
 
 namespace wizard {
 
@@ -75,12 +76,13 @@ void setDestination(SetupChoices& choices, std::string_view directory, std::stri
 
 std::string shortDestination(const SetupChoices& choices, std::size_t maxLength, char sep) {
     std::string full = choices.destinationBase + choices.productFolder;
-    if (full.size() <= maxLength) return full;
+    // Lengths and positions count the characters shown, not the bytes of a UTF-8 name.
+    if (shownLength(full) <= maxLength) return full;
     const std::string& base = choices.destinationBase;
     std::string result;
     for (std::size_t i = 0; i < base.size(); ++i) {
         result += base[i];
-        if (base[i] == sep && i + 1 >= 4) {
+        if (base[i] == sep && shownLength(result) >= 4) {
             return result + "..." + sep + choices.productFolder;
         }
     }

@@ -20,7 +20,8 @@ void setDestination(SetupChoices& choices, std::string_view directory, std::stri
                     char sep, std::string_view currentDir);
 
 // destinationBase + productFolder, shortened to "<base up to its first separator at position
-// 4 or later>...<sep>productFolder" when longer than `maxLength`.
+// 4 or later>...<sep>productFolder" when longer than `maxLength`; lengths and positions count
+// characters (code points of a UTF-8 path).
 std::string shortDestination(const SetupChoices& choices, std::size_t maxLength, char sep);
 
 // The free-space figure as the pages show it: `enoughWord` above 1000 Mb, else "<n> Mb".

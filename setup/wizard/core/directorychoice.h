@@ -17,6 +17,7 @@ public:
     bool ready() const { return ready_; }
 
     // The folder list, drive or folder-name field changed: the destination follows them.
+    // Both as the file system names them: the folder list's bytes, the field's text in UTF-8.
     void changed(const std::string& folder, const std::string& folderName);
 
     // The dialog became active: remember what Cancel returns to.
@@ -25,8 +26,9 @@ public:
     const std::string& rememberedFolder() const { return rememberedBase_; }
 
     std::string freeSpaceText() const { return wizard_.availableText(); }
+    // The destination shortened, and unshortened for a tooltip: file-system bytes, shown
+    // through displayText.
     std::string fullPathText() const { return wizard_.shortDestination(); }
-    // The destination unshortened, for a tooltip.
     std::string wholeDestination() const {
         return wizard_.choices().destinationBase + wizard_.choices().productFolder;
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/cp1252.h"
 #include "setup/common/languages.h"
+#include "setup/common/pathtext.h"
 #include "setup/common/wizardmessages.h"
 #include "setup/wizard/core/destination.h"
 
@@ -24,8 +26,9 @@ Wizard::Wizard(const WizardSystem& system) : system_(system) {
     // the program-group page its default name.
     choices_.generatorLanguage = UiLanguage;
     choices_.drawingProgramLanguage = UiLanguage;
-    setDestination(system_.programFilesFolder(), uiTexts().defaultProductFolder);
-    folderField_ = uiTexts().defaultProgramGroup;
+    // The default names are the build's 1252 texts; the choices hold file-system names.
+    setDestination(system_.programFilesFolder(), nativeName(uiTexts().defaultProductFolder));
+    folderField_ = nativeName(uiTexts().defaultProgramGroup);
 }
 
 void Wizard::start() {
@@ -260,14 +263,15 @@ void Wizard::chooseExistingGroup(int index) {
 
 Lines Wizard::summaryLines() const {
     const WizardTexts& t = uiTexts();
-    return {t.summary.typeLabel,
-            "   " + t.setupType.typeNames[static_cast<int>(setupType_)],
+    auto text = [](const std::string& cp1252) { return platform::cp1252ToUtf8(cp1252); };
+    return {text(t.summary.typeLabel),
+            "   " + text(t.setupType.typeNames[static_cast<int>(setupType_)]),
             "",
-            t.summary.directoryLabel,
-            "   " + choices_.destinationBase + choices_.productFolder,
+            text(t.summary.directoryLabel),
+            "   " + displayText(choices_.destinationBase + choices_.productFolder),
             "",
-            t.summary.folderLabel,
-            "   " + choices_.programFolder};
+            text(t.summary.folderLabel),
+            "   " + displayText(choices_.programFolder)};
 }
 
 double Wizard::neededSpaceMb() const { return wizard::neededSpaceMb(choices_, system_.probes()); }

@@ -91,15 +91,18 @@ public:
     void selectLanguage(LanguageBox box, int index);
 
     // --- program-group page ---
+    // The group name as the file system names it (UTF-8 from the field, an existing group's
+    // name byte for byte).
     const std::string& programFolderField() const { return folderField_; }
     void setProgramFolderField(const std::string& text) { folderField_ = text; }
-    // The existing program groups, read on the page's first activation.
+    // The existing program groups, read on the page's first activation; file-system names.
     const std::vector<std::string>& existingGroups() const { return existingGroups_; }
     // Double-click on the list: copies the entry into the folder field; -1 (none) does nothing.
     void chooseExistingGroup(int index);
 
     // --- summary page ---
-    // The eight lines of the settings box.
+    // The eight lines of the settings box, in UTF-8 for showing (the labels converted from
+    // 1252, the destination and the group as displayText shows them).
     Lines summaryLines() const;
     // Without a copying step the summary's Next does nothing.
     void setCopyingStep(CopyingStep* step) { copyingStep_ = step; }
@@ -109,9 +112,11 @@ public:
     double neededSpaceMb() const;
     std::string neededText() const;
     std::string availableText() const;
+    // The destination as the pages show it, shortened (file-system bytes; see pathtext.h).
     std::string shortDestination() const;
 
     // --- destination ---
+    // `directory` and `name` as the file system names them.
     void setDestination(const std::string& directory, const std::string& name);
 
 private:

@@ -16,4 +16,11 @@ inline QString joinLines(const std::vector<std::string>& lines) {
     return list.join(QLatin1Char('\n'));
 }
 
+// Lines already in UTF-8 (the summary, whose paths are the file system's) as one Qt text.
+inline QString joinUtf8Lines(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines) list << QString::fromStdString(line);
+    return list.join(QLatin1Char('\n'));
+}
+
 }  // namespace wizard::pages

@@ -2,30 +2,56 @@
 
 #include <QAbstractItemView>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QKeyEvent>
 #include <QStorageInfo>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
+#include "platform/paths.h"
 #include "platform/qt/qtcp1252.h"
+#include "setup/common/systemlookups.h"
+#include "setup/wizard/pages/shownpath.h"
 
 namespace wizard::pages {
 
+namespace {
+
+constexpr int kNameRole = Qt::UserRole;  // an entry's name as the file system holds it
+
+// "/a/b/.." and "/a/./b" as the folders they name; the bytes of every name are kept.
+std::string cleanFolder(const std::string& folder) {
+    return platform::absoluteNormalPath(folder, "/");
+}
+
+}  // namespace
+
 FolderList::FolderList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        setCurrentFolder(QDir::cleanPath(folder_ + "/" + item->text()));
+        setCurrentFolder(folder_ + "/" + item->data(kNameRole).toByteArray().toStdString());
     });
 }
 
-bool FolderList::setCurrentFolder(const QString& folder) {
-    if (!QDir::isAbsolutePath(folder)) return false;
-    QString clean = QDir::cleanPath(folder);
+QString FolderList::currentFolder() const { return qtFromNative(folder_); }
+
+bool FolderList::setCurrentFolder(const std::string& nativeFolder) {
+    if (nativeFolder.empty() || nativeFolder.front() != '/') return false;
+    const std::string clean = cleanFolder(nativeFolder);
     // A folder that does not exist yet is allowed: the installation creates it.
     clear();
-    if (clean != "/") addItem("..");
-    QDir dir(clean);
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        addItem(name);
-    }
+    auto add = [this](const std::string& name) {
+        auto* item = new QListWidgetItem(qtFromNative(name), this);
+        item->setData(kNameRole, QByteArray::fromStdString(name));
+    };
+    if (clean != "/") add("..");
+    // Hidden folders stay out of the list, as a file manager shows a folder.
+    std::vector<std::string> names = listSubfolders(clean);
+    std::erase_if(names, [](const std::string& name) { return name.front() == '.'; });
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return qtFromNative(a) < qtFromNative(b);
+    });
+    for (const std::string& name : names) add(name);
     // A current row from the start, so the arrow keys move from the top of the list.
     if (count() > 0) setCurrentRow(0, QItemSelectionModel::NoUpdate);
     const bool same = clean == folder_;
@@ -112,14 +138,13 @@ TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent),
     connect(cancelButton, &QPushButton::clicked, this, &TfrmChooseDir::reject);
 
     const SetupChoices& c = wizard.choices();
-    folderNameEdit->setText(platform::qtFromCp1252(c.productFolder));
-    folderList->setCurrentFolder(
-        platform::qtFromCp1252(c.destinationBase));  // an error keeps the folder
-    showDriveOf(folderList->currentFolder());
+    folderNameEdit->setText(qtFromNative(c.productFolder));
+    folderList->setCurrentFolder(c.destinationBase);  // an error keeps the folder
+    showDriveOf(folderList->nativeFolder());
 
     connect(folderNameEdit, &QLineEdit::textChanged, this, &TfrmChooseDir::changed);
     connect(folderList, &FolderList::folderChanged, this, [this] {
-        showDriveOf(folderList->currentFolder());
+        showDriveOf(folderList->nativeFolder());
         changed();
     });
     connect(driveBox, &QComboBox::activated, this, &TfrmChooseDir::driveChosen);
@@ -128,11 +153,11 @@ TfrmChooseDir::TfrmChooseDir(Wizard& wizard, QWidget* parent) : QDialog(parent),
 
 void TfrmChooseDir::changed() {
     if (!choice_.ready()) return;
-    choice_.changed(platform::cp1252FromQt(folderList->currentFolder()),
-                    platform::cp1252FromQt(folderNameEdit->text()));
+    // The path goes on as the file system's bytes; only the labels convert it.
+    choice_.changed(folderList->nativeFolder(), nativeFromQt(folderNameEdit->text()));
     freeSpaceLabel->setText(platform::qtFromCp1252(choice_.freeSpaceText()));
-    pathLabel->setText(platform::qtFromCp1252(choice_.fullPathText()));
-    pathLabel->setToolTip(platform::qtFromCp1252(choice_.wholeDestination()));
+    pathLabel->setText(qtFromNative(choice_.fullPathText()));
+    pathLabel->setToolTip(qtFromNative(choice_.wholeDestination()));
     const QString folder = folderList->currentFolder();
     currentFolderLabel->setText(folder);
     folderList->setToolTip(folder);
@@ -141,12 +166,14 @@ void TfrmChooseDir::changed() {
 
 // The drive list shows the mounted volume that holds the folder (or its nearest existing
 // parent, since the destination need not exist yet).
-void TfrmChooseDir::showDriveOf(const QString& folder) {
-    QString existing = folder;
-    while (!existing.isEmpty() && !QFileInfo::exists(existing) && existing != "/") {
-        existing = QFileInfo(existing).path();
+void TfrmChooseDir::showDriveOf(const std::string& folder) {
+    std::filesystem::path existing(folder);
+    std::error_code error;
+    while (existing.has_relative_path() && !std::filesystem::exists(existing, error)) {
+        existing = existing.parent_path();
     }
-    const int index = driveBox->findText(QStorageInfo(existing).rootPath());
+    const int index =
+        driveBox->findText(QStorageInfo(QFile::decodeName(existing.c_str())).rootPath());
     if (index >= 0) driveBox->setCurrentIndex(index);
 }
 
@@ -157,7 +184,7 @@ void TfrmChooseDir::driveChosen(int index) {
         root = "/";
         driveBox->setCurrentIndex(std::max(0, driveBox->findText(root)));
     }
-    folderList->setCurrentFolder(root);
+    folderList->setCurrentFolder(QFile::encodeName(root).toStdString());
 }
 
 void TfrmChooseDir::showEvent(QShowEvent* event) {
@@ -167,8 +194,8 @@ void TfrmChooseDir::showEvent(QShowEvent* event) {
 }
 
 void TfrmChooseDir::reject() {
-    folderNameEdit->setText(platform::qtFromCp1252(choice_.rememberedFolderName()));
-    folderList->setCurrentFolder(platform::qtFromCp1252(choice_.rememberedFolder()));
+    folderNameEdit->setText(qtFromNative(choice_.rememberedFolderName()));
+    folderList->setCurrentFolder(choice_.rememberedFolder());
     QDialog::reject();
 }
 

@@ -8,20 +8,24 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <string>
 
 #include "setup/wizard/core/directorychoice.h"
 
 namespace wizard::pages {
 
 // The folder list: ".." and the subfolders of the current folder; double-click or Enter
-// enters one, the arrow keys move between them.
+// enters one, the arrow keys move between them. The folder is kept as the file system's bytes
+// (each entry holds its name's bytes), so a name shown converted still leads to its folder.
 class FolderList : public QListWidget {
     Q_OBJECT
 public:
     explicit FolderList(QWidget* parent = nullptr);
-    QString currentFolder() const { return folder_; }
+    const std::string& nativeFolder() const { return folder_; }
+    // The folder as it is shown.
+    QString currentFolder() const;
     // False, keeping the previous folder, for a path that is not absolute.
-    bool setCurrentFolder(const QString& folder);
+    bool setCurrentFolder(const std::string& nativeFolder);
 
 signals:
     void folderChanged();
@@ -31,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QString folder_;
+    std::string folder_;
 };
 
 class TfrmChooseDir : public QDialog {
@@ -62,7 +66,7 @@ protected:
 
 private:
     void changed();
-    void showDriveOf(const QString& folder);
+    void showDriveOf(const std::string& folder);
     void driveChosen(int index);
 
     DirectoryChoice choice_;

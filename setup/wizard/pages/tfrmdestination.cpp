@@ -1,6 +1,7 @@
 #include "setup/wizard/pages/tfrmdestination.h"
 
 #include "platform/qt/qtcp1252.h"
+#include "setup/wizard/pages/shownpath.h"
 #include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
@@ -36,7 +37,7 @@ void TfrmDestination::fitBrowseButton() {
 void TfrmDestination::activated() { refreshDestination(); }
 
 void TfrmDestination::refreshDestination() {
-    destinationLabel->setText(platform::qtFromCp1252(wizard_.shortDestination()));
+    destinationLabel->setText(qtFromNative(wizard_.shortDestination()));
 }
 
 }  // namespace wizard::pages

@@ -1,6 +1,9 @@
 #include "setup/wizard/pages/tfrmfolder.h"
 
+#include <QSignalBlocker>
+
 #include "platform/qt/qtcp1252.h"
+#include "setup/wizard/pages/shownpath.h"
 #include "setup/wizard/pages/textfit.h"
 
 namespace wizard::pages {
@@ -16,7 +19,7 @@ TfrmFolder::TfrmFolder(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, paren
     programFolderCaption = new QLabel(platform::qtFromCp1252(t.programGroup.nameLabel), this);
     programFolderCaption->setObjectName("lbProgramFolder");
     programFolderCaption->setGeometry(contentLeft, y, contentWidth, 18);
-    programFolderEdit = new QLineEdit(platform::qtFromCp1252(wizard.programFolderField()), this);
+    programFolderEdit = new QLineEdit(qtFromNative(wizard.programFolderField()), this);
     programFolderEdit->setObjectName("edProgramFolder");
     programFolderEdit->setGeometry(contentLeft, y + 20, contentWidth, 24);
     existingFoldersCaption = new QLabel(platform::qtFromCp1252(t.programGroup.listLabel), this);
@@ -27,12 +30,14 @@ TfrmFolder::TfrmFolder(Wizard& wizard, QWidget* parent) : TfrmMain(wizard, paren
     y += 70;
     programFolderList->setGeometry(contentLeft, y, contentWidth, pageHeight - 60 - y);
 
-    connect(programFolderEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        wizard_.setProgramFolderField(platform::cp1252FromQt(text));
-    });
+    // Every letter typed stays, in UTF-8: a group name is a folder name, not 1252 text.
+    connect(programFolderEdit, &QLineEdit::textChanged, this,
+            [this](const QString& text) { wizard_.setProgramFolderField(nativeFromQt(text)); });
     connect(programFolderList, &QListWidget::itemDoubleClicked, this, [this] {
         wizard_.chooseExistingGroup(programFolderList->currentRow());
-        programFolderEdit->setText(platform::qtFromCp1252(wizard_.programFolderField()));
+        // The chosen group keeps its folder's bytes, even where they are shown converted.
+        const QSignalBlocker keepChosenName(programFolderEdit);
+        programFolderEdit->setText(qtFromNative(wizard_.programFolderField()));
     });
 }
 
@@ -40,7 +45,7 @@ void TfrmFolder::activated() {
     // The model reads the groups once; the list follows it.
     if (programFolderList->count() == 0) {
         for (const std::string& group : wizard_.existingGroups()) {
-            programFolderList->addItem(platform::qtFromCp1252(group));
+            programFolderList->addItem(qtFromNative(group));
         }
     }
 }

@@ -27,7 +27,7 @@ TfrmStartCopying::TfrmStartCopying(Wizard& wizard, QWidget* parent) : TfrmMain(w
 }
 
 void TfrmStartCopying::activated() {
-    settingsBox->setPlainText(joinLines(wizard_.summaryLines()));
+    settingsBox->setPlainText(joinUtf8Lines(wizard_.summaryLines()));
     // Until the installation engine is installed there is nothing to start.
     nextButton->setEnabled(wizard_.canStartCopying());
 }

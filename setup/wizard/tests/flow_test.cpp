@@ -1,6 +1,7 @@
 // The page flow in the build language: this file is built once per language.
 #include <gtest/gtest.h>
 
+#include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "setup/common/languages.h"
 #include "setup/wizard/core/directorychoice.h"
@@ -48,9 +49,10 @@ TEST_F(FlowTest, StartValuesAndDefaultDestination) {
     EXPECT_EQ(c.drawingProgramLanguage, UiLanguage);
     EXPECT_EQ(c.solverMainLanguage, 0);
     EXPECT_EQ(c.destinationBase, "C:\\Program Files\\");
-    EXPECT_EQ(c.productFolder, uiTexts().defaultProductFolder);
+    // The build's 1252 names become file-system names ("R\xE4tsel Fennix" in UTF-8).
+    EXPECT_EQ(c.productFolder, platform::cp1252ToUtf8(uiTexts().defaultProductFolder));
     EXPECT_EQ(c.destinationDrive, 'C');
-    EXPECT_EQ(wizard.programFolderField(), uiTexts().defaultProgramGroup);
+    EXPECT_EQ(wizard.programFolderField(), platform::cp1252ToUtf8(uiTexts().defaultProgramGroup));
 }
 
 TEST_F(FlowTest, WelcomeLeadsToTheBuildLanguagesSecondPage) {
@@ -79,15 +81,17 @@ TEST_F(FlowTest, DestinationPathInstallsTheDrawingProgramAlone) {
     wizard.next();
     EXPECT_EQ(wizard.current(), Page::Summary);
     const WizardTexts& t = uiTexts();
-    // The type line shows the never-visited setup-type page's first item.
-    Lines expected{t.summary.typeLabel,
-                   "   " + t.setupType.typeNames[0],
+    // The type line shows the never-visited setup-type page's first item. The lines are UTF-8
+    // for the page, the labels converted from the build's texts.
+    auto utf8 = [](const std::string& cp1252) { return platform::cp1252ToUtf8(cp1252); };
+    Lines expected{utf8(t.summary.typeLabel),
+                   "   " + utf8(t.setupType.typeNames[0]),
                    "",
-                   t.summary.directoryLabel,
-                   "   C:\\Program Files\\" + t.defaultProductFolder,
+                   utf8(t.summary.directoryLabel),
+                   "   C:\\Program Files\\" + utf8(t.defaultProductFolder),
                    "",
-                   t.summary.folderLabel,
-                   "   " + t.defaultProgramGroup};
+                   utf8(t.summary.folderLabel),
+                   "   " + utf8(t.defaultProgramGroup)};
     EXPECT_EQ(wizard.summaryLines(), expected);
 }
 
@@ -229,12 +233,46 @@ TEST_F(FlowTest, ProgramGroupListAndField) {
     EXPECT_EQ(system.listedFolder, "C:\\Windows\\Start Menu\\Programs\\");
     EXPECT_EQ(wizard.existingGroups(), (std::vector<std::string>{"Accessories", "Games"}));
     wizard.chooseExistingGroup(-1);
-    EXPECT_EQ(wizard.programFolderField(), uiTexts().defaultProgramGroup);
+    EXPECT_EQ(wizard.programFolderField(), platform::cp1252ToUtf8(uiTexts().defaultProgramGroup));
     wizard.chooseExistingGroup(1);
     EXPECT_EQ(wizard.programFolderField(), "Games");
     wizard.next();
     EXPECT_EQ(wizard.choices().programFolder, "Games");
     EXPECT_EQ(wizard.summaryLines()[7], "   Games");
+}
+
+// Folder and group names stay as the file system holds them, letters the wizard's code page
+// lacks included, from the list to the field, the choices and the summary; the summary and the
+// shortened destination count and show characters, not bytes.
+TEST_F(FlowTest, NamesOutsideTheCodePageStayWhole) {
+    const std::string puzzles =
+        "\xc5\x81"
+        "amig\xc5\x82\xc3\xb3wki";         // "Łamigłówki"
+    const std::string latin1 = "Gr\xfcn";  // a folder named in an 8-bit code page
+    system.groups = {puzzles, latin1};
+    toSetupType();
+    wizard.next();
+    ASSERT_EQ(wizard.current(), Page::ProgramGroup);
+    EXPECT_EQ(wizard.existingGroups(), system.groups);
+    wizard.chooseExistingGroup(0);
+    wizard.next();
+    EXPECT_EQ(wizard.choices().programFolder, puzzles);
+    EXPECT_EQ(wizard.summaryLines()[7], "   " + puzzles);
+    wizard.back();
+    wizard.chooseExistingGroup(1);
+    wizard.next();
+    EXPECT_EQ(wizard.choices().programFolder, latin1);
+    EXPECT_EQ(wizard.summaryLines()[7], "   Gr\xc3\xbcn") << "shown, not renamed";
+
+    const std::string lodz =
+        "\xc5\x81\xc3\xb3"
+        "d\xc5\xba";  // "Łódź"
+    wizard.setDestination("C:\\" + lodz, puzzles + " Fennix");
+    EXPECT_EQ(wizard.choices().destinationBase, "C:\\" + lodz + "\\");
+    EXPECT_EQ(wizard.choices().productFolder, puzzles + " Fennix");
+    EXPECT_EQ(wizard.summaryLines()[4], "   C:\\" + lodz + "\\" + puzzles + " Fennix");
+    // 25 characters in 32 bytes: short enough to be shown whole.
+    EXPECT_EQ(wizard.shortDestination(), "C:\\" + lodz + "\\" + puzzles + " Fennix");
 }
 
 TEST_F(FlowTest, SummaryHandsOverToTheCopyingStep) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "platform/messages.h"
 #include "platform/qt/qtcp1252.h"
@@ -13,6 +15,7 @@
 #include "setup/common/languages.h"
 #include "setup/common/wizardmessages.h"
 #include "setup/wizard/pages/setupwizardwindow.h"
+#include "setup/wizard/pages/shownpath.h"
 #include "setup/wizard/pages/textlines.h"
 #include "setup/wizard/pages/tfrmbackground.h"
 #include "setup/wizard/pages/tfrmchoosedir.h"
@@ -71,8 +74,7 @@ TEST_F(PagesTest, ButtonsFollowTheFlowAndPagesKeepTheirState) {
     if (!germanBuild) {
         auto* destination = page<TfrmDestination>(Page::Destination);
         EXPECT_EQ(window.windowTitle(), platform::qtFromCp1252(t.destination.caption));
-        EXPECT_EQ(destination->destinationLabel->text(),
-                  platform::qtFromCp1252(wizard.shortDestination()));
+        EXPECT_EQ(destination->destinationLabel->text(), qtFromNative(wizard.shortDestination()));
         destination->nextButton->click();
         auto* folder = page<TfrmFolder>(Page::ProgramGroup);
         ASSERT_EQ(folder->programFolderList->count(), 2);
@@ -253,7 +255,7 @@ TEST_F(PagesTest, SummaryShowsTheChoicesAndHandsOver) {
     window.next();
     auto* summary = page<TfrmStartCopying>(Page::Summary);
     ASSERT_EQ(wizard.current(), Page::Summary);
-    EXPECT_EQ(summary->settingsBox->toPlainText(), joinLines(wizard.summaryLines()));
+    EXPECT_EQ(summary->settingsBox->toPlainText(), joinUtf8Lines(wizard.summaryLines()));
     EXPECT_FALSE(summary->nextButton->isEnabled());
 
     FakeCopying copying;
@@ -309,22 +311,21 @@ TEST(DirectoryChooser, CancelRestoresTheDestination) {
     QTemporaryDir root;
     ASSERT_TRUE(QDir(root.path()).mkpath("base/other"));
     LinuxFakeSystem system;
-    system.programFiles = platform::cp1252FromQt(root.path() + "/base");
+    system.programFiles = (root.path() + "/base").toStdString();
     Wizard wizard(system);
     const SetupChoices before = wizard.choices();
 
     TfrmChooseDir chooser(wizard);
-    EXPECT_EQ(chooser.folderNameEdit->text(), platform::qtFromCp1252(before.productFolder));
+    EXPECT_EQ(chooser.folderNameEdit->text(), qtFromNative(before.productFolder));
     chooser.show();
     EXPECT_EQ(wizard.choices().destinationBase, before.destinationBase);
-    EXPECT_EQ(chooser.pathLabel->text(), platform::qtFromCp1252(wizard.shortDestination()));
+    EXPECT_EQ(chooser.pathLabel->text(), qtFromNative(wizard.shortDestination()));
 
     ASSERT_EQ(chooser.folderList->findItems("other", Qt::MatchExactly).size(), 1);
     emit chooser.folderList->itemActivated(
         chooser.folderList->findItems("other", Qt::MatchExactly).front());
     chooser.folderNameEdit->setText("/Puzzles/");
-    EXPECT_EQ(wizard.choices().destinationBase,
-              platform::cp1252FromQt(root.path() + "/base/other/"));
+    EXPECT_EQ(wizard.choices().destinationBase, (root.path() + "/base/other/").toStdString());
     EXPECT_EQ(wizard.choices().productFolder, "Puzzles");
     // However long, the folder and the destination can be read whole.
     EXPECT_EQ(chooser.currentFolderLabel->text(), root.path() + "/base/other");
@@ -344,7 +345,7 @@ TEST(DirectoryChooser, KeyboardOpensFoldersWithoutClosing) {
     ASSERT_TRUE(QDir(root.path()).mkpath("base/alpha/inner"));
     ASSERT_TRUE(QDir(root.path()).mkpath("base/beta"));
     LinuxFakeSystem system;
-    system.programFiles = platform::cp1252FromQt(root.path() + "/base");
+    system.programFiles = (root.path() + "/base").toStdString();
     Wizard wizard(system);
 
     TfrmChooseDir chooser(wizard);
@@ -372,9 +373,82 @@ TEST(DirectoryChooser, KeyboardOpensFoldersWithoutClosing) {
     EXPECT_EQ(chooser.folderList->currentItem()->text(), "alpha");
     QTest::keyClick(chooser.folderList, Qt::Key_Return);
     EXPECT_EQ(chooser.folderList->currentFolder(), root.path() + "/base/alpha");
-    EXPECT_EQ(wizard.choices().destinationBase,
-              platform::cp1252FromQt(root.path() + "/base/alpha/"));
+    EXPECT_EQ(wizard.choices().destinationBase, (root.path() + "/base/alpha/").toStdString());
     EXPECT_TRUE(chooser.isVisible());
+}
+
+// Folders whose names the wizard's code page lacks, under a home such as "/home/łukasz": the
+// chooser shows them as they are named, lists their subfolders (one named in an 8-bit code page
+// too) and sets the destination to the folder's exact bytes.
+TEST(DirectoryChooser, FoldersOutsideTheCodePageKeepTheirNames) {
+    application();
+    QTemporaryDir root;
+    const std::string home =
+        QFile::encodeName(root.path()).toStdString() + "/\xc5\x82ukasz";  // "łukasz"
+    const std::string lodz =
+        "\xc5\x81\xc3\xb3"
+        "d\xc5\xba";                       // "Łódź"
+    const std::string latin1 = "Gr\xfcn";  // not UTF-8
+    ASSERT_TRUE(std::filesystem::create_directories(home + "/" + lodz + "/inner"));
+    ASSERT_TRUE(std::filesystem::create_directories(home + "/" + latin1));
+    LinuxFakeSystem system;
+    system.programFiles = home;
+    Wizard wizard(system);
+
+    TfrmChooseDir chooser(wizard);
+    chooser.show();
+    EXPECT_EQ(chooser.currentFolderLabel->text(), QString::fromStdString(home));
+    const QString shownLodz = QString::fromStdString(lodz);
+    ASSERT_EQ(chooser.folderList->findItems(shownLodz, Qt::MatchExactly).size(), 1);
+    ASSERT_EQ(chooser.folderList->findItems("Gr\u00fcn", Qt::MatchExactly).size(), 1)
+        << "shown through 1252";
+
+    emit chooser.folderList->itemActivated(
+        chooser.folderList->findItems(shownLodz, Qt::MatchExactly).front());
+    EXPECT_EQ(wizard.choices().destinationBase, home + "/" + lodz + "/");
+    EXPECT_EQ(chooser.folderList->findItems("inner", Qt::MatchExactly).size(), 1);
+    chooser.folderNameEdit->setText(QString::fromUtf8("Krzy\u017c\u00f3wki \U0001F600"));
+    EXPECT_EQ(wizard.choices().productFolder, "Krzy\xc5\xbc\xc3\xb3wki \xf0\x9f\x98\x80");
+    EXPECT_EQ(chooser.pathLabel->toolTip(),
+              QString::fromStdString(home + "/" + lodz + "/") +
+                  QString::fromUtf8("Krzy\u017c\u00f3wki \U0001F600"));
+
+    emit chooser.folderList->itemActivated(chooser.folderList->item(0));  // ".."
+    emit chooser.folderList->itemActivated(
+        chooser.folderList->findItems("Gr\u00fcn", Qt::MatchExactly).front());
+    EXPECT_EQ(wizard.choices().destinationBase, home + "/" + latin1 + "/");
+}
+
+// Group names the code page lacks: listed as named, copied into the field byte for byte, and
+// typed letters (an emoji too) reach the choices whole.
+TEST_F(PagesTest, ProgramGroupNamesKeepEveryLetter) {
+    const std::string puzzles =
+        "\xc5\x81"
+        "amig\xc5\x82\xc3\xb3wki";  // "Łamigłówki"
+    system.groups = {puzzles, "Gr\xfcn"};
+    toSetupType();
+    window.next();
+    ASSERT_EQ(wizard.current(), Page::ProgramGroup);
+    auto* folder = page<TfrmFolder>(Page::ProgramGroup);
+    ASSERT_EQ(folder->programFolderList->count(), 2);
+    EXPECT_EQ(folder->programFolderList->item(0)->text(), QString::fromStdString(puzzles));
+    EXPECT_EQ(folder->programFolderList->item(1)->text(), "Gr\u00fcn");
+
+    folder->programFolderList->setCurrentRow(0);
+    emit folder->programFolderList->itemDoubleClicked(folder->programFolderList->item(0));
+    EXPECT_EQ(folder->programFolderEdit->text(), QString::fromStdString(puzzles));
+    EXPECT_EQ(wizard.programFolderField(), puzzles);
+    folder->programFolderList->setCurrentRow(1);
+    emit folder->programFolderList->itemDoubleClicked(folder->programFolderList->item(1));
+    EXPECT_EQ(wizard.programFolderField(), "Gr\xfcn") << "the folder's own bytes";
+
+    folder->programFolderEdit->setText(QString::fromUtf8("\u0141\u00f3d\u017a \U0001F600"));
+    window.next();
+    EXPECT_EQ(wizard.choices().programFolder,
+              "\xc5\x81\xc3\xb3"
+              "d\xc5\xba \xf0\x9f\x98\x80");
+    EXPECT_EQ(page<TfrmStartCopying>(Page::Summary)->settingsBox->toPlainText().split('\n')[7],
+              QString::fromUtf8("   \u0141\u00f3d\u017a \U0001F600"));
 }
 
 }  // namespace
