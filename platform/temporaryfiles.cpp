@@ -37,7 +37,7 @@ Entry entries[kEntries];
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-extern "C" void removeTemporaryFilesAndStop(int signal) {
+void removeTemporaryFilesAndStop(int signal) {
     const int savedErrno = errno;
     for (Entry& entry : entries) {
         int listed = kListed;
