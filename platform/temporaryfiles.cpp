@@ -12,6 +12,7 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -91,8 +92,26 @@ std::optional<long> writerIn(std::string_view name, std::string_view prefix, cha
     return pid;
 }
 
+// A process killed but not yet waited for stays listed as a zombie: it runs no more.
+bool isZombie(long pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char text[512];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0) return false;
+    // "PID (name) S ...": the name may hold anything, the state follows its last ')'.
+    const std::string_view stat(text, static_cast<std::size_t>(n));
+    const auto close = stat.rfind(')');
+    return close != std::string_view::npos && close + 2 < stat.size() &&
+           (stat[close + 2] == 'Z' || stat[close + 2] == 'X');
+}
+
 bool processIsGone(long pid) {
-    return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    if (pid == ::getpid()) return false;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0) return errno == ESRCH;
+    return isZombie(pid);
 }
 
 // Removes `name` when it is a regular file whose lock nobody holds; the lock is held while it

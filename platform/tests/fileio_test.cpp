@@ -273,9 +273,13 @@ pid_t endedProcess() {
 TEST_F(FileIo, AWriteRemovesTheTemporaryFilesOfKilledWriters) {
     const std::string dead = std::to_string(endedProcess());
     const std::string alive = std::to_string(::getppid());
-    const std::vector<std::string> gone = {".crossword-" + dead + "-0.tmp",
-                                           ".crossword-" + dead + "-17.tmp",
-                                           ".registry.reg.tmp" + dead + ".3"};
+    const pid_t zombie = ::fork();  // killed, not yet waited for
+    if (zombie == 0) ::_exit(0);
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &ended, WEXITED | WNOWAIT), 0);
+    const std::vector<std::string> gone = {
+        ".crossword-" + dead + "-0.tmp", ".crossword-" + std::to_string(zombie) + "-2.tmp",
+        ".crossword-" + dead + "-17.tmp", ".registry.reg.tmp" + dead + ".3"};
     const std::vector<std::string> kept = {
         ".crossword-" + alive + "-0.tmp",
         ".crossword-" + dead + "-9.tmp",  // held, below
@@ -289,6 +293,7 @@ TEST_F(FileIo, AWriteRemovesTheTemporaryFilesOfKilledWriters) {
 
     ASSERT_TRUE(writeFileAtomically(at("registry.reg"), "new"));
     ::close(held);
+    ::waitpid(zombie, nullptr, 0);
     for (const auto& name : gone) EXPECT_FALSE(pathExists(at(name.c_str()))) << name;
     for (const auto& name : kept) EXPECT_TRUE(pathExists(at(name.c_str()))) << name;
 }
