@@ -9,7 +9,7 @@ packages=(
   fontconfig fonts-dejavu-core fonts-liberation
   mythes-en-us mythes-da mythes-de mythes-es
   hyperfine
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils imagemagick tumbler
   qt6-svg-dev libtiff-dev libtiff-tools poppler-utils
   libqpdf-dev
   shared-mime-info libglib2.0-bin

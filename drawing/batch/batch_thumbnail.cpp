@@ -1,6 +1,7 @@
 // --thumbnail: the picture a file manager shows of a crossword file, painted as a new window
 // paints it (without the cursor) and brought to the size asked. Called for every file shown,
-// so it reads only the crossword and the drawing settings, and writes nothing but the PNG.
+// so it reads only the crossword and the drawing settings, and writes nothing but the PNG, into
+// the output file itself.
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -111,9 +112,11 @@ int runThumbnail(int argc, char** argv) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     std::string reason;
+    // Into OUT itself: a file manager makes OUT, holds it open and reads what we put into it
+    // once we end, so a file renamed over the name would go unseen.
     if (!image.save(&buffer, "PNG") ||
-        platform::replaceFile(args.out, std::string_view(png.constData(), png.size()), &reason) !=
-            platform::WriteError::None) {
+        !platform::writeIntoFile(args.out, std::string_view(png.constData(), png.size()),
+                                 &reason)) {
         platform::showMessage(platform::utf8ToCp1252(reason.empty() ? args.out : reason),
                               "Cannot write the picture", platform::Icon::Exclamation);
         return kExitNotWritten;

@@ -9,6 +9,7 @@
 #include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/writefailure.h"
 #include "realformat.h"
 #include "squarerecord.h"
 
@@ -89,7 +90,8 @@ std::string saveToString(const Crossword& doc) {
 }
 
 SaveResult Save(Crossword& doc, const std::string& path) {
-    const platform::WriteError error = platform::replaceFile(path, saveToString(doc));
+    std::string reason;
+    const platform::WriteError error = platform::replaceFile(path, saveToString(doc), &reason);
     if (error != platform::WriteError::None) {
         // The old file is untouched: the new bytes went to a temporary file first.
         const SaveResult result =
@@ -98,7 +100,8 @@ SaveResult Save(Crossword& doc, const std::string& path) {
                 : SaveResult::CannotWrite;
         const char* text =
             result == SaveResult::CannotOpen ? "Cannot open the file " : "Cannot write the file ";
-        platform::showMessage(text + messagePath(path), "Error", platform::Icon::Stop);
+        platform::showMessage(platform::withWriteFailure(text + messagePath(path), reason), "Error",
+                              platform::Icon::Stop);
         return result;
     }
     doc.modified = false;

@@ -1,6 +1,7 @@
 #include "printrun.h"
 
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,15 +15,18 @@
 
 #include "platform/fileio.h"
 #include "platform/messages.h"
+#include "platform/writefailure.h"
 #include "printingprogress.h"
 
 namespace output {
 
 namespace {
 
-void tellNotPrinted(const std::string& title, const char* reason) {
-    platform::showMessage("'" + title + "' not printed. " + reason + ".", "Print Error",
-                          platform::Icon::Exclamation);
+// `why` (writefailure.h) goes below the fixed text when printing to a file failed.
+void tellNotPrinted(const std::string& title, const char* reason, const std::string& why = {}) {
+    platform::showMessage(
+        platform::withWriteFailure("'" + title + "' not printed. " + reason + ".", why),
+        "Print Error", platform::Icon::Exclamation);
 }
 
 // Whether the file system holding `path` has no room left (less than one block).
@@ -44,6 +48,15 @@ bool completePdf(const std::string& path) {
     std::string end(static_cast<std::size_t>(tail), '\0');
     file.seekg(size - tail);
     return file.read(end.data(), tail) && end.find("%%EOF") != std::string::npos;
+}
+
+// Why the printer could not write `file`: Qt's PDF engine writes it by name and keeps the
+// cause to itself, so a block is appended to the (discarded) file through our own descriptor,
+// which fails for the same cause (a full disk, a size limit).
+std::string whyPrintingToFileFailed(platform::ReplacingFile& file) {
+    if (file.reason().empty() && ::lseek(file.fd(), 0, SEEK_END) >= 0)
+        (void)file.write(std::string(64 * 1024, '\0'));
+    return file.reason();
 }
 
 }  // namespace
@@ -118,19 +131,23 @@ bool printPrintout(TApxPrintout& printout, AppPrinter& appPrinter, QWidget* pare
     // complete; the printer keeps the file's name.
     const QString fileName = printer.outputFileName();
     platform::ReplacingFile replacing(fileName.toLocal8Bit().toStdString());
-    if (replacing.opened() != platform::WriteError::None) return tell(PagesOut::Failed);
+    if (replacing.opened() != platform::WriteError::None) {
+        tellNotPrinted(printout.title(), "Error encountered during print", replacing.reason());
+        return false;
+    }
     printer.setOutputFileName(QString::fromLocal8Bit(replacing.tempPath().c_str()));
     PagesOut out = printPages(printout, printer, parent, from, to);
     printer.setOutputFileName(fileName);
     if (out == PagesOut::Canceled) return tell(out);
-    if (out == PagesOut::Printed && completePdf(replacing.tempPath()) &&
-        replacing.commit() == platform::WriteError::None)
-        return true;
+    const bool complete = out == PagesOut::Printed && completePdf(replacing.tempPath());
+    if (complete && replacing.commit() == platform::WriteError::None) return true;
     // A PDF engine whose writing failed writes nothing more: the next print gets a new one.
     appPrinter.renew();
-    tellNotPrinted(printout.title(), outOfDiskSpace(replacing.target())
-                                         ? "Out of disk space"
-                                         : "Error encountered during print");
+    const std::string why = complete ? replacing.reason() : whyPrintingToFileFailed(replacing);
+    tellNotPrinted(
+        printout.title(),
+        outOfDiskSpace(replacing.target()) ? "Out of disk space" : "Error encountered during print",
+        why);
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "paintimage.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
+#include "platform/writefailure.h"
 
 namespace output {
 
@@ -108,8 +109,9 @@ WriteResult writeVectorImage(const render::CrosswordView& view, int clientHeight
         }
         bytes = *inks;
     }
-    if (!painted || platform::replaceFile(path, bytes) != platform::WriteError::None) {
-        platform::showMessage("Error on save", path);
+    std::string reason;
+    if (!painted || platform::replaceFile(path, bytes, &reason) != platform::WriteError::None) {
+        platform::showMessage(platform::withWriteFailure("Error on save", reason), path);
         return WriteResult::Failed;
     }
     return WriteResult::Written;

@@ -13,6 +13,7 @@
 #include "platform/cp1252.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
+#include "platform/writefailure.h"
 
 namespace output {
 
@@ -22,14 +23,21 @@ namespace {
 class OutputFile {
 public:
     // `shownName` is the name the messages give (UTF-8; converted for the message box).
-    OutputFile(const std::string& path, std::string shownName) : shownName_(std::move(shownName)) {
+    OutputFile(const std::string& path, std::string shownName)
+        : path_(path), shownName_(std::move(shownName)) {
         // A named pipe would block the open, and a device or folder is no file to write:
         // refuse what is not a regular file once open.
         fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+        int error = errno;
         struct stat info {};
-        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) close();
+        if (fd_ >= 0 && (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) {
+            error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+            close();
+        }
         if (fd_ >= 0) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
-        if (fd_ < 0) say("Cannot open ", "Error - Cannot open");
+        if (fd_ < 0)
+            say("Cannot open ", "Error - Cannot open",
+                platform::writeFailureReason(error, platform::WriteStep::OpenFile, path));
     }
     ~OutputFile() { close(); }
     OutputFile(const OutputFile&) = delete;
@@ -40,16 +48,24 @@ public:
     // Writes `bytes` and closes the file; false (after a message) when not all reached it.
     bool writeAndClose(std::string_view bytes) {
         bool written = created();
+        int error = 0;
         while (written && !bytes.empty()) {
             const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0)
+            if (n <= 0) {
                 written = false;
-            else
+                error = n < 0 ? errno : ENOSPC;
+            } else {
                 bytes.remove_prefix(static_cast<std::size_t>(n));
+            }
         }
-        written = close() && written;
-        if (!written) say("Cannot write ", "Error");
+        if (!close() && written) {
+            written = false;
+            error = errno;
+        }
+        if (!written)
+            say("Cannot write ", "Error",
+                platform::writeFailureReason(error, platform::WriteStep::Write, path_));
         return written;
     }
 
@@ -60,11 +76,13 @@ private:
         fd_ = -1;
         return closed;
     }
-    void say(const char* text, const char* caption) const {
-        platform::showMessage(text + platform::utf8ToCp1252(shownName_), caption,
-                              platform::Icon::Stop);
+    void say(const char* text, const char* caption, const std::string& why) const {
+        platform::showMessage(
+            platform::withWriteFailure(text + platform::utf8ToCp1252(shownName_), why), caption,
+            platform::Icon::Stop);
     }
 
+    std::string path_;
     std::string shownName_;
     int fd_ = -1;
 };

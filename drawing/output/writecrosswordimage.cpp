@@ -15,6 +15,7 @@
 #include "picturepixels.h"
 #include "platform/fileio.h"
 #include "platform/messages.h"
+#include "platform/writefailure.h"
 #include "qimagedib.h"
 #include "tiffbw.h"
 #include "tiffcmyk.h"
@@ -76,15 +77,19 @@ PictureMask picturePixels(QImage& image, const StretchedView& stretched,
 constexpr std::size_t kStreamBufferBytes = 256 * 1024;
 
 // Written in full to a file beside `path` that replaces it only when complete: a failed write
-// leaves the old file (or none) and no part of the new one.
+// leaves the old file (or none) and no part of the new one; `reason` says why it failed.
 WriteResult writeFile(const std::string& path, const ExportSettings& export_, DibSource& dib,
-                      const PictureMask& pictures, const RowProgress& progress) {
+                      const PictureMask& pictures, const RowProgress& progress,
+                      std::string& reason) {
     // The writers hand over a row or less at a time: a large buffer makes that a few write
     // calls per file, not one per 4 KiB. Made first, so that it outlives the stream.
     std::vector<char> buffer(kStreamBufferBytes);
     platform::ReplacingFile replacing(path);
     std::FILE* file = replacing.stream();
-    if (!file) return WriteResult::Failed;
+    if (!file) {
+        reason = replacing.reason();
+        return WriteResult::Failed;
+    }
     std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
     WriteResult result;
     if (export_.format == OutputFormat::Bmp)
@@ -96,6 +101,7 @@ WriteResult writeFile(const std::string& path, const ExportSettings& export_, Di
                                progress, pictures);
     if (result == WriteResult::Written && replacing.commit() != platform::WriteError::None)
         result = WriteResult::Failed;
+    if (result == WriteResult::Failed) reason = replacing.reason();
     return result;
 }
 
@@ -151,12 +157,15 @@ WriteResult WriteCrosswordImage(const render::CrosswordView& view, int clientHei
         const int percent = static_cast<int>(100LL * done / std::max(1, total));
         if (percent != shown) tell("Writing", shown = percent);
     };
-    const WriteResult result = writeFile(path, export_, dib, pictures, rows);
+    std::string reason;
+    const WriteResult result = writeFile(path, export_, dib, pictures, rows, reason);
     if (result == WriteResult::Failed) {
-        platform::showMessage(options.useClipboard
-                                  ? "Error on save - but the picture is on the clipboard"
-                                  : "Error on save",
-                              path);
+        platform::showMessage(
+            platform::withWriteFailure(options.useClipboard
+                                           ? "Error on save - but the picture is on the clipboard"
+                                           : "Error on save",
+                                       reason),
+            path);
     }
     return result;
 }

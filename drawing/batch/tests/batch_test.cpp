@@ -259,7 +259,8 @@ TEST_F(Batch, WebWritesTheAppletFilesAndTheDownListInTheWorkingDirectory) {
     EXPECT_EQ(readFile(dir_ / "site" / "web.los").size(), 10 * (13 + 2) + 4 * 3u);
     EXPECT_FALSE(fs::exists(dir_ / "other.los"));
     ASSERT_EQ(recorder_.shown.size(), 2u);
-    EXPECT_EQ(recorder_.shown[1].text, "Cannot open none/web.los");
+    EXPECT_EQ(recorder_.shown[1].text,
+              "Cannot open none/web.los\nThe file's folder does not exist: none/web.los");
 }
 
 // A crossword of one fitting and one overflowing clue square, a letter square between them.

@@ -72,6 +72,9 @@ TEST_F(Export, ExitCodesFollowWhatBecameOfTheFile) {
         {"cmyk other than pdf", {kSample, path("h.svg"), "--cmyk"}, 2},
         {"image file on paper", {kSample, path("f.tif"), "--width-mm", "90"}, 2},
         {"tiff beyond 65535", {kSample, path("f.tif"), "--width", "70000", "--height", "100"}, 2},
+        // The longest name a folder takes: the temporary file beside it must fit too.
+        {"longest tiff name", {kSample, path((std::string(251, 'n') + ".tif").c_str())}, 0},
+        {"longest pdf name", {kSample, path((std::string(251, 'n') + ".pdf").c_str())}, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(run(c.args), c.exitCode) << c.name;
     EXPECT_FALSE(fs::exists(path("f.tif")));
@@ -84,7 +87,8 @@ TEST_F(Export, RefusedSizeAndFailedFileAreTold) {
     recorder_.shown.clear();
     EXPECT_EQ(run({kSample, path("x/f.tif")}), 1);
     ASSERT_EQ(recorder_.shown.size(), 1u);
-    EXPECT_EQ(recorder_.shown[0].text, "Error on save");
+    EXPECT_EQ(recorder_.shown[0].text,
+              "Error on save\nThe folder does not exist: " + path("x") + "/");
     EXPECT_EQ(recorder_.shown[0].caption, path("x/f.tif"));
 }
 

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "drawing/batch/tests/batchcommandtest.h"
+#include "platform/testsupport/filesizelimit.h"
 
 namespace batch {
 namespace {
@@ -51,8 +54,8 @@ TEST_F(Thumbnail, FitsTheLargerSideToTheSizeAndKeepsProportions) {
     EXPECT_TRUE(recorder_.shown.empty());
 }
 
-// Refused input and words exit 2 and write nothing; an unwritable target exits 1 and leaves an
-// existing picture as it was.
+// Refused input and words exit 2 and write nothing; an unwritable target exits 1 and a folder
+// standing at its name stays.
 TEST_F(Thumbnail, ExitCodesForRefusedInputAndFailedWrites) {
     const std::string out = path("t.png");
     const std::string damaged = path("damaged.kzt");
@@ -73,6 +76,45 @@ TEST_F(Thumbnail, ExitCodesForRefusedInputAndFailedWrites) {
     std::filesystem::create_directory(path("a-folder.png"));
     EXPECT_EQ(run({kSample, path("a-folder.png"), "64"}), 1);
     EXPECT_TRUE(std::filesystem::is_directory(path("a-folder.png")));
+}
+
+// As a file manager runs it: the output file made and held open by the caller, who reads it
+// through its own descriptor once the command has ended. A write that fails leaves no part of
+// a picture there.
+TEST_F(Thumbnail, WritesIntoTheFileTheCallerHoldsOpen) {
+    const std::string out = path("held.png");
+    const int held = ::open(out.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(held, 0);
+    const auto heldBytes = [held] {
+        std::string bytes;
+        char buffer[4096];
+        for (ssize_t n; (n = ::pread(held, buffer, sizeof buffer, bytes.size())) > 0;)
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        return bytes;
+    };
+    ASSERT_EQ(run({kSample, out, "128"}), kExitOk);
+    const std::string png = heldBytes();
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                                   static_cast<int>(png.size()), "PNG"))
+        << png.size() << " bytes read through the held file";
+    EXPECT_EQ(std::max(image.width(), image.height()), 128);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "nothing but the output";
+
+    int failed;
+    {
+        const platform::testing::FileSizeLimit limit(64);
+        failed = *run({kSample, out, "256"});
+    }
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(heldBytes(), "");
+    ASSERT_FALSE(recorder_.shown.empty());
+    EXPECT_EQ(recorder_.shown.back().text,
+              "The file would be larger than this disk or the size limit allows: " + out);
+    ::close(held);
 }
 
 }  // namespace

@@ -407,7 +407,9 @@ TEST_F(KztFile, SaveIntoAMissingFolderReportsThatTheFileCannotBeOpened) {
     EXPECT_TRUE(doc.modified);
     EXPECT_TRUE(doc.untitled);
     ASSERT_EQ(recorder_.shown.size(), 1u);
-    EXPECT_EQ(recorder_.shown[0].text, "Cannot open the file " + target);
+    EXPECT_EQ(recorder_.shown[0].text,
+              "Cannot open the file " + target +
+                  "\nThe folder does not exist: " + (dir_ / "no-folder").string() + "/");
     EXPECT_EQ(recorder_.shown[0].caption, "Error");
     EXPECT_EQ(recorder_.shown[0].icon, Icon::Stop);
 }
@@ -422,7 +424,8 @@ TEST_F(KztFile, SaveOverSomethingThatIsNoPlainFileIsRefused) {
     EXPECT_TRUE(doc.modified);
     EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
     ASSERT_EQ(recorder_.shown.size(), 1u);
-    EXPECT_EQ(recorder_.shown[0].text, "Cannot open the file " + pipe.string());
+    EXPECT_EQ(recorder_.shown[0].text,
+              "Cannot open the file " + pipe.string() + "\nNot an ordinary file: " + pipe.string());
     EXPECT_EQ(recorder_.shown[0].caption, "Error");
 }
 
@@ -444,7 +447,10 @@ TEST_F(KztFile, WriteErrorKeepsTheOldFileAndTheModifiedFlag) {
     EXPECT_EQ(readFile(target), "old content");
     EXPECT_TRUE(doc.modified);
     ASSERT_EQ(recorder_.shown.size(), 1u);
-    EXPECT_EQ(recorder_.shown[0].text, "Cannot write the file " + target.string());
+    EXPECT_EQ(recorder_.shown[0].text,
+              "Cannot write the file " + target.string() +
+                  "\nThe file would be larger than this disk or the size limit allows: " +
+                  target.string());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1)
         << "the temporary file is removed";
 }

@@ -270,7 +270,9 @@ TEST_F(PrintoutTest, AFailedPrintToAFileIsToldAndTheNextOneWorks) {
     EXPECT_FALSE(printed);
     ASSERT_EQ(recorder_.shown.size(), 1u);
     EXPECT_EQ(recorder_.shown[0].text,
-              "'Document - 1' not printed. Error encountered during print.");
+              "'Document - 1' not printed. Error encountered during print.\nThe file would be "
+              "larger than this disk or the size limit allows: " +
+                  path.toStdString());
     EXPECT_EQ(recorder_.shown[0].caption, "Print Error");
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 0)

@@ -43,7 +43,10 @@ TEST(VectorExport, AFileIsReplacedOnlyWhenWrittenWhole) {
         }
         EXPECT_EQ(result, WriteResult::Failed);
         ASSERT_EQ(recorder.shown.size(), 1u);
-        EXPECT_EQ(recorder.shown[0].text, "Error on save");
+        EXPECT_EQ(recorder.shown[0].text,
+                  "Error on save\nThe file would be larger than this disk or the size limit "
+                  "allows: " +
+                      path);
         EXPECT_EQ(platform::testing::readFile(path), "old");
 
         EXPECT_EQ(writeVectorImage(view, 600, settings, render::kWhite, path, format),

@@ -10,6 +10,7 @@
 
 #include "drawing/output/webtexts.h"
 #include "platform/messages.h"
+#include "platform/testsupport/filesizelimit.h"
 #include "platform/testsupport/tempfolder.h"
 
 namespace output {
@@ -80,7 +81,9 @@ TEST_F(WebExport, FileThatCannotBeCreatedStopsWithItsName) {
 
         EXPECT_FALSE(write());
         ASSERT_EQ(recorder_.shown.size(), 1u);
-        EXPECT_EQ(recorder_.shown[0].text, "Cannot open " + (dir_ / c.blocked).string());
+        const std::string blockedPath = (dir_ / c.blocked).string();
+        EXPECT_EQ(recorder_.shown[0].text,
+                  "Cannot open " + blockedPath + "\nA folder has this name: " + blockedPath);
         EXPECT_EQ(recorder_.shown[0].caption, "Error - Cannot open");
 
         const std::string blocked = c.blocked;
@@ -112,8 +115,25 @@ TEST_F(WebExport, NamedPipeIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
     EXPECT_FALSE(write());
     ASSERT_EQ(recorder_.shown.size(), 1u);
-    EXPECT_EQ(recorder_.shown[0].text, "Cannot open " + pipe.string());
+    EXPECT_EQ(recorder_.shown[0].text,
+              "Cannot open " + pipe.string() + "\nNot an ordinary file: " + pipe.string());
     EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+}
+
+// A write that fails (here the size limit, as on a full disk) says why, after its name.
+TEST_F(WebExport, FailedWriteSaysWhy) {
+    bool written;
+    {
+        const platform::testing::FileSizeLimit limit(1);
+        written = write();
+    }
+    EXPECT_FALSE(written);
+    ASSERT_EQ(recorder_.shown.size(), 1u);
+    EXPECT_EQ(recorder_.shown[0].text,
+              "Cannot write " + downList().string() +
+                  "\nThe file would be larger than this disk or the size limit allows: " +
+                  downList().string());
+    EXPECT_EQ(recorder_.shown[0].caption, "Error");
 }
 
 }  // namespace

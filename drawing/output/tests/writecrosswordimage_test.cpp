@@ -49,7 +49,9 @@ TEST_F(WriteCrosswordImageTest, AFileThatCannotBeOpenedIsToldAndTheClipboardHold
         exportSettings_.colourMode = mode;
         EXPECT_EQ(write("/nonexistent-folder/cross.tif"), WriteResult::Failed);
         ASSERT_EQ(recorder_.shown.size(), 1u);
-        EXPECT_EQ(recorder_.shown[0].text, "Error on save - but the picture is on the clipboard");
+        EXPECT_EQ(recorder_.shown[0].text,
+                  "Error on save - but the picture is on the clipboard\nThe folder does not "
+                  "exist: /nonexistent-folder/");
         EXPECT_EQ(recorder_.shown[0].caption, "/nonexistent-folder/cross.tif");
         const QImage onClipboard = QGuiApplication::clipboard()->image();
         // Black and white: the picture painted into the TIFF's width of whole bytes.
@@ -119,7 +121,10 @@ TEST_F(WriteCrosswordImageTest, FailedAndImpossibleWritesLeaveTheOldFile) {
         }
         EXPECT_EQ(result, WriteResult::Failed);
         ASSERT_EQ(recorder_.shown.size(), 1u);
-        EXPECT_EQ(recorder_.shown[0].text, "Error on save");
+        EXPECT_EQ(recorder_.shown[0].text,
+                  "Error on save\nThe file would be larger than this disk or the size limit "
+                  "allows: " +
+                      path);
         EXPECT_EQ(platform::testing::readFile(path), "old");
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.dir()), {}), 1)
