@@ -1,6 +1,8 @@
 // The word dialog's window: typing, buttons and what reaches the base.
 #include "drawing/words/basedialog.h"
 
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -11,8 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include <sqlite3.h>
 
 #include "drawing/words/tests/wordbasefixture.h"
 #include "platform/messages.h"
