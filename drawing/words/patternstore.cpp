@@ -74,18 +74,16 @@ public:
         return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
-    // `what` with why SQLite failed: damage and another program's lock said in words.
+    // `what` with why SQLite failed; damage and another program's lock said in plain words.
     bool fail(const std::string& what, std::string& error) {
         error = what;
         const int rc = db_ ? sqlite3_errcode(db_) : SQLITE_OK;
         if (rc == SQLITE_OK) return false;
         const int kind = baseErrorKind(rc);
-        if (kind == LEXNODE_BUSY) {
-            error += ": " + busyText();
-        } else {
-            error += std::string(": ") + sqlite3_errmsg(db_);
-            if (kind == LEXNODE_DAMAGED) error += ". " + damagedText(path_);
-        }
+        if (kind == LEXNODE_DAMAGED)
+            error = damagedText(path_);
+        else
+            error += ": " + (kind == LEXNODE_BUSY ? busyText() : sqlite3_errmsg(db_));
         return false;
     }
 

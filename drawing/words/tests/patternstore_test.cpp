@@ -113,7 +113,7 @@ TEST_F(PatternStore, ADamagedBaseIsReportedAndNeverWritten) {
     const std::string damaged = testing::makeDamagedBase(base);
     std::string error;
     EXPECT_FALSE(loadPatternIndex(base, error));
-    EXPECT_NE(error.find("cannot read the words of " + base), std::string::npos) << error;
+    EXPECT_EQ(error, "The word base " + base + " is damaged; it was left as it is");
     EXPECT_FALSE(storePatternIndex(base, error));
     EXPECT_EQ(read(base), damaged);
 }
