@@ -98,8 +98,18 @@ BaseDialog::BaseDialog(SymBase& base, QWidget* parent) : QDialog(parent), model_
     resize(880, 320);
 
     connect(search, &QPushButton::clicked, this, [this] { run([this] { model_.search(); }); });
-    connect(save, &QPushButton::clicked, this, [this] { run([this] { model_.save(); }); });
-    connect(remove, &QPushButton::clicked, this, [this] { run([this] { model_.deleteWord(); }); });
+    // A save or delete that went through may have changed the words the pattern lists; one
+    // that failed (the base locked) is not followed by a search that would wait again.
+    connect(save, &QPushButton::clicked, this, [this] {
+        run([this] {
+            if (model_.save()) pattern_->search();
+        });
+    });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        run([this] {
+            if (model_.deleteWord()) pattern_->search();
+        });
+    });
     connect(next, &QPushButton::clicked, this, [this] { run([this] { model_.next(); }); });
     connect(previous, &QPushButton::clicked, this, [this] { run([this] { model_.previous(); }); });
     connect(add, &QPushButton::clicked, this, [this] { run([this] { model_.addSynonym(); }); });
@@ -138,8 +148,6 @@ void BaseDialog::run(Work work) {
     toModel();
     work();
     fromModel();
-    // A save or delete may have changed the words the pattern lists.
-    pattern_->search();
 }
 
 void openWordDialog(SymBase& base, QWidget* parent) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "drawing/words/basedialogmodel.h"
+#include "drawing/words/lockwaitfeedback.h"
 
 class QComboBox;
 class QLineEdit;
@@ -28,6 +29,8 @@ private:
     template <typename Work>
     void run(Work work);
 
+    // Save and Delete may wait for another program's lock: the dialog stays painted meanwhile.
+    LockWaitFeedback waitFeedback_;
     BaseDialogModel model_;
     QLineEdit* word_;
     QComboBox* synonyms_;

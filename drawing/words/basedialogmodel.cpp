@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <memory>
 
 #include "platform/cp1252.h"
@@ -109,13 +108,16 @@ void BaseDialogModel::clear() {
     fields.grammarSelected.assign(fields.grammarNames.size(), false);
     fields.text.clear();
     fields.inflexions.clear();
+    shownSynonyms_.clear();
 }
 
 void BaseDialogModel::display() {
     const BASESTRUCT& r = base_.record();
     for (const SYNONYM& s : r.synonyms) {
         const std::string text = fieldText(s.text, sizeof s.text);
-        if (!text.empty()) insertSorted(text);
+        if (text.empty()) continue;
+        insertSorted(text);
+        shownSynonyms_.emplace(text, s.code);
     }
     fields.word = fieldText(r.word, sizeof r.word);
     fields.inflexions = fieldText(r.inflexions, sizeof r.inflexions);
@@ -161,22 +163,23 @@ void BaseDialogModel::previous() {
     display();
 }
 
-void BaseDialogModel::deleteWord() {
+bool BaseDialogModel::deleteWord() {
     BASESTRUCT& r = base_.record();
     copyText(r.word, sizeof r.word, fields.word, kWordChars);
     const std::string question = "Do you want to delete the word\n >>" + fields.word + "<<";
     if (platform::showMessage(question, "Warning", platform::Icon::Question,
                               platform::Buttons::YesNo) != platform::Answer::Yes)
-        return;
+        return false;
     // The word is still there when the delete failed (the base locked by another program):
     // the dialog keeps showing it.
     if (!Base_Delete(&r)) {
         showBaseError();
-        return;
+        return false;
     }
     clear();
     base_.clearRecord();
     display();
+    return true;
 }
 
 std::string tooManySynonymsText() {
@@ -184,7 +187,7 @@ std::string tooManySynonymsText() {
            " synonyms. Delete one before adding another.";
 }
 
-void BaseDialogModel::save() {
+bool BaseDialogModel::save() {
     // The record holds LEXNODE_SYNONYMS synonyms of at most 39 characters: a list that does not
     // fit is refused whole rather than stored cut.
     if (fields.synonyms.size() > LEXNODE_SYNONYMS) {
@@ -192,14 +195,14 @@ void BaseDialogModel::save() {
             notSavedText("The word has " + std::to_string(fields.synonyms.size()) +
                          " synonyms; it holds at most " + std::to_string(LEXNODE_SYNONYMS) + "."),
             "Word database", platform::Icon::Exclamation);
-        return;
+        return false;
     }
     for (const std::string& item : fields.synonyms) {
         if (splitSynonymCode(item).text.size() < sizeof(SYNONYM::text)) continue;
         platform::showMessage(
             notSavedText("The synonym \"" + item + "\" is longer than 39 characters."),
             "Word database", platform::Icon::Exclamation);
-        return;
+        return false;
     }
     BASESTRUCT& r = base_.record();
     copyText(r.word, sizeof r.word, fields.word, kWordChars);
@@ -210,9 +213,16 @@ void BaseDialogModel::save() {
         const std::string text = fieldText(s.text, sizeof s.text);
         if (!text.empty()) oldCodes.emplace(text, s.code);
     }
+    auto untouched = shownSynonyms_;
     size_t j = 0;
     for (; j < fields.synonyms.size() && j < LEXNODE_SYNONYMS; ++j) {
         SYNONYM& entry = r.synonyms[j];
+        if (const auto shown = untouched.find(fields.synonyms[j]); shown != untouched.end()) {
+            copyText(entry.text, sizeof entry.text, shown->first, sizeof entry.text - 1);
+            entry.code = shown->second;
+            untouched.erase(shown);
+            continue;
+        }
         const SynonymWithCode item = splitSynonymCode(fields.synonyms[j]);
         unsigned char code = item.code;
         if (!item.hasCode) {
@@ -229,7 +239,9 @@ void BaseDialogModel::save() {
     copyText(r.text, sizeof r.text, fields.text, kTextChars);
     r.sources = marksOf(base_.wordSources(), fields.wordSourceNames, fields.wordSourceSelected);
     r.grammar = marksOf(base_.grammar(), fields.grammarNames, fields.grammarSelected);
-    if (!Base_Save(&r)) showBaseError();
+    if (Base_Save(&r)) return true;
+    showBaseError();
+    return false;
 }
 
 void BaseDialogModel::addSynonym() {
@@ -251,7 +263,11 @@ void BaseDialogModel::deleteSynonym() {
                               platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
     const auto it = std::find(fields.synonyms.begin(), fields.synonyms.end(), text);
-    if (it != fields.synonyms.end()) fields.synonyms.erase(it);
+    if (it == fields.synonyms.end()) return;
+    fields.synonyms.erase(it);
+    // Typed in again, it is a typed synonym.
+    if (const auto shown = shownSynonyms_.find(text); shown != shownSynonyms_.end())
+        shownSynonyms_.erase(shown);
 }
 
 }  // namespace words

@@ -2,6 +2,7 @@
 // The word dialog without its window: what each control holds and what each button does to
 // the shared record of SymBase. The Qt dialog shows these fields and forwards its buttons.
 // Texts are code page 1252 bytes.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,13 @@ public:
     void next();
     void previous();
     // Asks first; on Yes removes the word of the word edit. A delete the base refuses (locked
-    // by another program) is reported and the dialog stays as it was.
-    void deleteWord();
-    // Stores the fields into the record and the base; the dialog stays as it is. A failed
-    // save is reported. More synonyms than the record holds, or one too long for it, are
-    // refused with a message and nothing is written.
-    void save();
+    // by another program) is reported and the dialog stays as it was. True when removed.
+    bool deleteWord();
+    // Stores the fields into the record and the base; the dialog stays as it is. A synonym
+    // shown from the record keeps its text and code; only a typed one has its code taken
+    // from its end. A failed save is reported. More synonyms than the record holds, or one
+    // too long for it, are refused with a message and nothing is written. True when stored.
+    bool save();
     // Adds the edit's text unless the list holds it already; a full list refuses with a
     // message.
     void addSynonym();
@@ -71,6 +73,9 @@ private:
     bool baseFailed();
 
     SymBase& base_;
+    // The synonyms display() put into the list, with their codes: saved as they are, never
+    // split again ("9/11" and "SEPTEMBER 11" are texts, not codes).
+    std::multimap<std::string, unsigned char> shownSynonyms_;
 };
 
 // Splits the source code off a synonym typed as "HUND 5": the text without trailing spaces,

@@ -45,7 +45,9 @@ typedef struct BASESTRUCT {
 
 // Opens the base of the working directory: the first of "xwords.dat", "ordfil.dat" and
 // "palabras.dat" found there (letter case ignored), else a new empty "xwords.dat". A file that
-// is not a word base is left alone; Base_Error() then says why and every call below fails.
+// is not a whole word base (empty, cut short, damaged, another kind) is left alone;
+// Base_Error() then says why and every call below fails. No call lets an exception out: one
+// that runs out of memory fails with LEXNODE_FAILED.
 LEXNODE_API void open_base(void);
 LEXNODE_API void luk_base(void);
 
@@ -85,6 +87,12 @@ enum {
 LEXNODE_API int Base_ErrorCode(void);
 // The file of the open base (empty when none).
 LEXNODE_API const char* Base_Path(void);
+// While another program holds the base locked, a call waits for it up to 5 s, in steps of
+// about 40 ms; `hook` (null: none) is called with `waiting` 1 at each step, and with 0 once
+// when that call is done, so a program with windows can keep them painted and show that it
+// waits. The hook must not call this library.
+typedef void (*LEXNODE_WAIT_HOOK)(void* context, int waiting);
+LEXNODE_API void Base_SetWaitHook(LEXNODE_WAIT_HOOK hook, void* context);
 // Saves between Base_BeginBatch and Base_EndBatch go into one transaction (for imports).
 // Base_EndBatch commits them when `keep` is non-zero, else drops them; non-zero on success.
 LEXNODE_API int Base_BeginBatch(void);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include "drawing/words/lexnode.h"
 #include "drawing/words/wordbasefile.h"
@@ -47,55 +48,8 @@ int noRecord() {
     return 0;
 }
 
-}  // namespace
-
-extern "C" {
-
-void open_base(void) {
-    std::error_code ignored;
-    const auto path = std::filesystem::absolute(words::defaultWordBasePath(""), ignored);
-    open_base_file(path.c_str(), 1);
-}
-
-void luk_base(void) {
-    store().close();
-    lastError().clear();
-    openError().clear();
-    lastErrorCode() = LEXNODE_OK;
-}
-
-int open_base_file(const char* path, int create) {
-    const int opened = report(path && store().open(path, create != 0));
-    openError() = lastError();
-    return opened;
-}
-
-const char* Base_Error(void) { return lastError().c_str(); }
-
-int Base_ErrorCode(void) { return lastErrorCode(); }
-
-const char* Base_Path(void) { return store().path().c_str(); }
-
-int Base_Load(BASESTRUCT* record) { return record ? report(store().load(*record)) : noRecord(); }
-
-int Base_Save(BASESTRUCT* record) { return record ? report(store().save(*record)) : noRecord(); }
-
-int Base_Delete(BASESTRUCT* record) {
-    return record ? report(store().remove(*record)) : noRecord();
-}
-
-int Base_Naste(BASESTRUCT* record) { return record ? report(store().next(*record)) : noRecord(); }
-
-int Base_Forrige(BASESTRUCT* record) {
-    return record ? report(store().previous(*record)) : noRecord();
-}
-
-int Base_BeginBatch(void) { return report(store().beginBatch()); }
-
-int Base_EndBatch(int keep) { return report(store().endBatch(keep != 0)); }
-
-void Giv_Status(char* text) {
-    if (!text) return;
+// Appends the status lines to the NUL-terminated text of a LEXNODE_STATUS_SIZE-byte buffer.
+void appendStatus(char* text) {
     const size_t used = strnlen(text, LEXNODE_STATUS_SIZE - 1);
     text[used] = '\0';
     std::string lines;
@@ -113,6 +67,99 @@ void Giv_Status(char* text) {
     const size_t n = std::min(room, lines.size());
     std::memcpy(text + used, lines.data(), n);
     text[used + n] = '\0';
+}
+
+// Runs one entry's work so that no exception crosses into a C caller: one that escapes (memory
+// running out) fails the call. Texts of at most 15 characters fit std::string without memory.
+template <typename Work>
+auto guarded(Work work) noexcept -> decltype(work()) {
+    using Result = decltype(work());
+    try {
+        if constexpr (std::is_void_v<Result>) {
+            work();
+            store().endWait();
+        } else {
+            Result result = work();
+            store().endWait();
+            return result;
+        }
+    } catch (...) {
+        try {
+            store().endWait();
+        } catch (...) {
+        }
+        lastError().assign("out of memory");
+        lastErrorCode() = LEXNODE_FAILED;
+        if constexpr (!std::is_void_v<Result>) return Result{};
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+void open_base(void) {
+    guarded([] {
+        std::error_code ignored;
+        const auto path = std::filesystem::absolute(words::defaultWordBasePath(""), ignored);
+        open_base_file(path.c_str(), 1);
+    });
+}
+
+void luk_base(void) {
+    store().close();
+    lastError().clear();
+    openError().clear();
+    lastErrorCode() = LEXNODE_OK;
+}
+
+int open_base_file(const char* path, int create) {
+    return guarded([&] {
+        const int opened = report(path && store().open(path, create != 0));
+        openError() = lastError();
+        return opened;
+    });
+}
+
+const char* Base_Error(void) { return lastError().c_str(); }
+
+int Base_ErrorCode(void) { return lastErrorCode(); }
+
+const char* Base_Path(void) { return store().path().c_str(); }
+
+int Base_Load(BASESTRUCT* record) {
+    return guarded([&] { return record ? report(store().load(*record)) : noRecord(); });
+}
+
+int Base_Save(BASESTRUCT* record) {
+    return guarded([&] { return record ? report(store().save(*record)) : noRecord(); });
+}
+
+int Base_Delete(BASESTRUCT* record) {
+    return guarded([&] { return record ? report(store().remove(*record)) : noRecord(); });
+}
+
+int Base_Naste(BASESTRUCT* record) {
+    return guarded([&] { return record ? report(store().next(*record)) : noRecord(); });
+}
+
+int Base_Forrige(BASESTRUCT* record) {
+    return guarded([&] { return record ? report(store().previous(*record)) : noRecord(); });
+}
+
+int Base_BeginBatch(void) {
+    return guarded([] { return report(store().beginBatch()); });
+}
+
+int Base_EndBatch(int keep) {
+    return guarded([&] { return report(store().endBatch(keep != 0)); });
+}
+
+void Base_SetWaitHook(LEXNODE_WAIT_HOOK hook, void* context) { store().setWaitHook(hook, context); }
+
+void Giv_Status(char* text) {
+    if (!text) return;
+    guarded([&] { appendStatus(text); });
 }
 
 }  // extern "C"

@@ -6,7 +6,8 @@
 #include <chrono>
 #include <random>
 
-#include "drawing/words/wordstore.h"
+#include "drawing/words/lexnode.h"
+#include "drawing/words/wordbasecheck.h"
 
 namespace words {
 namespace {
@@ -53,19 +54,18 @@ public:
 
     bool open(const std::string& path, std::string& error) {
         path_ = path;
-        struct stat info {};
-        if (::stat(path.c_str(), &info) != 0)
-            return fail("cannot find the word base " + path, error);
-        if (!S_ISREG(info.st_mode)) return fail(path + " is not a word base", error);
-        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        bool exists = false;
+        BaseRefusal refused = refuseBeforeOpening(path, exists);
+        if (!refused && !exists) return fail("cannot find the word base " + path, error);
+        if (!refused &&
+            sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             return fail("cannot open the word base " + path, error);
-        sqlite3_busy_timeout(db_, 2000);
-        Statement id(db_, "PRAGMA application_id");
-        if (id.step() != SQLITE_ROW || sqlite3_column_int(id.get(), 0) != kWordBaseApplicationId) {
-            error = path + " is not a word base; it was left unchanged";
-            return false;
+        if (!refused) {
+            sqlite3_busy_timeout(db_, 2000);
+            refused = refuseOpened(db_, path);
         }
-        return true;
+        error = refused.why;
+        return !refused;
     }
 
     sqlite3* db() const { return db_; }
@@ -74,24 +74,48 @@ public:
         return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 
+    // `what` with why SQLite failed; damage and another program's lock said in plain words.
     bool fail(const std::string& what, std::string& error) {
         error = what;
-        if (db_ && sqlite3_errcode(db_) != SQLITE_OK)
-            error += std::string(": ") + sqlite3_errmsg(db_);
+        const int rc = db_ ? sqlite3_errcode(db_) : SQLITE_OK;
+        if (rc == SQLITE_OK) return false;
+        const int kind = baseErrorKind(rc);
+        if (kind == LEXNODE_DAMAGED)
+            error = damagedText(path_);
+        else
+            error += ": " + (kind == LEXNODE_BUSY ? busyText() : sqlite3_errmsg(db_));
         return false;
     }
 
-    // The kept index and its stamp; nullopt when none is kept or it is of another format.
-    std::optional<PatternIndex> readKept(std::int64_t& stamp) {
+    // The kept index and its stamp; nullopt when none is kept or it is of another format, and
+    // with `error` set when it could not be read.
+    std::optional<PatternIndex> readKept(std::int64_t& stamp, std::string& error) {
         Statement st(db_, "SELECT stamp, data FROM pattern_index WHERE id = 1 AND format = ?1");
-        if (!st) return std::nullopt;  // no table: a base that never had an index
+        // No table: a base that never had an index.
+        if (!st && sqlite3_errcode(db_) == SQLITE_ERROR) return std::nullopt;
+        if (!st) {
+            fail("cannot read the pattern index of " + path_, error);
+            return std::nullopt;
+        }
         sqlite3_bind_int(st.get(), 1, kIndexFormat);
-        if (st.step() != SQLITE_ROW) return std::nullopt;
+        const int rc = st.step();
+        if (rc != SQLITE_ROW) {
+            if (rc != SQLITE_DONE) fail("cannot read the pattern index of " + path_, error);
+            return std::nullopt;
+        }
         const auto* data = static_cast<const char*>(sqlite3_column_blob(st.get(), 1));
         const auto size = static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 1));
         auto index = PatternIndex::fromBytes(std::string_view(data ? data : "", size));
         if (index) stamp = sqlite3_column_int64(st.get(), 0);
         return index;
+    }
+
+    // A kept index says nothing of the words beside it: every page of the word table is read
+    // (counting its rows) before the index is trusted, so a damaged base is an error here as
+    // in every other call. A full integrity check would cost four times the index's loading.
+    bool wholeBase(std::string& error) {
+        Statement st(db_, "SELECT COUNT(*) FROM entries");
+        return st.step() == SQLITE_ROW || fail("cannot read the words of " + path_, error);
     }
 
     // The stamp of the kept index, 0 when none is kept.
@@ -153,8 +177,10 @@ std::optional<PatternIndex> buildAndKeep(Base& base, std::int64_t& stamp, std::s
     stamp = 0;
     if (!base.exec("BEGIN IMMEDIATE")) return base.buildFromWords(error);
     // Another process may have kept one while this one waited for the lock.
-    if (auto kept = base.readKept(stamp)) {
-        base.exec("COMMIT");
+    auto kept = base.readKept(stamp, error);
+    if (kept && !base.wholeBase(error)) kept.reset();
+    if (kept || !error.empty()) {
+        base.exec(kept ? "COMMIT" : "ROLLBACK");
         return kept;
     }
     auto index = base.buildFromWords(error);
@@ -169,7 +195,13 @@ std::optional<PatternIndex> load(const std::string& path, std::int64_t& stamp, s
     stamp = 0;
     Base base;
     if (!base.open(path, error)) return std::nullopt;
-    if (auto kept = base.readKept(stamp)) return kept;
+    auto kept = base.readKept(stamp, error);
+    if (!error.empty()) return std::nullopt;
+    if (kept) {
+        if (base.wholeBase(error)) return kept;
+        stamp = 0;
+        return std::nullopt;
+    }
     return buildAndKeep(base, stamp, error);
 }
 

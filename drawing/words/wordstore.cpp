@@ -2,17 +2,16 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
-#include <fstream>
 
 #include "platform/cp1252.h"
 
 namespace words {
 namespace {
-
-constexpr int kSchemaVersion = 1;
 
 constexpr const char* kSchema =
     "CREATE TABLE entries("
@@ -67,26 +66,10 @@ void copyColumn(sqlite3_stmt* st, int column, char* target, size_t capacity) {
     if (bytes && size) std::memcpy(target, bytes, size);
 }
 
-bool startsLikeSqlite(const std::string& path, bool& empty) {
-    std::ifstream in(path, std::ios::binary);
-    char header[16] = {};
-    in.read(header, sizeof header);
-    empty = in.gcount() == 0;
-    return in.gcount() == 16 && std::memcmp(header, "SQLite format 3", 16) == 0;
-}
-
-// The kind of failure an SQLite result stands for.
-int errorKind(int rc) {
-    switch (rc & 0xFF) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-            return LEXNODE_DAMAGED;
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-            return LEXNODE_BUSY;
-        default:
-            return LEXNODE_FAILED;
-    }
+long long nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // A word in a message: messages are UTF-8, keys code page 1252.
@@ -113,13 +96,37 @@ bool WordStore::fail(const std::string& what, int rc) {
         rc = sqlite3_errcode(db_);
         why = sqlite3_errmsg(db_);
     }
+    errorCode_ = baseErrorKind(rc);
+    if (errorCode_ == LEXNODE_BUSY) {
+        error_ = what + ": " + busyText();
+        return false;
+    }
     error_ = why ? what + ": " + why : what;
-    errorCode_ = errorKind(rc);
-    if (errorCode_ == LEXNODE_DAMAGED)
-        error_ += ". The word base " + path_ + " is damaged; it was left as it is";
-    if (errorCode_ == LEXNODE_BUSY)
-        error_ += ". Another program is using the word base; nothing was changed";
+    if (errorCode_ == LEXNODE_DAMAGED) error_ += ". " + damagedText(path_);
     return false;
+}
+
+void WordStore::setWaitHook(WaitHook hook, void* context) {
+    waitHook_ = hook;
+    waitContext_ = context;
+}
+
+void WordStore::endWait() {
+    if (!waited_) return;
+    waited_ = false;
+    if (waitHook_) waitHook_(waitContext_, 0);
+}
+
+// SQLite's busy handler: sleeps in short steps instead of one long wait, so a program with
+// windows can keep them painted between the steps.
+int WordStore::waitForLock(void* self, int tries) {
+    auto& store = *static_cast<WordStore*>(self);
+    if (tries == 0) store.waitStartMs_ = nowMs();
+    if (nowMs() - store.waitStartMs_ >= kLockWaitMs) return 0;
+    store.waited_ = true;
+    if (store.waitHook_) store.waitHook_(store.waitContext_, 1);
+    sqlite3_sleep(kLockWaitStepMs);
+    return 1;
 }
 
 bool WordStore::exec(const char* sql) {
@@ -134,13 +141,13 @@ bool WordStore::prepare(sqlite3_stmt*& statement, const char* sql) {
 bool WordStore::open(const std::string& path, bool create) {
     close();
     clearError();
-    struct stat info {};
-    const bool exists = ::stat(path.c_str(), &info) == 0;
-    bool empty = false;
-    if (exists && !S_ISREG(info.st_mode)) return fail(path + " is not a word base");
-    if (exists && !startsLikeSqlite(path, empty) && !empty)
-        return fail(path + " is not a word base; it was left unchanged");
-    const bool fresh = !exists || empty;
+    bool exists = false;
+    if (const BaseRefusal refused = refuseBeforeOpening(path, exists)) {
+        error_ = refused.why;
+        errorCode_ = refused.code;
+        return false;
+    }
+    const bool fresh = !exists;
     if (fresh && !create) return fail("cannot find the word base " + path);
 
     const int flags = SQLITE_OPEN_READWRITE | (fresh ? SQLITE_OPEN_CREATE : 0);
@@ -150,13 +157,17 @@ bool WordStore::open(const std::string& path, bool create) {
         return false;
     }
     path_ = path;
-    sqlite3_busy_timeout(db_, 5000);
-    const bool ready = fresh ? createSchema() : checkSchema();
+    sqlite3_busy_handler(db_, &WordStore::waitForLock, this);
+    bool madeHere = false;
+    const bool ready = fresh ? createSchema(madeHere) : checkSchema();
     if (!ready || !exec("PRAGMA synchronous=FULL") || !prepareAll()) {
         if (error_.empty()) fail("cannot read the word base " + path);
         const std::string why = error_;
         const int code = errorCode_;
         close();
+        // A file made here that could not become a base holds nothing; left behind it would
+        // be refused as an empty file at every start.
+        if (madeHere) ::unlink(path.c_str());
         error_ = why;
         errorCode_ = code;
         return false;
@@ -164,32 +175,33 @@ bool WordStore::open(const std::string& path, bool create) {
     return true;
 }
 
-bool WordStore::createSchema() {
-    std::string sql = "BEGIN; PRAGMA application_id=" + std::to_string(kWordBaseApplicationId) +
-                      "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; " + kSchema +
-                      "; COMMIT";
+bool WordStore::createSchema(bool& madeHere) {
+    madeHere = false;
+    if (!exec("BEGIN IMMEDIATE")) return fail("cannot create the word base");
+    // Another program may have made the base since it was looked for.
+    sqlite3_stmt* st = nullptr;
+    const bool empty = prepare(st, "SELECT COUNT(*) FROM sqlite_schema") &&
+                       sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 0;
+    sqlite3_finalize(st);
+    if (!empty) {
+        exec("ROLLBACK");
+        return checkSchema();
+    }
+    madeHere = true;
+    const std::string sql = "PRAGMA application_id=" + std::to_string(kWordBaseApplicationId) +
+                            "; PRAGMA user_version=" + std::to_string(kWordBaseSchemaVersion) +
+                            "; " + kSchema + "; COMMIT";
     if (exec(sql.c_str())) return true;
     exec("ROLLBACK");
     return fail("cannot create the word base");
 }
 
 bool WordStore::checkSchema() {
-    sqlite3_stmt* st = nullptr;
-    int id = 0, version = 0;
-    if (prepare(st, "PRAGMA application_id") && sqlite3_step(st) == SQLITE_ROW)
-        id = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    st = nullptr;
-    if (prepare(st, "PRAGMA user_version") && sqlite3_step(st) == SQLITE_ROW)
-        version = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    const std::string name =
-        sqlite3_db_filename(db_, "main") ? sqlite3_db_filename(db_, "main") : "";
-    if (id != kWordBaseApplicationId)
-        return fail(name + " is not a word base; it was left unchanged");
-    if (version != kSchemaVersion)
-        return fail(name + " is a word base of another version; it was left unchanged");
-    return true;
+    const BaseRefusal refused = refuseOpened(db_, path_);
+    if (!refused) return true;
+    error_ = refused.why;
+    errorCode_ = refused.code;
+    return false;
 }
 
 bool WordStore::prepareAll() {
@@ -267,7 +279,17 @@ template <typename Change>
 bool WordStore::changeAtomically(Change&& change) {
     if (!db_) return fail("no word base is open");
     if (!exec("SAVEPOINT change")) return fail("cannot write the word base");
-    if (change() && exec("RELEASE change")) return true;
+    bool changed = false;
+    try {
+        changed = change() && exec("RELEASE change");
+    } catch (...) {
+        // Left open, the savepoint would hold every later save in a transaction that closing
+        // the base drops.
+        exec("ROLLBACK TO change");
+        exec("RELEASE change");
+        throw;
+    }
+    if (changed) return true;
     if (error_.empty()) fail("cannot write the word base");
     const std::string why = error_;
     const int code = errorCode_;
@@ -352,10 +374,10 @@ WordStore::Counts WordStore::counts() {
     if (rc == SQLITE_ROW) {
         c.words = sqlite3_column_int64(st, 0);
         c.synonyms = static_cast<std::int64_t>(sqlite3_column_double(st, 1));
-    } else {
-        fail("cannot count the words", rc);
     }
+    // Finalized before the message is made, so a failure there leaves no read open.
     sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) fail("cannot count the words", rc);
     struct stat info {};
     if (::stat(path_.c_str(), &info) == 0) c.bytes = info.st_size;
     return c;

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "drawing/words/lexnode.h"
+#include "drawing/words/wordbasecheck.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace words {
-
-// "Lxnd": marks an SQLite file as a word base of ours.
-inline constexpr int kWordBaseApplicationId = 0x4C786E64;
 
 class WordStore {
 public:
@@ -21,8 +19,9 @@ public:
     WordStore(const WordStore&) = delete;
     WordStore& operator=(const WordStore&) = delete;
 
-    // Opens `path`: a missing or empty file becomes a new base when `create` is set; a file
-    // that is not a word base is refused and left as it is. False with error() set.
+    // Opens `path`: a missing file becomes a new base when `create` is set; a file that is not
+    // a whole word base (empty, cut short, damaged, another kind) is refused and left as it
+    // is. False with error() set.
     bool open(const std::string& path, bool create);
     void close();
     bool isOpen() const { return db_ != nullptr; }
@@ -50,6 +49,15 @@ public:
     // What the base holds; a base that cannot be counted sets error() and gives 0 entries.
     Counts counts();
 
+    // While another program holds the base locked, a call waits for it up to kLockWait,
+    // calling `hook` (when set) with 1 about every kLockWaitStep; endWait() calls it with 0
+    // once after a call that waited.
+    using WaitHook = void (*)(void* context, int waiting);
+    static constexpr int kLockWaitMs = 5000;
+    static constexpr int kLockWaitStepMs = 40;
+    void setWaitHook(WaitHook hook, void* context);
+    void endWait();
+
 private:
     // Sets the error from `what` and the SQLite result `rc` (the connection's last result
     // when SQLITE_OK): damage, a lock held elsewhere or another failure.
@@ -57,7 +65,8 @@ private:
     void clearError();
     bool exec(const char* sql);
     bool prepare(sqlite3_stmt*& statement, const char* sql);
-    bool createSchema();
+    // Makes the tables in a new file; `madeHere` tells whether this call began the file.
+    bool createSchema(bool& madeHere);
     bool checkSchema();
     bool prepareAll();
     // Steps `statement` (word bound as parameter 1); fills `record` from a row. A failed read
@@ -68,6 +77,7 @@ private:
     // batch is open.
     template <typename Change>
     bool changeAtomically(Change&& change);
+    static int waitForLock(void* self, int tries);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* load_ = nullptr;
@@ -80,6 +90,10 @@ private:
     std::string error_;
     int errorCode_ = LEXNODE_OK;
     bool inBatch_ = false;
+    WaitHook waitHook_ = nullptr;
+    void* waitContext_ = nullptr;
+    bool waited_ = false;
+    long long waitStartMs_ = 0;
 };
 
 // The record's word as the base keys it: the bytes before the NUL (at most 39), upper case.

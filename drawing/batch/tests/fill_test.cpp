@@ -15,6 +15,7 @@
 #include "drawing/document/letters.h"
 #include "drawing/words/lexnode.h"
 #include "drawing/words/tests/fillgrids.h"
+#include "drawing/words/tests/wordbasefixture.h"
 
 namespace batch {
 namespace {
@@ -106,6 +107,41 @@ TEST_F(Fill, RefusalsExitTwoAndWriteNothing) {
         EXPECT_FALSE(fs::exists(out)) << c.name;
     }
     EXPECT_FALSE(fs::exists(path("none.dat"))) << "a missing base is not made";
+}
+
+// A base whose word table is damaged while its kept pattern index still reads, and a base
+// file of no bytes: every word command refuses it with one message and leaves it as it is.
+TEST_F(Fill, ADamagedOrEmptyBaseIsRefusedByEveryWordCommand) {
+    const std::string damagedBase = wordBase("damaged.dat", {"ab", "ba"});
+    const std::string damagedBytes = words::testing::damageTable(damagedBase, "entries");
+    const std::string emptyBase = path("empty.dat");
+    std::ofstream{emptyBase};
+    const std::string in = crossword("in.kzt", {"..", ".."});
+    const std::string out = path("out.kzt");
+    for (const auto& [base, says] : {std::pair<std::string, std::string>{damagedBase, "is damaged"},
+                                     {emptyBase, "is an empty file; it was left as it is"}}) {
+        const std::string before = readFile(base);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"--fill", in, out, base},
+              {"--pattern", "?B", base},
+              {"--synonyms", "ab", base}}) {
+            const std::size_t shown = recorder_.shown.size();
+            ::testing::internal::CaptureStdout();
+            ::testing::internal::CaptureStderr();
+            EXPECT_EQ(runProgram(args), kExitRefused) << args[0] << " " << base;
+            std::string said = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << args[0];
+            for (std::size_t i = shown; i < recorder_.shown.size(); ++i)
+                said += recorder_.shown[i].text + "\n";
+            EXPECT_NE(said.find(base + " " + says), std::string::npos) << args[0] << ": " << said;
+            EXPECT_EQ(said.find(base, said.find(base) + 1), std::string::npos)
+                << args[0] << ", said once: " << said;
+            EXPECT_EQ(said.find("cannot find"), std::string::npos) << said;
+            EXPECT_EQ(readFile(base), before) << args[0];
+            EXPECT_FALSE(fs::exists(out)) << args[0];
+        }
+    }
+    EXPECT_EQ(readFile(damagedBase), damagedBytes);
 }
 
 // The fill checked without the filler: the grid's runs as --words lists them, each looked up

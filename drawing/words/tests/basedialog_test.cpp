@@ -1,14 +1,18 @@
 // The word dialog's window: typing, buttons and what reaches the base.
 #include "drawing/words/basedialog.h"
 
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "drawing/words/tests/wordbasefixture.h"
 #include "platform/messages.h"
@@ -151,6 +155,57 @@ TEST_F(WordDialogWindow, AddAndDeleteActOnWhatWasTypedNotOnAListedSynonymItBegin
     ASSERT_EQ(recorder.shown.size(), 2u);
     EXPECT_EQ(recorder.shown[0].text, "CAN");
     EXPECT_EQ(recorder.shown[1].text, "mi");
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+TEST_F(WordDialogWindow, SaveWaitingForAnotherProgramsLockShowsTheBusyCursorAndStaysPainted) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    SymBase base;
+    BaseDialog dialog(base, nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    PaintCounter painted;
+    dialog.installEventFilter(&painted);
+    dialog.findChild<QLineEdit*>()->setText("HUND");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file("xwords.dat").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // Timers run while the save waits: one looks at the window, a later one ends the lock.
+    int paintsBefore = -1;
+    bool busyCursor = false;
+    QTimer::singleShot(300, [&] {
+        busyCursor = QGuiApplication::overrideCursor() &&
+                     QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        paintsBefore = painted.paints;
+        dialog.update();
+    });
+    int paintsWhileWaiting = -1;
+    QTimer::singleShot(900, [&] {
+        paintsWhileWaiting = painted.paints;
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    click(dialog, 210);
+    EXPECT_TRUE(busyCursor);
+    EXPECT_GE(paintsBefore, 0) << "the save did not wait";
+    EXPECT_GT(paintsWhileWaiting, paintsBefore) << "the window was not painted while waiting";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the cursor is back";
+    EXPECT_TRUE(recorder.shown.empty());
+    BASESTRUCT back = testing::record("HUND");
+    EXPECT_EQ(Base_Load(&back), 1) << "saved once the lock was gone";
+    sqlite3_close(other);
 }
 
 }  // namespace

@@ -67,6 +67,32 @@ TEST_F(WordDialog, SaveTakesTheCodeFromTheTextsEndAndStoresTheSortedList) {
     EXPECT_EQ(dialog.fields.word, "HUND") << "the dialog stays as it is";
 }
 
+TEST_F(WordDialog, SynonymsShownFromTheRecordAreSavedAsTheyAreOnlyTypedOnesGiveACode) {
+    // Imported texts that end in digits, with codes 1, 2 and 3.
+    start({record("ATTACK", {"9/11", "SEPTEMBER 11", "SYN001"})});
+    base->LookUpWord("ATTACK");
+    BaseDialogModel dialog(*base);
+    EXPECT_TRUE(dialog.save());
+    EXPECT_EQ(saved("ATTACK"), (std::vector<std::string>{"9/11/1", "SEPTEMBER 11/2", "SYN001/3"}));
+
+    dialog.fields.synonymEdit = "RAID 4";
+    dialog.addSynonym();
+    recorder.answers = {Answer::Yes};
+    dialog.fields.synonymEdit = "SYN001";
+    dialog.deleteSynonym();
+    dialog.addSynonym();  // typed in again: its digits are a code now
+    EXPECT_TRUE(dialog.save());
+    EXPECT_EQ(saved("ATTACK"),
+              (std::vector<std::string>{"9/11/1", "RAID/4", "SEPTEMBER 11/2", "SYN/1"}));
+
+    // Browsing shows the record again; its texts are kept once more.
+    dialog.previous();
+    dialog.next();
+    EXPECT_TRUE(dialog.save());
+    EXPECT_EQ(saved("ATTACK"),
+              (std::vector<std::string>{"9/11/1", "RAID/4", "SEPTEMBER 11/2", "SYN/1"}));
+}
+
 TEST_F(WordDialog, SplittingTheCodeOffASynonym) {
     struct Case {
         const char* typed;
@@ -270,7 +296,7 @@ TEST_F(WordDialog, DeletingAWordTheBaseHasLockedIsReportedAndTheDialogKeepsIt) {
     ASSERT_EQ(recorder.shown.size(), 2u);
     EXPECT_EQ(recorder.shown[1].caption, "Word database");
     EXPECT_NE(recorder.shown[1].text.find("cannot delete B\xD8"
-                                          "F: database is locked"),
+                                          "F: another program holds the word base locked"),
               std::string::npos)
         << recorder.shown[1].text;
     EXPECT_EQ(dialog.fields.word,

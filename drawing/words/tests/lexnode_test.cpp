@@ -133,6 +133,60 @@ TEST_F(Lexnode, AFileThatIsNotAWordBaseIsRefusedAndLeftUnchanged) {
     EXPECT_EQ(read(other), otherBytes);
 }
 
+// A file that is not a whole base, as a full disk or a cut copy leaves it, is refused with
+// one plain message, whether a missing base would be created or not, and never replaced.
+TEST_F(Lexnode, AFileThatIsNotAWholeBaseIsRefusedPlainlyAndNeverReplaced) {
+    open();
+    for (int i = 0; i < 40; ++i) {
+        BASESTRUCT r = record(("WORD" + std::to_string(i)).c_str(), {"ALPHA", "BRAVO"});
+        std::memset(r.text, 'x', 300);
+        ASSERT_EQ(Base_Save(&r), 1) << Base_Error();
+    }
+    luk_base();
+    const std::string whole = read(file("xwords.dat"));
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* says;
+        int code;
+    } cases[] = {
+        {"empty", "", "is an empty file; it was left as it is", LEXNODE_DAMAGED},
+        {"cut in its header", whole.substr(0, 60),
+         "is damaged: the file is cut short after 60 bytes", LEXNODE_DAMAGED},
+        {"cut after its first pages", whole.substr(0, whole.size() / 2),
+         "is damaged: the file is cut short after", LEXNODE_DAMAGED},
+        {"text", "word list\r\n", "is not a word base; it was left unchanged", LEXNODE_FAILED},
+    };
+    const std::string path = file("cut.dat");
+    for (const auto& c : cases) {
+        for (int create : {1, 0}) {
+            write(path, c.bytes);
+            EXPECT_EQ(open_base_file(path.c_str(), create), 0) << c.name;
+            const std::string error = Base_Error();
+            EXPECT_NE(error.find(path + " " + c.says), std::string::npos)
+                << c.name << ": " << error;
+            EXPECT_EQ(Base_ErrorCode(), c.code) << c.name;
+            EXPECT_EQ(error.find("cannot find"), std::string::npos) << error;
+            EXPECT_EQ(error.find("left", error.find("left") + 1), std::string::npos)
+                << "one sentence: " << error;
+            BASESTRUCT r = record("HUND");
+            EXPECT_EQ(Base_Save(&r), 0) << c.name;
+            EXPECT_EQ(read(path), c.bytes) << c.name;
+        }
+    }
+
+    // The program's own start: an empty base of the working directory stays as it is.
+    std::filesystem::create_directory(file("start"));
+    write(file("start/XWORDS.DAT"), "");
+    testing::ScopedWorkingDirectory inFolder(file("start"));
+    open_base();
+    EXPECT_NE(std::string(Base_Error()).find("is an empty file"), std::string::npos)
+        << Base_Error();
+    BASESTRUCT r = record("HUND");
+    EXPECT_EQ(Base_Save(&r), 0);
+    EXPECT_EQ(read(file("start/XWORDS.DAT")), "");
+}
+
 TEST_F(Lexnode, ADamagedBaseFailsEveryCallAsDamagedAndIsNeverWritten) {
     const std::string path = file("xwords.dat");
     const std::string damaged = testing::makeDamagedBase(path);
@@ -190,6 +244,57 @@ TEST_F(Lexnode, StatusLinesAreAppendedAndCutToTheBuffer) {
     text[sizeof text - 2] = '\0';
     Giv_Status(text);
     EXPECT_EQ(std::strlen(text), sizeof text - 1);
+}
+
+// Another program holds a write transaction; the hook sees each step of the wait and its end.
+struct LockWait {
+    sqlite3* other = nullptr;
+    int steps = 0;
+    int ends = 0;
+    int releaseAfter = 0;  // steps; 0 never
+};
+
+void countWaitSteps(void* context, int waiting) {
+    auto& wait = *static_cast<LockWait*>(context);
+    if (!waiting) {
+        ++wait.ends;
+        return;
+    }
+    if (++wait.steps == wait.releaseAfter)
+        sqlite3_exec(wait.other, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+TEST_F(Lexnode, ACallWaitsForAnotherProgramsLockInStepsAndThenSaysItHoldsTheBase) {
+    open();
+    LockWait wait;
+    ASSERT_EQ(sqlite3_open(file("xwords.dat").c_str(), &wait.other), SQLITE_OK);
+    Base_SetWaitHook(countWaitSteps, &wait);
+
+    wait.releaseAfter = 3;
+    ASSERT_EQ(sqlite3_exec(wait.other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    BASESTRUCT r = record("HUND", {"VOVSE"});
+    EXPECT_EQ(Base_Save(&r), 1) << Base_Error();
+    EXPECT_EQ(wait.steps, 3);
+    EXPECT_EQ(wait.ends, 1);
+
+    wait = LockWait{wait.other};
+    ASSERT_EQ(sqlite3_exec(wait.other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(Base_Delete(&r), 0);
+    EXPECT_EQ(Base_ErrorCode(), LEXNODE_BUSY);
+    EXPECT_EQ(std::string(Base_Error()),
+              "cannot delete HUND: another program holds the word base locked; nothing was "
+              "changed");
+    // About 5 s in steps of about 40 ms.
+    EXPECT_GT(wait.steps, 25);
+    EXPECT_EQ(wait.ends, 1);
+    sqlite3_exec(wait.other, "ROLLBACK", nullptr, nullptr, nullptr);
+
+    wait.steps = 0;
+    EXPECT_EQ(Base_Load(&r), 1);
+    EXPECT_EQ(wait.steps, 0);
+    EXPECT_EQ(wait.ends, 1) << "a call that did not wait does not end a wait";
+    Base_SetWaitHook(nullptr, nullptr);
+    sqlite3_close(wait.other);
 }
 
 // A child saves entries one by one and reports each completed save down a pipe; it is killed

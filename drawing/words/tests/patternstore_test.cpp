@@ -98,10 +98,12 @@ TEST_F(PatternStore, AMissingFileOrOneThatIsNoWordBaseIsRefusedAndLeftAlone) {
     EXPECT_NE(error.find("cannot find"), std::string::npos) << error;
     EXPECT_FALSE(std::filesystem::exists(file("missing.dat")));
 
-    for (const std::string& bytes : {std::string("just some text\n"), std::string()}) {
+    for (const auto& [bytes, says] :
+         {std::pair<std::string, const char*>{"just some text\n", "is not a word base"},
+          {"", "is an empty file; it was left as it is"}}) {
         write(file("other.dat"), bytes);
         EXPECT_FALSE(loadPatternIndex(file("other.dat"), error));
-        EXPECT_NE(error.find("is not a word base"), std::string::npos) << error;
+        EXPECT_NE(error.find(says), std::string::npos) << error;
         EXPECT_FALSE(storePatternIndex(file("other.dat"), error));
         EXPECT_EQ(read(file("other.dat")), bytes);
     }
@@ -111,8 +113,43 @@ TEST_F(PatternStore, ADamagedBaseIsReportedAndNeverWritten) {
     const std::string damaged = testing::makeDamagedBase(base);
     std::string error;
     EXPECT_FALSE(loadPatternIndex(base, error));
-    EXPECT_NE(error.find("cannot read the words of " + base), std::string::npos) << error;
+    EXPECT_EQ(error, "The word base " + base + " is damaged; it was left as it is");
     EXPECT_FALSE(storePatternIndex(base, error));
+    EXPECT_EQ(read(base), damaged);
+}
+
+// The word table damaged, the kept index beside it whole: the search refuses the base as
+// every call of the library does, and neither that index nor a cached one is used.
+TEST_F(PatternStore, AKeptIndexOfADamagedBaseIsNotTrusted) {
+    ASSERT_EQ(open_base_file(base.c_str(), 1), 1) << Base_Error();
+    for (int i = 0; i < 60; ++i) {
+        BASESTRUCT r = record(("WORD" + std::string(1, static_cast<char>('A' + i % 26)) +
+                               std::string(1, static_cast<char>('A' + i / 26)))
+                                  .c_str(),
+                              {"ALPHA", "BRAVO"});
+        std::memset(r.text, 'x', 300);
+        ASSERT_EQ(Base_Save(&r), 1) << Base_Error();
+    }
+    luk_base();
+    std::string error;
+    ASSERT_TRUE(storePatternIndex(base, error)) << error;
+    PatternIndexCache cache;
+    ASSERT_TRUE(cache.get(base, error)) << error;
+    const std::string damaged = testing::damageTable(base, "entries");
+
+    ASSERT_EQ(open_base_file(base.c_str(), 0), 1) << Base_Error();
+    BASESTRUCT r = record("WORDAA");
+    EXPECT_EQ(Base_Load(&r), 0);
+    EXPECT_EQ(Base_ErrorCode(), LEXNODE_DAMAGED);
+    luk_base();
+
+    EXPECT_FALSE(loadPatternIndex(base, error));
+    EXPECT_NE(error.find("The word base " + base + " is damaged; it was left as it is"),
+              std::string::npos)
+        << error;
+    PatternIndexCache fresh;
+    EXPECT_FALSE(fresh.get(base, error));
+    EXPECT_NE(error.find("is damaged"), std::string::npos) << error;
     EXPECT_EQ(read(base), damaged);
 }
 

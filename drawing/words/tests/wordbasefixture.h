@@ -1,6 +1,7 @@
 #pragma once
 // A temporary folder for word-base tests and helpers to fill records.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <cstring>
@@ -95,6 +96,37 @@ inline std::string damagePagesAfterTheFirst(const std::string& path) {
     EXPECT_GT(end, 2 * pageSize) << "a base of one or two pages shows no damage";
     file.seekp(pageSize);
     const std::string garbage(static_cast<size_t>(end - pageSize), '\xA5');
+    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    file.close();
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Overwrites the first page of `table` (its root) in the base at `path`, so every read of
+// that table fails and the rest of the file still reads. Returns the damaged bytes.
+inline std::string damageTable(const std::string& path, const char* table) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    std::streamoff root = 0, pageSize = 0;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+        "WHERE name = ?1",
+        -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, table, -1, SQLITE_STATIC);
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        root = sqlite3_column_int64(st, 0);
+        pageSize = sqlite3_column_int64(st, 1);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_GT(root, 1) << table;
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp((root - 1) * pageSize);
+    const std::string garbage(static_cast<size_t>(pageSize), '\xA5');
     file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
     file.close();
     std::ifstream in(path, std::ios::binary);
