@@ -170,7 +170,9 @@ TEST_F(Recovery, TheOriginalsStampTravelsWithTheCopy) {
         EXPECT_EQ(copy.original, "/cw/x.kzt") << side.text;
         EXPECT_EQ(copy.stamp.has_value(), side.stamped) << side.text;
         const std::string text = side.text;
-        if (copy.stamp) EXPECT_EQ(stampLines(*copy.stamp), text.substr(text.find("exists=")));
+        if (copy.stamp) {
+            EXPECT_EQ(stampLines(*copy.stamp), text.substr(text.find("exists=")));
+        }
     }
 }
 
