@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # tools/check-recovery.sh [BUILD_DIR] [SHOT_DIR]: unsaved work survives a kill -9. On a private
 # X server with a window manager (Xvfb, openbox, xdotool): opens a crossword, changes it, waits
-# for the two-minute recovery copy, kills the program with SIGKILL, starts it again and checks
-# that it offers the copy by the original's name, that "Yes" opens it as an unsaved window titled
-# by the original and that the original file was never written. Screenshots go to SHOT_DIR
+# for the two-minute recovery copy, kills the program with SIGKILL, changes the original as
+# another program would, opens it again (a double click after the crash) and checks that the
+# copy is offered first by the original's name, that "Yes" opens it as an unsaved window titled
+# by the original, that Save asks before writing over the changed original and that Cancel
+# there leaves it as it is. Screenshots go to SHOT_DIR
 # (default BUILD_DIR/recovery-check). Exits 77 (skipped) when a tool is missing. Takes about
 # two and a half minutes: the copy is written on the program's own two-minute timer.
 set -uo pipefail
@@ -75,8 +77,11 @@ kill -9 "$first"
 wait "$first" 2>/dev/null
 check "the killed run left its copy" test "$(copies)" -gt 0
 check "the original file is untouched after the kill" cmp -s "$work/cw/x.kzt" "$work/original.kzt"
+# Another program changes the original after the copy was made.
+printf 'A line another program added\r\n' >>"$work/cw/x.kzt"
+cp "$work/cw/x.kzt" "$work/changed.kzt"
 
-"$build/bin/Trelmo" >"$work/second.log" 2>&1 &
+"$build/bin/Trelmo" "$work/cw/x.kzt" >"$work/second.log" 2>&1 &
 second=$!
 pids+=($second)
 check "the next run offers the recovered crossword" settle "Recovered crossword"
@@ -89,9 +94,17 @@ import -window root "$shots/3-opened.png"
 # The window is an MDI child, no X window of its own: its copy, written at once, names it.
 check "the opened copy is this run's unsaved window of the original" \
   grep -qx "original=$work/cw/x.kzt" "$recovery/$second"-*/1.origin
-check "the original file is still untouched" cmp -s "$work/cw/x.kzt" "$work/original.kzt"
+check "the original file is still as the other program left it" \
+  cmp -s "$work/cw/x.kzt" "$work/changed.kzt"
 check "the dead run's folder is gone, this run's copy is there" \
   test "$(ls "$recovery" | grep -c "^$first-")" -eq 0 -a "$(copies)" -eq 1
+xdotool key --clearmodifiers ctrl+s
+check "Save asks before writing over the original changed on disk" settle "Recovered crossword"
+sleep 0.5
+import -window root "$shots/4-overwrite-question.png"
+xdotool key --clearmodifiers Escape  # Cancel
+check "the main frame is back after Cancel" settle
+check "Cancel leaves the changed original as it is" cmp -s "$work/cw/x.kzt" "$work/changed.kzt"
 grep -h "Trelmo:" "$work/first.log" "$work/second.log"
 echo "screenshots in $shots"
 [ "$failures" -eq 0 ]

@@ -22,7 +22,8 @@ constexpr const char* kCaption = "Fill grid";
 }  // namespace
 
 void fillGrid(const CommandContext& c) {
-    if (!c.window) return;
+    // One fill at a time per window: the first waits in its box.
+    if (!c.window || c.window->filling()) return;
     TTrelmoWindow& window = *c.window;
     std::string error;
     const auto problem = words::FillProblem::read(window.view.doc.grid, error);
@@ -46,7 +47,11 @@ void fillGrid(const CommandContext& c) {
     words::FillOptions options;
     // A new order each time, so Undo and Fill grid again give another fill.
     options.seed = std::random_device{}();
-    const words::FillResult result = fillWithProgress(*problem, *index, options, &c.frame);
+    window.beginFill();
+    const words::FillResult result =
+        fillWithProgress(*problem, *index, options, &c.frame, window.fillStopAsked());
+    // Closed meanwhile: the fill was stopped for it and the window closes now.
+    if (!window.endFill()) return;
     switch (result.outcome) {
         case words::FillOutcome::Filled:
             window.putFill(*problem, result.letters);

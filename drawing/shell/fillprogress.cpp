@@ -9,6 +9,8 @@
 #include <new>
 #include <thread>
 
+#include "platform/qt/qtcp1252.h"
+
 namespace shell {
 
 namespace {
@@ -29,12 +31,15 @@ QString progressText(const words::FillProgress& p) {
 
 words::FillResult fillWithProgress(const words::FillProblem& problem,
                                    const words::PatternIndex& index, words::FillOptions options,
-                                   QWidget* parent) {
+                                   QWidget* parent, const bool* stopAsked) {
     std::atomic<bool> stop{false};
     std::atomic<bool> done{false};
+    // `latest` is written by the search and read by the box: only under `mutex`, from the first
+    // line the box shows on.
     std::mutex mutex;
     words::FillProgress latest;
     latest.runs = static_cast<int>(problem.runs().size());
+    const words::FillProgress start = latest;
     options.stop = &stop;
     options.progressSeconds = kRefreshMs / 1000.0;
     options.progress = [&](const words::FillProgress& p) {
@@ -53,23 +58,26 @@ words::FillResult fillWithProgress(const words::FillProblem& problem,
         done = true;
     });
 
-    QProgressDialog box(progressText(latest), "Stop", 0, std::max(1, latest.runs), parent);
+    QProgressDialog box(progressText(start), "Stop", 0, std::max(1, start.runs), parent);
     box.setWindowTitle("Fill grid");
     box.setWindowModality(Qt::WindowModal);
     box.setMinimumDuration(kShowAfterMs);
     box.setAutoReset(false);
     box.setAutoClose(false);
     QEventLoop loop;
-    QObject::connect(&box, &QProgressDialog::canceled, [&] {
+    const auto stopSearch = [&] {
         stop = true;
-        box.setLabelText("Stopping\x85");
-    });
+        // The program's texts are code page 1252: "\x85" is its ellipsis.
+        box.setLabelText(platform::qtFromCp1252("Stopping\x85"));
+    };
+    QObject::connect(&box, &QProgressDialog::canceled, stopSearch);
     QTimer refresh;
     QObject::connect(&refresh, &QTimer::timeout, [&] {
         if (done) {
             loop.quit();
             return;
         }
+        if (stopAsked && *stopAsked && !stop) stopSearch();
         if (stop) return;
         words::FillProgress now;
         {
@@ -82,6 +90,8 @@ words::FillResult fillWithProgress(const words::FillProblem& problem,
     refresh.start(kRefreshMs);
     box.setValue(0);
     if (!done) loop.exec();
+    // The loop may also end with the program (quit): the search is not waited for to its end.
+    if (!done) stop = true;
     search.join();
     return result;
 }

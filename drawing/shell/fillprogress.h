@@ -11,9 +11,11 @@ class QWidget;
 namespace shell {
 
 // `options.stop` and `options.progress` are the box's own. `problem` and `index` must not
-// change while it runs; the caller's thread waits in the box's event loop.
+// change while it runs; the caller's thread waits in the box's event loop. Once `*stopAsked`
+// (read on the caller's thread) is true, the search is stopped as Stop stops it. The search has
+// ended when this returns, whatever ended the box's loop.
 words::FillResult fillWithProgress(const words::FillProblem& problem,
                                    const words::PatternIndex& index, words::FillOptions options,
-                                   QWidget* parent);
+                                   QWidget* parent, const bool* stopAsked = nullptr);
 
 }  // namespace shell

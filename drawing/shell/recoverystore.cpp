@@ -54,31 +54,29 @@ bool endsWith(const std::string& text, std::string_view end) {
     return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The side file: "original=PATH" and "untitled=0|1", one a line.
-std::string originText(const std::string& original, bool untitled) {
-    return "original=" + original + "\nuntitled=" + (untitled ? "1" : "0") + "\n";
-}
-
-void readOrigin(const std::string& path, RecoveredCrossword& copy) {
-    const auto text = platform::readWholeFile(path);
-    if (!text) return;
-    size_t start = 0;
-    while (start < text->size()) {
-        size_t end = text->find('\n', start);
-        if (end == std::string::npos) end = text->size();
-        const std::string line = text->substr(start, end - start);
-        if (line.rfind("original=", 0) == 0) copy.original = line.substr(9);
-        if (line == "untitled=1") copy.untitled = true;
-        start = end + 1;
-    }
-}
-
 void removeFolder(const std::string& folder) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
 
 }  // namespace
+
+std::string originText(const std::string& original, bool untitled,
+                       const std::optional<OriginStamp>& stamp) {
+    return "original=" + original + "\nuntitled=" + (untitled ? "1" : "0") + "\n" +
+           (stamp ? stampLines(*stamp) : std::string());
+}
+
+void readOriginText(std::string_view text, RecoveredCrossword& copy) {
+    copy.stamp = readStamp(text);
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (line.substr(0, 9) == "original=") copy.original = std::string(line.substr(9));
+        if (line == "untitled=1") copy.untitled = true;
+    }
+}
 
 std::string RecoveryStore::defaultRoot() { return platform::xdgStateHome() + "/Trelmo/recovery"; }
 
@@ -114,14 +112,15 @@ bool RecoveryStore::open(std::string* error) {
 }
 
 bool RecoveryStore::keep(int slot, std::string_view bytes, const std::string& original,
-                         bool untitled, std::string* error) {
+                         bool untitled, const std::optional<OriginStamp>& stamp,
+                         std::string* error) {
     if (lockFd_ < 0) {
         if (error) *error = "the recovery folder is not open";
         return false;
     }
     const std::string base = folder_ + "/" + std::to_string(slot);
-    return platform::writeFileAtomically(base + kOriginExtension, originText(original, untitled),
-                                         error) &&
+    return platform::writeFileAtomically(base + kOriginExtension,
+                                         originText(original, untitled, stamp), error) &&
            platform::writeFileAtomically(base + kDataExtension, bytes, error);
 }
 
@@ -157,12 +156,14 @@ std::vector<RecoveredCrossword> RecoveryStore::findOrphans() {
         bool any = false;
         for (const std::string& file : entries(folder)) {
             if (!endsWith(file, kDataExtension)) continue;
-            RecoveredCrossword copy{folder, file.substr(0, file.size() - 4), {}, false};
-            readOrigin(folder + "/" + copy.slot + kOriginExtension, copy);
+            RecoveredCrossword copy{folder, file.substr(0, file.size() - 4), {}, false, {}};
+            const auto origin =
+                platform::readWholeFile(folder + "/" + copy.slot + kOriginExtension);
+            if (origin) readOriginText(*origin, copy);
             found.push_back(std::move(copy));
             any = true;
         }
-        if (!any) discard({folder, {}, {}, false});  // nothing left to offer
+        if (!any) discard({folder, {}, {}, false, {}});  // nothing left to offer
     }
     return found;
 }

@@ -4,10 +4,14 @@
 // and holds a lock on that folder while it runs: a folder whose lock can be taken belongs to a
 // program that ended without cleaning up, and its copies are offered at the next start. A copy
 // is the crossword's file bytes ("<slot>.kzt", written crash-safe) and a small UTF-8 side file
-// ("<slot>.origin") naming the original. The store writes only below its root.
+// ("<slot>.origin") naming the original and what it was on disk. The store writes only below
+// its root.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "drawing/shell/originstamp.h"
 
 namespace shell {
 
@@ -17,9 +21,19 @@ struct RecoveredCrossword {
     std::string slot;       // the copy's name in it, without extension
     std::string original;   // the window's title: the original file, or "Document - N"
     bool untitled = false;  // the window had no file yet
+    // The original on disk as the copy's edits found it; none when not known.
+    std::optional<OriginStamp> stamp;
 
     std::string dataPath() const { return folder + "/" + slot + ".kzt"; }
 };
+
+// The side file of a copy (UTF-8): "original=PATH", "untitled=0|1" and the lines of the
+// original's stamp, one a line.
+std::string originText(const std::string& original, bool untitled,
+                       const std::optional<OriginStamp>& stamp);
+// The original, untitled flag and stamp of a side file's text into `copy`; what the text lacks
+// stays as it was.
+void readOriginText(std::string_view text, RecoveredCrossword& copy);
 
 class RecoveryStore {
 public:
@@ -36,10 +50,11 @@ public:
     bool open(std::string* error = nullptr);
     const std::string& folder() const { return folder_; }
 
-    // Writes the copy of the window numbered `slot`: the side file first, then the bytes
-    // through a temporary file, so that a crash meanwhile leaves the previous copy whole.
+    // Writes the copy of the window numbered `slot`, with the stamp of its original: the side
+    // file first, then the bytes through a temporary file, so that a crash meanwhile leaves the
+    // previous copy whole.
     bool keep(int slot, std::string_view bytes, const std::string& original, bool untitled,
-              std::string* error = nullptr);
+              const std::optional<OriginStamp>& stamp = std::nullopt, std::string* error = nullptr);
     // The window was saved or closed: its copy goes.
     void forget(int slot);
     // A clean exit: this program's folder goes with everything in it.

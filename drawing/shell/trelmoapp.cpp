@@ -57,9 +57,10 @@ void TTrelmoApp::initInstance(const QStringList& arguments) {
     } else {
         writeRegistration(QApplication::applicationFilePath().toStdString());
     }
-    // Files named on the command line (a double-click in a file manager) open as Open does.
-    for (const std::string& file : fileArguments(words, ws.startDir)) client->OpenCrossword(file);
+    // Files named on the command line (a double-click in a file manager) open as Open does,
+    // which offers a copy of the file that a crash left first; then the other copies are offered.
     recovery_ = std::make_unique<RecoveryKeeper>(*client, ws.recoveryRoot);
+    for (const std::string& file : fileArguments(words, ws.startDir)) client->OpenCrossword(file);
     recovery_->offerRecovered();
 }
 

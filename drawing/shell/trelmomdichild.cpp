@@ -18,6 +18,8 @@ TTrelmoMDIChild::TTrelmoMDIChild(TTrelmoWindow* window, const std::string& title
     connect(window, &TTrelmoWindow::titleChanged, this, [this] { showTitle(); });
     connect(window, &TTrelmoWindow::modifiedChanged, this, &QWidget::setWindowModified);
     setTitle(title);
+    // A window may come unsaved (a recovered copy): marked from the start.
+    setWindowModified(window->view.doc.modified);
     leaveMenuKeysToTheFrame();
 }
 
@@ -54,7 +56,8 @@ void TTrelmoMDIChild::showTitle() {
 }
 
 void TTrelmoMDIChild::closeEvent(QCloseEvent* event) {
-    if (window_ && !window_->CanClose()) {
+    // A window that a fill works on closes when the fill has stopped (the fill closes it then).
+    if (window_ && (!window_->closeOrStopFill() || !window_->CanClose())) {
         event->ignore();
         return;
     }

@@ -70,10 +70,14 @@ void TTrelmoMDIClient::placeCascaded(TTrelmoMDIChild* child) {
     child->setGeometry(place * step, place * step, size.width(), size.height());
 }
 
-TTrelmoMDIChild* TTrelmoMDIClient::newCrossword() {
+std::string TTrelmoMDIClient::nextDocumentTitle() {
     char title[64];
     std::snprintf(title, sizeof title, "%s - %d", kDocumentString, ++newCount_);
-    return addChild(makeWindow(), title);
+    return title;
+}
+
+TTrelmoMDIChild* TTrelmoMDIClient::newCrossword() {
+    return addChild(makeWindow(), nextDocumentTitle());
 }
 
 TTrelmoWindow* TTrelmoMDIClient::makeWindow() {
@@ -91,6 +95,12 @@ TTrelmoWindow* TTrelmoMDIClient::makeWindow() {
 TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& given) {
     // One spelling per file, so that it stands once in the recent files.
     const std::string path = platform::absoluteNormalPath(given, workspace_.startDir);
+    // A copy of the file that a crash left is offered first: one window, the copy's or the file's.
+    TTrelmoMDIChild* recovered = nullptr;
+    if (copyOffer_ && copyOffer_(path, recovered)) {
+        if (recovered) workspace_.recentFiles.add(path);
+        return recovered;
+    }
     workspace_.kztFileData.fileName = path;
     TTrelmoWindow* window = makeWindow();
     // A refused file still opens its window, with the default document and the path as title.
@@ -101,13 +111,15 @@ TTrelmoMDIChild* TTrelmoMDIClient::OpenCrossword(const std::string& given) {
 }
 
 TTrelmoMDIChild* TTrelmoMDIClient::openRecovered(std::string_view bytes, const std::string& title,
-                                                 bool untitled) {
+                                                 bool untitled,
+                                                 const std::optional<OriginStamp>& stamp) {
     TTrelmoWindow* window = makeWindow();
-    if (!window->loadRecovered(bytes, title, untitled, workspace_.startDir)) {
+    if (!window->loadRecovered(bytes, title, untitled, stamp, workspace_.startDir)) {
         delete window;
         return nullptr;
     }
-    return addChild(window, title);
+    // An untitled copy is numbered as New numbers, so no later New takes its title.
+    return addChild(window, untitled ? nextDocumentTitle() : title);
 }
 
 void TTrelmoMDIClient::open() {

@@ -4,10 +4,14 @@
 // that follows the active window, and receives the generator's hand-over.
 #include <QMdiArea>
 #include <QUndoGroup>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "drawing/shell/originstamp.h"
 
 namespace shell {
 
@@ -30,11 +34,19 @@ public:
     TTrelmoMDIChild* newCrossword();
     // A new window titled `path` (made absolute against the start folder and normal) holding
     // the loaded file (the default document when the load is refused); the path goes to the
-    // top of the recent files.
+    // top of the recent files. When the copy offer takes the open over, its window instead
+    // (null while the offer waits for an answer).
     TTrelmoMDIChild* OpenCrossword(const std::string& path);
-    // A window holding a recovered copy, titled `title` (its original file, or Document - N
-    // when `untitled`) and unsaved; not put into the recent files. Null when the copy is refused.
-    TTrelmoMDIChild* openRecovered(std::string_view bytes, const std::string& title, bool untitled);
+    // A window holding a recovered copy and unsaved, titled `title` (its original file, whose
+    // state on disk when the copy's edits began `stamp` gives), or the next "Document - N" when
+    // `untitled`; not put into the recent files. Null when the copy is refused.
+    TTrelmoMDIChild* openRecovered(std::string_view bytes, const std::string& title, bool untitled,
+                                   const std::optional<OriginStamp>& stamp = std::nullopt);
+    // Asked first by OpenCrossword with the path it is about to open: may open a recovered copy
+    // of that file instead. True when it took the open over; `opened` is then the copy's window,
+    // or null when the file opens later. Empty: files open as they are.
+    using CopyOffer = std::function<bool(const std::string& path, TTrelmoMDIChild*& opened)>;
+    void setCopyOffer(CopyOffer offer) { copyOffer_ = std::move(offer); }
     void open();
     void closeActive();
     // Asks every window in turn; true when all closed.
@@ -69,12 +81,15 @@ private:
 
     // A window with the default document and the workspace's services.
     TTrelmoWindow* makeWindow();
+    // "Document - N" with the next N.
+    std::string nextDocumentTitle();
 
     Workspace& workspace_;
     Dialogs& dialogs_;
     QUndoGroup undoGroup_;
     int newCount_ = 0;  // N of "Document - N"
     std::unique_ptr<HandOverReceiver> handOver_;
+    CopyOffer copyOffer_;
 };
 
 }  // namespace shell

@@ -117,7 +117,8 @@ bool TTrelmoWindow::Load(const std::string& path, const std::string& startDir) {
 }
 
 bool TTrelmoWindow::loadRecovered(std::string_view bytes, const std::string& original,
-                                  bool untitled, const std::string& startDir) {
+                                  bool untitled, const std::optional<OriginStamp>& stamp,
+                                  const std::string& startDir) {
     document::LoadOptions options;
     options.crosswordFolder = untitled ? std::string() : platform::directoryPart(original, '/');
     options.startDir = startDir;
@@ -130,6 +131,7 @@ bool TTrelmoWindow::loadRecovered(std::string_view bytes, const std::string& ori
     undoStack_->resetClean();
     view.doc.modified = true;
     view.doc.untitled = untitled;
+    controller_.setRecoveredOrigin(untitled ? std::nullopt : stamp);
     keepCursorInside(view);
     repaintAll();
     return true;
@@ -142,6 +144,25 @@ bool TTrelmoWindow::saveAs() { return controller_.saveAs(); }
 void TTrelmoWindow::saveToWeb() { controller_.saveToWeb(); }
 
 bool TTrelmoWindow::CanClose() { return controller_.CanClose(); }
+
+void TTrelmoWindow::beginFill() {
+    filling_ = true;
+    closeAfterFill_ = false;
+}
+
+bool TTrelmoWindow::closeOrStopFill() {
+    if (!filling_) return true;
+    closeAfterFill_ = true;
+    return false;
+}
+
+bool TTrelmoWindow::endFill() {
+    filling_ = false;
+    if (!std::exchange(closeAfterFill_, false)) return true;
+    // The frame around this window; its close asks CanClose as every close does.
+    if (QWidget* frame = parentWidget()) frame->close();
+    return false;
+}
 
 Viewport TTrelmoWindow::port() const {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value(),

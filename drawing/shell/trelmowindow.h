@@ -5,6 +5,7 @@
 // step per user action; `modified` follows the stack (false exactly at the saved state).
 #include <QAbstractScrollArea>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,11 +64,16 @@ public:
     // the program's start folder); false (document unchanged) when refused. A loaded document
     // starts a new undo history.
     bool Load(const std::string& path, const std::string& startDir);
-    // Loads a recovered copy of `original` (the file it came from, or nothing when `untitled`):
-    // the document counts as unsaved until Save, which writes to the title as ever. False
+    // Loads a recovered copy of `original` (the file it came from, or nothing when `untitled`),
+    // which found the original as `stamp` says: the document counts as unsaved until Save, which
+    // writes to the title as ever, after asking when the original was changed since. False
     // (document unchanged) when the copy is refused.
     bool loadRecovered(std::string_view bytes, const std::string& original, bool untitled,
-                       const std::string& startDir);
+                       const std::optional<OriginStamp>& stamp, const std::string& startDir);
+    // The original as the recovered copy's edits found it, until the window is saved.
+    const std::optional<OriginStamp>& recoveredOrigin() const {
+        return controller_.recoveredOrigin();
+    }
     // Save to the title's path, or Save as when the document has none. True when written.
     bool Save();
     // Asks for a name and saves there; false on Cancel or when the save failed.
@@ -75,6 +81,18 @@ public:
     // The close prompt for a changed document; true when the window may close.
     bool CanClose();
 
+    // Fill grid works on this window between beginFill() and endFill(), waiting in the fill's
+    // box. A close asked meanwhile (closeOrStopFill) does not close the window under the fill: it
+    // stops the fill, and endFill() closes the window once the fill has stopped.
+    void beginFill();
+    bool filling() const { return filling_; }
+    // Set while a close waits for the fill; the fill's box watches it and stops the search.
+    const bool* fillStopAsked() const { return &closeAfterFill_; }
+    // True when the window may close now; during a fill false, after asking the fill to stop.
+    bool closeOrStopFill();
+    // Ends the fill. True when its result is wanted; false when a close was asked meanwhile,
+    // which is carried out now (the close prompt as ever).
+    bool endFill();
     // The title (the document's path, or Document - N); titleChanged() follows each change.
     const std::string& title() const { return controller_.title(); }
     void setTitle(const std::string& title) { controller_.setTitle(title); }
@@ -150,6 +168,8 @@ private:
     QUndoStack* undoStack_;  // owned; deleted first by the destructor
     int typingRun_ = 0;
     bool typingRunOpen_ = false;
+    bool filling_ = false;
+    bool closeAfterFill_ = false;
 };
 
 }  // namespace shell

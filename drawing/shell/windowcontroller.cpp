@@ -9,6 +9,7 @@
 #include "drawing/render/metrics.h"
 #include "drawing/shell/gridediting.h"
 #include "drawing/shell/numbertext.h"
+#include "platform/cp1252.h"
 #include "platform/messages.h"
 
 namespace shell {
@@ -53,12 +54,31 @@ void WindowController::setTitle(const std::string& title) {
     if (events_.titleChanged) events_.titleChanged();
 }
 
+void WindowController::markSaved() {
+    // The file holds this document now: nothing of the recovered copy's original is left to lose.
+    recoveredOrigin_.reset();
+    if (events_.saved) events_.saved();
+}
+
 bool WindowController::Save() {
     if (view_.doc.untitled || title_.size() < 2) return saveAs();
     // The title holds the path up to the length of a Windows path buffer.
-    if (document::Save(view_.doc, title_.substr(0, 299)) != document::SaveResult::Saved)
-        return false;
-    if (events_.saved) events_.saved();
+    const std::string path = title_.substr(0, 299);
+    if (recoveredOrigin_ && changedSince(*recoveredOrigin_, stampOf(path))) {
+        const std::string text = "'" + platform::utf8ToCp1252(path) +
+                                 "' was changed on disk after this copy was made. Overwrite it?";
+        switch (platform::showMessage(text, "Recovered crossword", platform::Icon::Exclamation,
+                                      platform::Buttons::YesNoCancel)) {
+            case platform::Answer::Yes:
+                break;
+            case platform::Answer::No:
+                return saveAs();
+            default:
+                return false;
+        }
+    }
+    if (document::Save(view_.doc, path) != document::SaveResult::Saved) return false;
+    markSaved();
     return true;
 }
 
@@ -70,7 +90,7 @@ bool WindowController::saveAs() {
     if (!chosen) return false;
     view_.doc.fileData.fileName = *chosen;
     if (document::Save(view_.doc, *chosen) != document::SaveResult::Saved) return false;
-    if (events_.saved) events_.saved();
+    markSaved();
     setTitle(*chosen);
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "drawing/render/crosswordview.h"
 #include "drawing/shell/dialogs.h"
+#include "drawing/shell/originstamp.h"
 
 namespace shell {
 
@@ -41,6 +42,12 @@ public:
     const std::string& title() const { return title_; }
     void setTitle(const std::string& title);
 
+    // A document recovered from a copy: `stamp` is its original as the copy's edits found it.
+    // Until the document is saved, Save asks before writing over an original changed since
+    // (Yes overwrites, No goes to Save as, Cancel saves nothing).
+    void setRecoveredOrigin(std::optional<OriginStamp> stamp) { recoveredOrigin_ = stamp; }
+    const std::optional<OriginStamp>& recoveredOrigin() const { return recoveredOrigin_; }
+
     // Save to the title's path, or Save as when the document has none. True when written.
     bool Save();
     // Asks for a name and saves there; false on Cancel or when the save failed.
@@ -58,12 +65,14 @@ public:
 
 private:
     bool drawableAt(int clientHeight, double zoom, double squeeze, const char* caption) const;
+    void markSaved();
 
     render::CrosswordView& view_;
     Prompter& prompter_;
     FileChooser& files_;
     Events events_;
     std::string title_;
+    std::optional<OriginStamp> recoveredOrigin_;
 };
 
 }  // namespace shell

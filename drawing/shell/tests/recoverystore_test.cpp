@@ -1,15 +1,17 @@
 // The copies of unsaved crosswords: kept while their program runs and never offered then,
-// offered after it died (a real kill -9 included), gone after a clean exit, a save or a
-// discard, and never written anywhere but below the store's root.
+// offered after it died (a real kill -9 included) with the stamp of their original, gone after
+// a clean exit, a save or a discard, and never written anywhere but below the store's root.
 #include "drawing/shell/recoverystore.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/fileio.h"
 #include "platform/testsupport/tempfolder.h"
@@ -128,6 +130,97 @@ TEST_F(Recovery, SavedClosedAndCleanlyEndedWindowsLeaveNothing) {
     EXPECT_FALSE(last.keep(3, "grid", "/cw/y.kzt", false));
 }
 
+// The side file carries what the original was when the copy was made; a side file of an older
+// run (no stamp) or a damaged one gives no stamp, and its other lines still count.
+TEST_F(Recovery, TheOriginalsStampTravelsWithTheCopy) {
+    const std::string original = temp.dir() + "/one.kzt";
+    std::ofstream(original) << "the original";
+    const OriginStamp stamp = stampOf(original);
+    ASSERT_TRUE(stamp.exists && stamp.hash);
+    {
+        RecoveryStore dead(root);
+        ASSERT_TRUE(dead.open());
+        ASSERT_TRUE(dead.keep(1, "grid", original, false, stamp));
+        ASSERT_TRUE(dead.keep(2, "grid", temp.dir() + "/none.kzt", false, stampOf("/no/such")));
+        ASSERT_TRUE(dead.keep(3, "grid", "Document - 1", true));
+    }
+    RecoveryStore next(root);
+    const auto found = next.findOrphans();
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].stamp, stamp);
+    EXPECT_EQ(found[1].stamp, OriginStamp{}) << "an original that was not there";
+    EXPECT_FALSE(found[2].stamp);
+
+    const struct {
+        const char* text;
+        bool stamped;
+    } sideFiles[] = {
+        {"original=/cw/x.kzt\nuntitled=0\n", false},  // an older run's
+        {"original=/cw/x.kzt\nuntitled=0\nexists=1\nsize=12\ntime=5\nhash=00000000000000ff\n",
+         true},
+        {"original=/cw/x.kzt\nexists=1\nsize=12\ntime=5\n", true},  // bytes not read
+        {"original=/cw/x.kzt\nexists=1\nsize=12\n", false},         // cut short
+        {"original=/cw/x.kzt\nexists=1\nsize=-12\ntime=5\n", false},
+        {"original=/cw/x.kzt\nexists=1\nsize=12\ntime=5\nhash=ff\n", false},
+        {"original=/cw/x.kzt\nexists=yes\n", false},
+    };
+    for (const auto& side : sideFiles) {
+        RecoveredCrossword copy;
+        readOriginText(side.text, copy);
+        EXPECT_EQ(copy.original, "/cw/x.kzt") << side.text;
+        EXPECT_EQ(copy.stamp.has_value(), side.stamped) << side.text;
+        const std::string text = side.text;
+        if (copy.stamp) {
+            EXPECT_EQ(stampLines(*copy.stamp), text.substr(text.find("exists=")));
+        }
+    }
+}
+
+// Whether saving over the original would lose what another program put there since the stamp.
+TEST(OriginStampTest, ChangedMeansOtherBytesOrANewFile) {
+    platform::testing::TempFolder temp{"originstamp"};
+    const std::string path = temp.dir() + "/x.kzt";
+    const auto write = [&](const char* bytes) { std::ofstream(path, std::ios::binary) << bytes; };
+    const auto later = [&] {
+        fs::last_write_time(path, fs::last_write_time(path) + std::chrono::hours(1));
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool changed;
+    } cases[] = {
+        {"untouched", [] {}, false},
+        {"the same bytes written again later",
+         [&] {
+             write("original");
+             later();
+         },
+         false},
+        {"other bytes of the same size", [&] { write("ORIGINAL"); }, true},
+        {"longer", [&] { write("original, longer"); }, true},
+        {"removed: nothing to lose", [&] { fs::remove(path); }, false},
+    };
+    for (const auto& c : cases) {
+        write("original");
+        const OriginStamp then = stampOf(path);
+        c.change();
+        EXPECT_EQ(changedSince(then, stampOf(path)), c.changed) << c.name;
+    }
+    // A file where there was none; without hashes the time decides.
+    fs::remove(path);
+    const OriginStamp none = stampOf(path);
+    write("new");
+    EXPECT_TRUE(changedSince(none, stampOf(path)));
+    OriginStamp unread = stampOf(path);
+    unread.hash.reset();
+    later();
+    EXPECT_TRUE(changedSince(unread, stampOf(path)));
+    // A stamp of the same size and time takes the earlier hash over without reading.
+    OriginStamp earlier = stampOf(path);
+    earlier.hash = 42;
+    EXPECT_EQ(stampOf(path, &earlier).hash, 42u);
+}
+
 TEST_F(Recovery, RootThatIsNoPrivateFolderIsRefused) {
     fs::create_directories(temp.dir() + "/state/Trelmo");
     std::ofstream(root) << "a file where the folder belongs";
@@ -135,7 +228,7 @@ TEST_F(Recovery, RootThatIsNoPrivateFolderIsRefused) {
     std::string error;
     EXPECT_FALSE(store.open(&error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(store.keep(1, "grid", "/cw/x.kzt", false, &error));
+    EXPECT_FALSE(store.keep(1, "grid", "/cw/x.kzt", false, {}, &error));
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 // The crossword window's decisions without a window: saving under the title or a new name,
-// the close prompt's three answers, and the zoom and squeeze prompts with their refusals.
+// the question before a recovered copy overwrites a changed original, the close prompt's three
+// answers, and the zoom and squeeze prompts with their refusals.
 #include "drawing/shell/windowcontroller.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "drawing/document/kztfile.h"
 #include "drawing/render/metrics.h"
 #include "drawing/shell/gridediting.h"
 #include "drawing/shell/tests/scripteddialogs.h"
+#include "platform/fileio.h"
 #include "platform/messages.h"
 #include "platform/testsupport/tempfolder.h"
 
@@ -55,6 +61,71 @@ TEST_F(WindowControllerTest, SaveOfANewCrosswordAsksForANameAndTakesItAsTitle) {
     EXPECT_FALSE(controller.saveAs());
     EXPECT_EQ(controller.title(), path);
     EXPECT_EQ(saves, 2);
+}
+
+// A recovered copy whose original was changed on disk after the copy was made: Save asks first
+// (Yes overwrites, No is Save as, Cancel writes nothing). An original as the copy found it, or
+// only touched, is written without a question, as is every save after the first.
+TEST_F(WindowControllerTest, SaveOfARecoveredCopyAsksBeforeOverwritingAChangedOriginal) {
+    const std::string original = folder / "one.kzt";
+    const std::string other = folder / "other.kzt";
+    const auto write = [](const std::string& path, const char* bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    };
+    const auto recover = [&] {
+        write(original, "the original as the copy found it");
+        controller.setTitle(original);
+        controller.setRecoveredOrigin(stampOf(original));
+        view.doc.untitled = false;
+        view.doc.modified = true;
+        messages.shown.clear();
+    };
+    struct Case {
+        const char* name;
+        Answer answer;
+        std::optional<std::string> saveAsName;  // the Save as dialog's answer
+        bool saved;
+        bool originalOverwritten;
+    };
+    const Case cases[] = {
+        {"Yes overwrites", Answer::Yes, std::nullopt, true, true},
+        {"No saves under another name", Answer::No, other, true, false},
+        {"No, then Save as cancelled", Answer::No, std::nullopt, false, false},
+        {"Cancel", Answer::Cancel, std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        recover();
+        write(original, "changed by another program");
+        messages.answers = {c.answer};
+        script.fileAnswers = {c.saveAsName};
+        EXPECT_EQ(controller.Save(), c.saved) << c.name;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(messages.shown[0].text,
+                  "'" + original + "' was changed on disk after this copy was made. Overwrite it?");
+        EXPECT_EQ(messages.shown[0].buttons, platform::Buttons::YesNoCancel);
+        EXPECT_EQ(platform::readWholeFile(original), c.originalOverwritten
+                                                         ? document::saveToString(view.doc)
+                                                         : "changed by another program")
+            << c.name;
+        EXPECT_EQ(controller.recoveredOrigin().has_value(), !c.saved) << c.name;
+    }
+
+    // As the copy found it, or rewritten with the same bytes later: no question.
+    for (const bool touched : {false, true}) {
+        recover();
+        if (touched) {
+            write(original, "the original as the copy found it");
+            std::filesystem::last_write_time(
+                original, std::filesystem::last_write_time(original) + std::chrono::hours(1));
+        }
+        EXPECT_TRUE(controller.Save());
+        EXPECT_TRUE(messages.shown.empty()) << "touched " << touched;
+    }
+    // Saved once, the window is the file's own: a later change on disk is no recovery matter.
+    write(original, "changed by another program");
+    view.doc.modified = true;
+    EXPECT_TRUE(controller.Save());
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(WindowControllerTest, ClosePromptFollowsTheAnswer) {

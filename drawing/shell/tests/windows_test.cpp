@@ -67,6 +67,7 @@
 #include "platform/qt/qtmessages.h"
 #include "platform/qt/titleroom.h"
 #include "platform/registry.h"
+#include "platform/testsupport/filesizelimit.h"
 #include "platform/testsupport/tempfolder.h"
 
 namespace shell {
@@ -95,6 +96,10 @@ protected:
         platform::RegistryKey(platform::Hive::ClassesRoot)
             .create("Trelmo.Application\\Tegninger")
             ->writeString("", "/pictures");
+        startProgram();
+    }
+
+    void startProgram() {
         app = std::make_unique<TTrelmoApp>(dir.string(), dialogs);
         app->workspace().handOver = {(dir / "FraHolmaskMappingId").string(),
                                      (dir / "FraHolmaskMsg").string()};
@@ -104,6 +109,7 @@ protected:
 
     void TearDown() override {
         // Close without prompts: nothing is changed any more.
+        if (!app) return;
         for (TTrelmoWindow* w : client()->crosswordWindows()) w->view.doc.modified = false;
         app.reset();
     }
@@ -129,6 +135,8 @@ protected:
     testing::ForwardingDialogs dialogs{script};
     std::unique_ptr<TTrelmoApp> app;
     Workspace& workspace() { return app->workspace(); }
+    // The recovery store's root, as XDG_STATE_HOME gives it (also while no program runs).
+    std::string recoveryRoot() const { return (dir / "state/Trelmo/recovery").string(); }
 };
 
 TEST_F(Windows, NewGivesNumberedDefaultCrosswordsWhoseSaveAsksForAName) {
@@ -234,6 +242,31 @@ TEST_F(Windows, FillGridIsOneUndoStepAndLeavesTheGridWhenNoFillExists) {
     EXPECT_EQ(messages.shown[0].caption, "Fill grid");
     EXPECT_EQ(window.undoStack()->count(), steps);
     EXPECT_EQ(window.view.doc.grid.WordAcross(1, 1), "");
+}
+
+// A window closed while its fill runs (Ctrl+W before the fill's box shows) stays until the fill
+// has stopped, which the close asks for; then it closes as every window does.
+TEST_F(Windows, ClosingAWindowDuringItsFillStopsTheFillFirst) {
+    std::string thesaurus = "UTF-8\n";
+    for (char second = 'b'; second < 'b' + 15; ++second)
+        thesaurus += {'a', second, '|', '1', '\n', '|', 'x', ' ', 'y', '\n'};
+    std::ofstream(file("words.dat")) << thesaurus;
+    ASSERT_EQ(words::importThesaurusCommand(file("words.dat"), file("xwords.dat"), stdout, stderr),
+              0);
+    frame().dispatch(cmd::New);
+    frame().dispatch(cmd::New);
+    TTrelmoWindow* filled = active();
+    filled->view.doc.grid = words::testing::gridFromPicture(words::testing::kSixteenLoneRuns);
+    bool closed = false;
+    QTimer::singleShot(200, [&] {
+        frame().dispatch(cmd::Close);
+        closed = true;
+    });
+    frame().dispatch(cmd::FillGrid);  // back once the fill has stopped
+    ASSERT_TRUE(closed);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(titles(), std::vector<std::string>{"Document - 1"});
+    EXPECT_TRUE(messages.shown.empty()) << "a stopped fill says nothing";
 }
 
 TEST_F(Windows, MenuBarHoldsTheSevenMenusWithTheirSeparators) {
@@ -428,7 +461,8 @@ TEST_F(Windows, FilesOfASecondStartOpenInTheRunningProgram) {
 }
 
 // A run killed with unsaved windows: the next run offers each copy by its original's name;
-// an opened copy is an unsaved window titled by the original, which only Save writes.
+// an opened copy is an unsaved window, marked so, titled by the original (which only Save
+// writes) or, untitled, numbered as New numbers. A saved or closed window's copy goes at once.
 TEST_F(Windows, CopiesOfADeadRunAreOfferedAndOpenUnsaved) {
     const std::string sample = std::string(TRELMO_SOURCE_DIR) + "/examples/sample13x10.kzt";
     const std::string original = file("one.kzt");
@@ -439,47 +473,137 @@ TEST_F(Windows, CopiesOfADeadRunAreOfferedAndOpenUnsaved) {
         RecoveryStore dead(workspace().recoveryRoot);
         ASSERT_TRUE(dead.open());
         ASSERT_TRUE(dead.keep(1, changedBytes, original, false));
-        ASSERT_TRUE(dead.keep(2, originalBytes, "Document - 1", true));
+        const std::string newBytes = document::saveToString(document::Crossword(3, 3));
+        ASSERT_TRUE(dead.keep(2, newBytes, "Document - 1", true));
+        ASSERT_TRUE(dead.keep(3, newBytes, "Document - 2", true));
     }
-    messages.answers = {Answer::Yes, Answer::No};
+    messages.answers = {Answer::Yes, Answer::Yes, Answer::No};
     app->recovery()->offerRecovered();
-    ASSERT_EQ(messages.shown.size(), 2u);
+    ASSERT_EQ(messages.shown.size(), 3u);
     EXPECT_NE(messages.shown[0].text.find(original), std::string::npos);
     EXPECT_NE(messages.shown[1].text.find("Document - 1"), std::string::npos);
-    EXPECT_EQ(titles(), std::vector<std::string>{original});
-    TTrelmoWindow* window = active();
+    EXPECT_NE(messages.shown[2].text.find("Document - 2"), std::string::npos);
+    EXPECT_EQ(titles(), (std::vector<std::string>{original, "Document - 1"}));
+    frame().dispatch(cmd::New);
+    EXPECT_EQ(titles().back(), "Document - 2") << "no clash with the recovered Document - 1";
+    for (QMdiSubWindow* sub : client()->subWindowList()) {
+        auto* child = static_cast<TTrelmoMDIChild*>(sub);
+        EXPECT_EQ(child->isWindowModified(), child->crosswordWindow()->view.doc.modified);
+        EXPECT_EQ(child->shownTitle().endsWith('*'), child->title() != "Document - 2");
+    }
+    TTrelmoWindow* window = client()->crosswordWindows()[0];
     EXPECT_TRUE(window->view.doc.modified);
     EXPECT_FALSE(window->view.doc.untitled);
+    EXPECT_TRUE(client()->crosswordWindows()[1]->view.doc.untitled);
     EXPECT_EQ(document::saveToString(window->view.doc), changedBytes);
     EXPECT_EQ(platform::readWholeFile(original), originalBytes) << "recovery never writes it";
     EXPECT_TRUE(workspace().recentFiles.entries().empty());
 
-    // Taken over as this run's copy; nothing is left to offer.
+    // Taken over as this run's copies; nothing is left to offer.
     RecoveryStore next(workspace().recoveryRoot);
     ASSERT_TRUE(next.open());
     EXPECT_TRUE(next.findOrphans().empty());
     const std::string ownCopy = app->recovery()->store().folder() + "/1.kzt";
     EXPECT_EQ(platform::readWholeFile(ownCopy), changedBytes);
 
-    // Save writes the original; the next round drops the copy, and the run's end its folder.
+    // Save writes the original (unchanged on disk since the copy: no question), and its copy
+    // goes at once; the run's end takes the folder once nothing is unsaved.
+    messages.shown.clear();
     ASSERT_TRUE(window->Save());
+    EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(platform::readWholeFile(original), changedBytes);
     EXPECT_FALSE(window->view.doc.modified);
-    app->recovery()->keepUnsaved();
     EXPECT_FALSE(fs::exists(ownCopy));
     // A changed window that closes takes its copy along at once.
-    frame().dispatch(cmd::New);
     QTest::keyClicks(active(), "ab");
     app->recovery()->keepUnsaved();
-    const std::string newCopy = app->recovery()->store().folder() + "/2.kzt";
+    const std::string newCopy = app->recovery()->store().folder() + "/3.kzt";
     ASSERT_TRUE(fs::exists(newCopy));
-    messages.answers = {Answer::No};  // the close prompt: do not save
-    client()->closeActive();
+    messages.answers = {Answer::No, Answer::No};  // the close prompts: do not save
+    client()->closeAll();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(fs::exists(newCopy));
     const std::string ownFolder = app->recovery()->store().folder();
     app->recovery()->endRun();
     EXPECT_FALSE(fs::exists(ownFolder));
+}
+
+// A crossword opened while a dead run's copy of it waits (a double click after a crash): the
+// copy is offered first, and one window opens, the copy's or, after No or Cancel, the file's.
+TEST_F(Windows, OpeningACrosswordWithAPendingCopyOffersTheCopyFirst) {
+    const std::string original = file("one.kzt");
+    const std::string diskBytes = document::saveToString(document::Crossword(6, 3));
+    std::ofstream(original, std::ios::binary) << diskBytes;
+    const std::string copyBytes = document::saveToString(document::Crossword(5, 4));
+    const struct {
+        Answer answer;
+        bool copyOpened;
+        bool copyKept;
+    } cases[] = {
+        {Answer::Yes, true, false}, {Answer::No, false, false}, {Answer::Cancel, false, true}};
+    for (const auto& c : cases) {
+        const auto why = ::testing::Message() << "answer " << static_cast<int>(c.answer);
+        app.reset();
+        {
+            RecoveryStore dead(recoveryRoot());
+            ASSERT_TRUE(dead.open());
+            ASSERT_TRUE(dead.keep(1, copyBytes, original, false));
+        }
+        messages.shown.clear();
+        messages.answers = {c.answer};
+        // Started by the double click, spelt otherwise than the copy names it.
+        arguments = {QString::fromStdString(dir.string() + "/./one.kzt")};
+        startProgram();
+        ASSERT_EQ(messages.shown.size(), 1u) << why;
+        EXPECT_EQ(messages.shown[0].caption, "Recovered crossword");
+        ASSERT_EQ(titles(), std::vector<std::string>{original}) << why;
+        TTrelmoWindow* window = active();
+        EXPECT_EQ(document::saveToString(window->view.doc), c.copyOpened ? copyBytes : diskBytes)
+            << why;
+        EXPECT_EQ(window->view.doc.modified, c.copyOpened) << why;
+        EXPECT_EQ(workspace().recentFiles.entries().front(), original);
+
+        window->view.doc.modified = false;
+        app.reset();
+        RecoveryStore later(recoveryRoot());
+        ASSERT_TRUE(later.open());
+        const auto left = later.findOrphans();
+        EXPECT_EQ(left.size(), c.copyKept ? 1u : 0u) << why;
+        for (const RecoveredCrossword& copy : left) later.discard(copy);
+        later.removeOwn();
+    }
+}
+
+// A copy that cannot be written (a full disk, a state folder that is no folder) is said once a
+// run in a box, every time on standard error; the next run says it again.
+TEST_F(Windows, ACopyThatCannotBeWrittenIsReportedOnceARun) {
+    frame().dispatch(cmd::New);
+    QTest::keyClicks(active(), "ab");
+    {
+        const platform::testing::FileSizeLimit fullDisk(16);
+        app->recovery()->keepUnsaved();
+        app->recovery()->keepUnsaved();
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "Recovery copy");
+    EXPECT_NE(messages.shown[0].text.find("Document - 1"), std::string::npos);
+    EXPECT_EQ(messages.shown[0].icon, platform::Icon::Exclamation);
+    app->recovery()->keepUnsaved();  // room again
+    EXPECT_TRUE(fs::exists(app->recovery()->store().folder() + "/1.kzt"));
+
+    active()->view.doc.modified = false;
+    app.reset();
+    fs::remove_all(recoveryRoot());
+    std::ofstream(recoveryRoot()) << "a file where the folder belongs";
+    messages.shown.clear();
+    startProgram();
+    frame().dispatch(cmd::New);
+    QTest::keyClicks(active(), "ab");
+    app->recovery()->keepUnsaved();
+    app->recovery()->keepUnsaved();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, "Recovery copy");
+    EXPECT_TRUE(app->recovery()->store().folder().empty());
 }
 
 class ClosePrompt : public Windows {

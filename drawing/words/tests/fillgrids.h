@@ -76,4 +76,17 @@ inline const std::vector<std::string_view> kBlocked15x15 = {
     "....#.....#....",  //
 };
 
+// Sixteen runs of two letters that cross nothing: with fewer than sixteen words of two letters
+// no fill exists, and the search, trying every order of the words, runs until it is stopped
+// or out of time.
+inline const std::vector<std::string_view> kSixteenLoneRuns = {
+    "..#..#..#..",  //
+    "###########",  //
+    "..#..#..#..",  //
+    "###########",  //
+    "..#..#..#..",  //
+    "###########",  //
+    "..#..#..#..",  //
+};
+
 }  // namespace words::testing
