@@ -8,6 +8,7 @@
 #include "drawing/words/patternstore.h"
 #include "drawing/words/thesaurusimport.h"
 #include "drawing/words/wordbasefile.h"
+#include "drawing/words/wordscores.h"
 #include "platform/cp1252.h"
 
 namespace words {
@@ -34,17 +35,26 @@ int importThesaurusCommand(const std::string& thesaurus, const std::string& base
     if (!openBase(path, true, err)) return kFailed;
     ImportSummary summary;
     std::string error;
-    const bool ok = importThesaurusFile(thesaurus, summary, &error, [&](int percent) {
-        std::fprintf(err, "\rImporting %s: %3d%%", thesaurus.c_str(), percent);
-        std::fflush(err);
-    });
+    WordScores scores = WordScores::forLanguage(WordScores::thesaurusLanguage(thesaurus),
+                                                WordScores::listFolder());
+    const bool ok = importThesaurusFile(
+        thesaurus, summary, &error,
+        [&](int percent) {
+            std::fprintf(err, "\rImporting %s: %3d%%", thesaurus.c_str(), percent);
+            std::fflush(err);
+        },
+        &scores);
     std::fputc('\n', err);
     luk_base();
-    // The pattern index is made once here, so no start of the program has to build it.
-    if (!ok || !storePatternIndex(path, error)) {
+    // The scores and the pattern index are made once here, so no start of the program has to
+    // build them.
+    if (!ok || !storeWordMerits(
+                   path, [&](std::string_view word) { return scores.meritOf(word); }, error)) {
         std::fprintf(err, "Word database: %s\n", error.c_str());
         return kFailed;
     }
+    std::fprintf(err, "Word scores from %d word lists in %s\n", scores.lists(),
+                 WordScores::listFolder().c_str());
     std::fprintf(out, "%ld words, %ld synonyms imported; skipped %ld words, %ld synonyms\n",
                  summary.words, summary.synonyms, summary.skippedWords, summary.skippedSynonyms);
     return 0;

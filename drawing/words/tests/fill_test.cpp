@@ -132,9 +132,9 @@ TEST(FillGrid, NoFillNamesARunNoWordFits) {
          "No word of the base fits across 1,1 (????"
          ")"},
         {"given letters", {"#.q", "..."}, "No word of the base fits across 2,1 (?Q)"},
-        {"a given word not in the base",
+        {"a given word not in the base is kept, its crossing has none",
          {"#..", "TOD"},
-         "No word of the base fits across 1,2 (TOD)"},
+         "No word of the base fits down 2,1 (?O)"},
         {"crossings only", {"..", ".."}, ""},
         {"longer than any word can be",
          {longRow},
