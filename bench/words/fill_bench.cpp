@@ -49,8 +49,8 @@ const std::unordered_set<std::string>& commonWords() {
         std::ifstream in("/usr/share/dict/american-english");
         std::string line;
         while (std::getline(in, line)) {
-            if (line.empty() || !std::all_of(line.begin(), line.end(),
-                                             [](char c) { return c >= 'a' && c <= 'z'; }))
+            if (line.empty() ||
+                !std::all_of(line.begin(), line.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
                 continue;
             for (char& c : line) c = static_cast<char>(c - 'a' + 'A');
             set.insert(line);

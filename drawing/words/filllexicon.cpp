@@ -6,8 +6,7 @@
 namespace words {
 
 FillLexicon::FillLexicon(const PatternIndex& index, std::span<const std::size_t> lengths,
-                         std::span<const unsigned char> extraLetters,
-                         const WordFilter& accepts) {
+                         std::span<const unsigned char> extraLetters, const WordFilter& accepts) {
     codes_.fill(kNoCode);
     const std::size_t longest =
         lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());

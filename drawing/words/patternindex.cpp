@@ -163,9 +163,8 @@ PatternIndex PatternIndex::build(std::vector<std::string> words, std::vector<Wor
         entries.emplace_back(std::move(word), merits[i]);
     }
     words.clear();
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return bytesBefore(a.first, b.first);
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return bytesBefore(a.first, b.first); });
     for (auto& [word, merit] : entries) {
         if (!index.words_.empty() && index.words_.back() == word) {
             // A repeat (two spellings of one word) keeps the more common merit.
@@ -289,7 +288,7 @@ void PatternIndex::matchRuns(std::string_view pattern, std::size_t max,
 }
 
 std::vector<std::uint32_t> PatternIndex::matchIds(std::string_view pattern, std::size_t max,
-                                                   Order order) const {
+                                                  Order order) const {
     std::vector<std::uint32_t> found;
     if (max == 0 || !patternError(pattern).empty()) return found;
     const bool byScore = order == Order::Score && hasScores();
@@ -352,8 +351,8 @@ std::optional<PatternIndex> PatternIndex::fromBytes(std::string_view bytes) {
     std::vector<std::uint8_t> lengths;
     if (!in.text(joined) || !in.array(lengths) || !in.array(index.letterMasks_) ||
         !in.array(index.byLength_) || !in.array(index.lengthStart_) || !in.array(index.byLetter_) ||
-        !in.array(index.letterStart_) || !in.array(index.tableStart_) ||
-        !in.array(index.merits_) || !in.atEnd())
+        !in.array(index.letterStart_) || !in.array(index.tableStart_) || !in.array(index.merits_) ||
+        !in.atEnd())
         return std::nullopt;
 
     // Everything a look-up indexes with is checked, so a damaged image cannot lead a reader

@@ -12,10 +12,12 @@ namespace words {
 namespace {
 
 bool isUpper(unsigned char c) {
-    return PatternIndex::isLetter(c) && platform::cp1252ToLower(static_cast<char>(c)) != static_cast<char>(c);
+    return PatternIndex::isLetter(c) &&
+           platform::cp1252ToLower(static_cast<char>(c)) != static_cast<char>(c);
 }
 bool isLower(unsigned char c) {
-    return PatternIndex::isLetter(c) && platform::cp1252ToUpper(static_cast<char>(c)) != static_cast<char>(c);
+    return PatternIndex::isLetter(c) &&
+           platform::cp1252ToUpper(static_cast<char>(c)) != static_cast<char>(c);
 }
 
 // What the way a word is written says of it: "GAAP", "a.m." an abbreviation, "Danu" a name.
@@ -84,9 +86,9 @@ WordScores WordScores::forLanguage(std::string_view language, const std::string&
         for (const char* variant : {"english", "american", "british"})
             for (const auto& [kind, listKind] : kKinds)
                 for (const int size : kSizes)
-                    addFile(std::string("scowl/") + variant + "-" + kind + "." +
-                                std::to_string(size),
-                            scowlScore(size), listKind);
+                    addFile(
+                        std::string("scowl/") + variant + "-" + kind + "." + std::to_string(size),
+                        scowlScore(size), listKind);
     } else if (language == "da") {
         addFile("danish", kSpellingListScore, ListKind::Words);
     } else if (language == "de") {
