@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   fontconfig fonts-dejavu-core fonts-liberation
   mythes-en-us mythes-da mythes-de mythes-es
+  scowl wamerican wdanish wngerman wspanish
   hyperfine
   xvfb openbox xdotool x11-utils imagemagick tumbler
   qt6-svg-dev libtiff-dev libtiff-tools poppler-utils

@@ -24,7 +24,7 @@ constexpr BatchCommand kCommands[] = {
     {"--export", runExport},     {"--series", runSeries},
     {"--check", runCheck},       {"--fit", runFit},
     {"--print", runPrint},       {"--thumbnail", runThumbnail},
-    {"--fill", runFill},
+    {"--fill", runFill},         {"--import-wordlist", runImportWordList},
 };
 
 }  // namespace

@@ -17,6 +17,9 @@ int runRender(int argc, char** argv);
 int runWeb(int argc, char** argv);
 // --import-thesaurus FILE.dat [WORDBASE]: a thesaurus file into the word base.
 int runImportThesaurus(int argc, char** argv);
+// --import-wordlist FILE [WORDBASE]: a maker's word list ("WORD" or "WORD;SCORE" a line) into
+// the word base.
+int runImportWordList(int argc, char** argv);
 // --synonyms WORD [WORDBASE]: the synonyms of WORD, one a line.
 int runSynonyms(int argc, char** argv);
 // --pattern PATTERN [WORDBASE] [--max N]: the words matching PATTERN ('?' one letter, '*' any
@@ -41,8 +44,9 @@ int runPrint(int argc, char** argv);
 // --thumbnail IN OUT.png SIZE: IN painted without the cursor, its larger side SIZE pixels
 // (16..1024); exit 1 when the file could not be written, 2 when IN or the words are refused.
 int runThumbnail(int argc, char** argv);
-// --fill IN OUT [WORDBASE] [--seconds N] [--seed N]: IN's free squares filled with words of
-// the base, saved as OUT; exit 1 (OUT not written) when no fill was found in the time.
+// --fill IN OUT [WORDBASE] [--seconds N] [--seed N] [--min-score N] [--names]
+// [--abbreviations] [--exclude FILE]...: IN's free squares filled with words of the base,
+// saved as OUT; exit 1 (OUT not written) when no fill was found in the time.
 int runFill(int argc, char** argv);
 
 }  // namespace batch

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch.h"
 #include "batch_arguments.h"
@@ -14,6 +15,7 @@
 #include "drawing/words/fillsolver.h"
 #include "drawing/words/patternstore.h"
 #include "drawing/words/wordbasefile.h"
+#include "drawing/words/wordlistfile.h"
 #include "platform/messages.h"
 
 namespace batch {
@@ -25,10 +27,15 @@ constexpr int kExitNoFill = 1;
 constexpr int kDefaultSeconds = 30;
 constexpr const char* kCaption = "Fill grid";
 
+// The review's collect list 1 under its usual name: the words collected for deletion.
+constexpr const char* kDeleteList = "delete.txt";
+
 struct FillArgs {
     std::string in, out;
     std::string base;  // "" for the working directory's
-    std::optional<int> seconds, seed;
+    std::optional<int> seconds, seed, minScore;
+    bool names = false, abbreviations = false;
+    std::vector<std::string> exclude;
 };
 
 constexpr Option<FillArgs> kOptions[] = {
@@ -38,10 +45,31 @@ constexpr Option<FillArgs> kOptions[] = {
      }},
     {"--seed", Value::Follows,
      [](FillArgs& a, const char* text) { return parseInt("--seed", text, 0, 2147483647, a.seed); }},
+    {"--min-score", Value::Follows,
+     [](FillArgs& a, const char* text) {
+         return parseInt("--min-score", text, 0, words::WordMerit::kMaxScore, a.minScore);
+     }},
+    {"--names", Value::None,
+     [](FillArgs& a, const char*) {
+         a.names = true;
+         return true;
+     }},
+    {"--abbreviations", Value::None,
+     [](FillArgs& a, const char*) {
+         a.abbreviations = true;
+         return true;
+     }},
+    {"--exclude", Value::Follows,
+     [](FillArgs& a, const char* text) {
+         a.exclude.emplace_back(text);
+         return true;
+     }},
 };
 constexpr std::string FillArgs::*kWords[] = {&FillArgs::in, &FillArgs::out, &FillArgs::base};
 constexpr Syntax<FillArgs> kSyntax{
-    .usage = "usage: Trelmo --fill IN OUT [WORDBASE] [--seconds N] [--seed N]",
+    .usage =
+        "usage: Trelmo --fill IN OUT [WORDBASE] [--seconds N] [--seed N] [--min-score N]"
+        " [--names] [--abbreviations] [--exclude FILE]...",
     .usageExit = kExitRefused,
     .options = kOptions,
     .words = kWords,
@@ -77,6 +105,18 @@ int runFill(int argc, char** argv) {
     }
 
     words::FillOptions options;
+    if (args->minScore) options.minScore = *args->minScore;
+    options.properNames = args->names;
+    options.abbreviations = args->abbreviations;
+    // The words collected for deletion never come back, nor those of the exclusion files.
+    bool excludedRead = words::addExcludedWords(kDeleteList, true, options.excluded, error);
+    for (const std::string& file : args->exclude)
+        excludedRead =
+            excludedRead && words::addExcludedWords(file, false, options.excluded, error);
+    if (!excludedRead) {
+        platform::showMessage(error, kCaption, platform::Icon::Exclamation);
+        return kExitRefused;
+    }
     options.seconds = args->seconds.value_or(kDefaultSeconds);
     if (args->seed) options.seed = static_cast<std::uint64_t>(*args->seed);
     const bool terminal = ::isatty(STDERR_FILENO) != 0;

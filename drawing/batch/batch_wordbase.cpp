@@ -26,6 +26,14 @@ constexpr Syntax<WordBaseArgs> kImportSyntax{
     .required = 1,
     .dashedWords = true,
 };
+constexpr Syntax<WordBaseArgs> kWordListSyntax{
+    .usage = "usage: Trelmo --import-wordlist FILE [WORDBASE]",
+    .usageExit = kExitUsage,
+    .options = {},
+    .words = kWords,
+    .required = 1,
+    .dashedWords = true,
+};
 constexpr Syntax<WordBaseArgs> kSynonymsSyntax{
     .usage = "usage: Trelmo --synonyms WORD [WORDBASE]",
     .usageExit = kExitUsage,
@@ -39,6 +47,7 @@ struct PatternArgs {
     std::string pattern;
     std::string base;  // "" for the working directory's
     std::size_t max = words::kPatternListMax;
+    words::PatternIndex::Order order = words::PatternIndex::Order::Score;
 };
 
 bool setMax(PatternArgs& args, const char* text) {
@@ -49,10 +58,22 @@ bool setMax(PatternArgs& args, const char* text) {
 }
 
 constexpr std::string PatternArgs::*kPatternWords[] = {&PatternArgs::pattern, &PatternArgs::base};
-constexpr Option<PatternArgs> kPatternOptions[] = {{"--max", Value::Follows, setMax}};
+bool setOrder(PatternArgs& args, const char* text) {
+    const std::string_view order = text;
+    if (order != "base" && order != "score") {
+        std::fprintf(stderr, "--order: \"%s\" is neither base nor score\n", text);
+        return false;
+    }
+    args.order =
+        order == "base" ? words::PatternIndex::Order::Base : words::PatternIndex::Order::Score;
+    return true;
+}
+
+constexpr Option<PatternArgs> kPatternOptions[] = {{"--max", Value::Follows, setMax},
+                                                   {"--order", Value::Follows, setOrder}};
 // Exit 1 means "no word matches", so a command line that does not fit is an error (2).
 constexpr Syntax<PatternArgs> kPatternSyntax{
-    .usage = "usage: Trelmo --pattern PATTERN [WORDBASE] [--max N]",
+    .usage = "usage: Trelmo --pattern PATTERN [WORDBASE] [--max N] [--order base|score]",
     .usageExit = kExitRefused,
     .options = kPatternOptions,
     .words = kPatternWords,
@@ -68,6 +89,12 @@ int runImportThesaurus(int argc, char** argv) {
     return words::importThesaurusCommand(args->word, args->base, stdout, stderr);
 }
 
+int runImportWordList(int argc, char** argv) {
+    const auto args = parseArguments(kWordListSyntax, argc, argv);
+    if (!args) return kWordListSyntax.usageExit;
+    return words::importWordListCommand(args->word, args->base, stdout, stderr);
+}
+
 int runSynonyms(int argc, char** argv) {
     const auto args = parseArguments(kSynonymsSyntax, argc, argv);
     if (!args) return kSynonymsSyntax.usageExit;
@@ -77,7 +104,7 @@ int runSynonyms(int argc, char** argv) {
 int runPattern(int argc, char** argv) {
     const auto args = parseArguments(kPatternSyntax, argc, argv);
     if (!args) return kPatternSyntax.usageExit;
-    return words::patternCommand(args->pattern, args->base, args->max, stdout, stderr);
+    return words::patternCommand(args->pattern, args->base, args->max, args->order, stdout, stderr);
 }
 
 }  // namespace batch

@@ -71,6 +71,21 @@ public:
     virtual bool separatorDialog(SeparatorTrans& trans) = 0;
 };
 
+// Transfer record of the choices asked before "Fill grid": the least word score, and whether
+// proper names and abbreviations may be used.
+struct FillTrans {
+    int minScore = 50;
+    bool properNames = false;
+    bool abbreviations = false;
+};
+
+// The fill's choices on `trans`; false on Cancel.
+class FillDialog {
+public:
+    virtual ~FillDialog() = default;
+    virtual bool fillDialog(FillTrans& trans) = 0;
+};
+
 // ImStorDia on `model`: ImStorModel::kOk (after an accepted OK), kCancel or kChangeImage.
 class PictureSizeDialog {
 public:
@@ -84,6 +99,7 @@ class Dialogs : public Prompter,
                 public ColourChooser,
                 public FontChooser,
                 public GridDialogs,
-                public PictureSizeDialog {};
+                public PictureSizeDialog,
+                public FillDialog {};
 
 }  // namespace shell

@@ -1,8 +1,10 @@
 #include "drawing/shell/fillcommand.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 
+#include "drawing/render/settingsfile.h"
 #include "drawing/shell/fillprogress.h"
 #include "drawing/shell/trelmoframe.h"
 #include "drawing/shell/trelmowindow.h"
@@ -11,6 +13,7 @@
 #include "drawing/words/fillsolver.h"
 #include "drawing/words/patternstore.h"
 #include "drawing/words/wordbasefile.h"
+#include "drawing/words/wordlistfile.h"
 #include "platform/messages.h"
 
 namespace shell {
@@ -18,6 +21,25 @@ namespace shell {
 namespace {
 
 constexpr const char* kCaption = "Fill grid";
+// The fill's choices in the settings file, remembered from one fill to the next.
+constexpr const char* kFillSection = "Fill";
+
+FillTrans readFillChoices(const std::string& settings) {
+    FillTrans trans;
+    trans.minScore = std::clamp(
+        platform::readProfileInt(settings, kFillSection, "MinScore", trans.minScore), 0, 100);
+    trans.properNames = platform::readProfileInt(settings, kFillSection, "Names", 0) != 0;
+    trans.abbreviations = platform::readProfileInt(settings, kFillSection, "Abbreviations", 0) != 0;
+    return trans;
+}
+
+void writeFillChoices(const std::string& settings, const FillTrans& trans) {
+    platform::writeProfileString(settings, kFillSection, "MinScore",
+                                 std::to_string(trans.minScore));
+    platform::writeProfileString(settings, kFillSection, "Names", trans.properNames ? "1" : "0");
+    platform::writeProfileString(settings, kFillSection, "Abbreviations",
+                                 trans.abbreviations ? "1" : "0");
+}
 
 }  // namespace
 
@@ -36,6 +58,10 @@ void fillGrid(const CommandContext& c) {
                               platform::Icon::Information);
         return;
     }
+    const std::string settings = render::settingsPath(c.workspace.startDir);
+    FillTrans choices = readFillChoices(settings);
+    if (!c.dialogs.fillDialog(choices)) return;
+    writeFillChoices(settings, choices);
     // Loaded at the first fill of the run, again only when the base's words have changed.
     static words::PatternIndexCache indexes;
     const auto index = indexes.get(words::defaultWordBasePath(c.workspace.startDir), error);
@@ -45,6 +71,15 @@ void fillGrid(const CommandContext& c) {
     }
 
     words::FillOptions options;
+    options.minScore = choices.minScore;
+    options.properNames = choices.properNames;
+    options.abbreviations = choices.abbreviations;
+    // The words collected for deletion in the review never come back.
+    if (!words::addExcludedWords(c.workspace.collectFileNames.list1, true, options.excluded,
+                                 error)) {
+        platform::showMessage(error, kCaption, platform::Icon::Exclamation);
+        return;
+    }
     // A new order each time, so Undo and Fill grid again give another fill.
     options.seed = std::random_device{}();
     window.beginFill();

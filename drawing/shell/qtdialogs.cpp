@@ -2,16 +2,19 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -121,6 +124,34 @@ bool QtDialogs::separatorDialog(SeparatorTrans& trans) {
     if (dialog.exec() != QDialog::Accepted) return false;
     trans.deleteRight = right->isChecked();
     trans.deleteBottom = bottom->isChecked();
+    return true;
+}
+
+bool QtDialogs::fillDialog(FillTrans& trans) {
+    QDialog dialog(owner());
+    dialog.setWindowTitle("Fill grid");
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* scoreRow = new QHBoxLayout;
+    auto* scoreLabel = new QLabel("&Least word score (0 rare - 100 common):");
+    auto* score = new QSpinBox;
+    score->setRange(0, 100);
+    score->setValue(trans.minScore);
+    scoreLabel->setBuddy(score);
+    scoreRow->addWidget(scoreLabel);
+    scoreRow->addWidget(score);
+    layout->addLayout(scoreRow);
+    auto* names = new QCheckBox("Use proper &names");
+    names->setChecked(trans.properNames);
+    auto* abbreviations = new QCheckBox("Use &abbreviations");
+    abbreviations->setChecked(trans.abbreviations);
+    layout->addWidget(names);
+    layout->addWidget(abbreviations);
+    layout->addWidget(okCancel(dialog));
+    platform::makeRoomForTitle(dialog);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    trans.minScore = score->value();
+    trans.properNames = names->isChecked();
+    trans.abbreviations = abbreviations->isChecked();
     return true;
 }
 

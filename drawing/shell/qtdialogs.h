@@ -23,6 +23,7 @@ public:
     bool chooseFont(const std::string& title, render::FontDescription& font,
                     render::Rgb& colour) override;
     int imStorDia(ImStorModel& model) override;
+    bool fillDialog(FillTrans& trans) override;
 };
 
 }  // namespace shell

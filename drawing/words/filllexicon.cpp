@@ -6,7 +6,7 @@
 namespace words {
 
 FillLexicon::FillLexicon(const PatternIndex& index, std::span<const std::size_t> lengths,
-                         std::span<const unsigned char> extraLetters) {
+                         std::span<const unsigned char> extraLetters, const WordFilter& accepts) {
     codes_.fill(kNoCode);
     const std::size_t longest =
         lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
@@ -32,6 +32,7 @@ FillLexicon::FillLexicon(const PatternIndex& index, std::span<const std::size_t>
         Length& words = lengths_[length];
         if (!words.ids.empty()) continue;  // asked twice
         for (const std::uint32_t id : index.ofLength(length)) {
+            if (accepts && !accepts(id)) continue;
             const std::string& word = index.words()[id];
             const std::size_t start = words.letters.size();
             bool coded = true;

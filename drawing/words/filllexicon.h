@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -19,9 +20,13 @@ class FillLexicon {
 public:
     static constexpr std::uint8_t kNoCode = 0xFF;
 
-    // The words of the given lengths, and codes for their letters and for `extraLetters`.
+    // Whether a word (the index's id) may be used at all.
+    using WordFilter = std::function<bool(std::uint32_t id)>;
+
+    // The words of the given lengths that `accepts` (all without it), and codes for their
+    // letters and for `extraLetters`.
     FillLexicon(const PatternIndex& index, std::span<const std::size_t> lengths,
-                std::span<const unsigned char> extraLetters);
+                std::span<const unsigned char> extraLetters, const WordFilter& accepts = {});
 
     struct Length {
         std::size_t length = 0;

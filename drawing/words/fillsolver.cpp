@@ -21,6 +21,14 @@ constexpr LetterSet kAnyLetter = ~LetterSet{0};
 // Dead ends allowed in the first round, and how the allowance grows with each new start.
 constexpr double kFirstBound = 100;
 constexpr double kBoundGrowth = 1.5;
+// A run given whole in the grid: it holds its word and no search changes it.
+constexpr std::int64_t kGivenWord = std::numeric_limits<std::int64_t>::max();
+// A word's merit when a run tries its words: the log of the words it leaves each crossing
+// run, plus kScoreWeight for each point of its score, plus random noise of about
+// kMeritNoise (Gumbel, so words are drawn as if by weight exp(merit / kMeritNoise)): words
+// near the best are tried first in an order that each seed deals anew.
+constexpr float kScoreWeight = 0.08f;
+constexpr float kMeritNoise = 1.0f;
 
 LetterSet bit(std::uint8_t code) { return LetterSet{1} << code; }
 
@@ -39,13 +47,46 @@ std::vector<unsigned char> givenLetters(const FillProblem& problem) {
     return letters;
 }
 
+// The word of a run whose every square the grid gives; empty when a square is free.
+std::string givenWord(const FillProblem& problem, const FillProblem::Run& run) {
+    std::string word;
+    for (const int square : run.squares) {
+        const unsigned char letter = problem.squares()[square].letter;
+        if (!letter) return {};
+        word += static_cast<char>(letter);
+    }
+    return word;
+}
+
+// The words a fill may use: common enough, of the kinds asked for, not excluded.
+FillLexicon::WordFilter wordFilter(const PatternIndex& index, const FillOptions& options) {
+    std::vector<std::uint32_t> excluded;
+    for (const std::string& word : options.excluded)
+        if (PatternIndex::patternError(word).empty() &&
+            word.find_first_of("?*") == std::string::npos)
+            for (const std::uint32_t id : index.matchIds(word, 1)) excluded.push_back(id);
+    std::sort(excluded.begin(), excluded.end());
+    const bool scored = index.hasScores();
+    if (!scored && excluded.empty()) return {};
+    std::uint8_t refused = 0;
+    if (!options.properNames) refused |= WordMerit::kProperName;
+    if (!options.abbreviations) refused |= WordMerit::kAbbreviation;
+    return [&index, excluded = std::move(excluded), scored, refused,
+            minScore = options.minScore](std::uint32_t id) {
+        if (std::binary_search(excluded.begin(), excluded.end(), id)) return false;
+        if (!scored) return true;
+        const WordMerit merit = index.merit(id);
+        return merit.score >= minScore && (merit.marks & refused) == 0;
+    };
+}
+
 class FillSearch {
 public:
     FillSearch(const FillProblem& problem, const PatternIndex& index, const FillOptions& options)
         : problem_(problem),
           index_(index),
           options_(options),
-          lexicon_(index, runLengths(problem), givenLetters(problem)),
+          lexicon_(index, runLengths(problem), givenLetters(problem), wordFilter(index, options)),
           random_(options.seed) {}
 
     FillResult run();
@@ -57,6 +98,10 @@ private:
         std::size_t domains;
     };
 
+    // The runs the grid gives whole; false with `reason` when one word is given twice.
+    bool findGivenRuns(std::string& reason);
+    // Marks the given runs as holding their words, and those words as used.
+    void placeGivenRuns();
     // The words each run can take given the letters in the grid, before any crossing counts.
     // False with `reason` when a run has none.
     bool startCandidates(std::string& reason);
@@ -76,7 +121,7 @@ private:
     bool isUsed(int run, std::uint32_t word) const;
     // The run's words, those that leave the crossing runs the most words first (in the
     // round's random order among equals).
-    std::vector<std::uint32_t> leastConstrainingFirst(int run) const;
+    std::vector<std::uint32_t> leastConstrainingFirst(int run);
     // Counts a word tried; nothing when the search may go on, else why it must end.
     std::optional<End> tick();
     FillProgress progress(int filled) const;
@@ -98,6 +143,9 @@ private:
     std::vector<std::pair<int, LetterSet>> domainTrail_;
     std::vector<int> queue_;
     std::vector<std::uint8_t> queued_;
+    // The runs given whole, with the position of their word among its length's (or -1 when
+    // the words a fill may use lack it).
+    std::vector<std::pair<int, std::int64_t>> givenRuns_;
 
     std::uint64_t deadEnds_ = 0;
     std::uint64_t bound_ = 0;
@@ -106,6 +154,33 @@ private:
     int mostFilled_ = 0;
     int filled_ = 0;
 };
+
+bool FillSearch::findGivenRuns(std::string& reason) {
+    std::vector<std::string> seen;
+    for (std::size_t r = 0; r < problem_.runs().size(); ++r) {
+        const FillProblem::Run& run = problem_.runs()[r];
+        const std::string word = givenWord(problem_, run);
+        if (word.empty()) continue;
+        if (std::find(seen.begin(), seen.end(), word) != seen.end()) {
+            reason = word + " is given twice in the grid";
+            return false;
+        }
+        seen.push_back(word);
+        std::int64_t local = -1;
+        const std::vector<std::uint32_t> ids = index_.matchIds(word, 1);
+        const std::vector<std::uint32_t> locals = lexicon_.localIds(word.size(), ids);
+        if (!locals.empty()) local = locals.front();
+        givenRuns_.emplace_back(static_cast<int>(r), local);
+    }
+    return true;
+}
+
+void FillSearch::placeGivenRuns() {
+    for (const auto& [run, word] : givenRuns_) {
+        assigned_[run] = kGivenWord;
+        if (word >= 0) used_[problem_.runs()[run].squares.size()][word] = 1;
+    }
+}
 
 bool FillSearch::startCandidates(std::string& reason) {
     const auto& runs = problem_.runs();
@@ -139,6 +214,7 @@ bool FillSearch::startCandidates(std::string& reason) {
     }
     // Each run against the given letters alone first, so one that cannot be filled is named.
     for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (assigned_[r] >= 0) continue;
         if (!keepFitting(static_cast<int>(r))) {
             reason = "No word of the base fits " + problem_.place(runs[r]) + " (" +
                      problem_.pattern(runs[r]) + ")";
@@ -299,9 +375,10 @@ FillSearch::End FillSearch::search(int filled) {
     return End::Exhausted;
 }
 
-std::vector<std::uint32_t> FillSearch::leastConstrainingFirst(int run) const {
+std::vector<std::uint32_t> FillSearch::leastConstrainingFirst(int run) {
     const std::vector<std::uint32_t>& words = candidates_[run];
     if (words.size() < 2) return words;
+    const bool scored = index_.hasScores();
     const std::vector<int>& squares = problem_.runs()[run].squares;
     const std::size_t length = squares.size();
     // weight[p][code]: the log of how many words of the crossing run at p have that letter.
@@ -322,19 +399,22 @@ std::vector<std::uint32_t> FillSearch::leastConstrainingFirst(int run) const {
             weight[p][code] = counts[code] ? std::log(static_cast<float>(counts[code])) : -1e9f;
     }
     const FillLexicon::Length& own = lexicon_.ofLength(length);
-    std::vector<std::pair<float, std::uint32_t>> scored;
-    scored.reserve(words.size());
+    std::uniform_real_distribution<float> uniform(1e-7f, 1.0f);
+    std::vector<std::pair<float, std::uint32_t>> merits;
+    merits.reserve(words.size());
     for (const std::uint32_t w : words) {
         const std::uint8_t* letters = own.word(w);
-        float score = 0;
-        for (std::size_t p = 0; p < length; ++p) score += weight[p][letters[p]];
-        scored.emplace_back(-score, w);
+        float merit = 0;
+        for (std::size_t p = 0; p < length; ++p) merit += weight[p][letters[p]];
+        if (scored) merit += kScoreWeight * index_.merit(own.ids[w]).score;
+        merit -= kMeritNoise * std::log(-std::log(uniform(random_)));
+        merits.emplace_back(-merit, w);
     }
-    std::stable_sort(scored.begin(), scored.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(merits.begin(), merits.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::uint32_t> order;
-    order.reserve(scored.size());
-    for (const auto& entry : scored) order.push_back(entry.second);
+    order.reserve(merits.size());
+    for (const auto& entry : merits) order.push_back(entry.second);
     return order;
 }
 
@@ -366,6 +446,12 @@ FillResult FillSearch::run() {
         used_[length].assign(lexicon_.ofLength(length).ids.size(), 0);
 
     FillResult result;
+    if (!findGivenRuns(result.reason)) {
+        result.outcome = FillOutcome::NoFill;
+        result.progress = progress(0);
+        return result;
+    }
+    placeGivenRuns();
     if (!startCandidates(result.reason)) {
         result.outcome = FillOutcome::NoFill;
         result.progress = progress(0);
@@ -382,13 +468,14 @@ FillResult FillSearch::run() {
         domains_ = startLetters;
         assigned_.assign(runCount, -1);
         for (std::vector<std::uint8_t>& flags : used_) std::fill(flags.begin(), flags.end(), 0);
+        placeGivenRuns();
         candidateTrail_.clear();
         domainTrail_.clear();
         deadEnds_ = 0;
         bound_ = bound < 1e18 ? static_cast<std::uint64_t>(bound)
                               : std::numeric_limits<std::uint64_t>::max();
         bound *= kBoundGrowth;
-        const End end = search(0);
+        const End end = search(static_cast<int>(givenRuns_.size()));
         if (end == End::Bound) continue;
         result.progress = progress(end == End::Found ? static_cast<int>(runCount) : filled_);
         switch (end) {

@@ -4,8 +4,11 @@
 // the fewest fitting words first, each square's set of possible letters narrowed after every
 // word (forward checking, carried on until nothing more narrows), and backtracking bounded by
 // a number of dead ends, after which it starts again in a new random order with a larger
-// bound. The order comes from the seed alone, so the same seed gives the same fill. Qt-free;
-// runs on the caller's thread.
+// bound. Where the base has scores, the words a run tries first are those that leave the
+// crossing runs many words and are common, drawn at random among words of near-equal merit,
+// so each seed gives another fill; the order comes from the seed alone, so the same seed
+// gives the same fill. A run the grid gives whole is kept as given. Qt-free; runs on the
+// caller's thread.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -27,6 +30,14 @@ struct FillProgress {
 };
 
 struct FillOptions {
+    // The least score a word needs (where the base has scores), and the kinds of word used.
+    static constexpr int kDefaultMinScore = 50;
+    int minScore = kDefaultMinScore;
+    bool properNames = false;
+    bool abbreviations = false;
+    // Words never used (any case, code page 1252); a run the grid gives whole is kept even so.
+    std::vector<std::string> excluded;
+
     double seconds = 30;  // then it gives up
     std::uint64_t seed = 1;
     // Set from any thread to end the search early.
@@ -48,7 +59,8 @@ struct FillResult {
     // When filled: the letter of each square of problem.squares() that was free (upper case,
     // code page 1252), 0 for the squares that held one already.
     std::vector<unsigned char> letters;
-    // NoFill: why, in code page 1252, when one run alone shows it; else empty.
+    // NoFill: why, in code page 1252, when one run alone shows it (or a word the grid gives
+    // twice); else empty.
     std::string reason;
     FillProgress progress;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/cp1252.h"
 
@@ -58,7 +59,7 @@ bool wildcardMatch(std::string_view pattern, std::string_view word) {
 
 // The byte image: a header, then the arrays in the order below, each as its count and items.
 constexpr char kMagic[4] = {'L', 'x', 'P', 'x'};
-constexpr std::uint32_t kFormat = 1;
+constexpr std::uint32_t kFormat = 2;  // 2: the words' merits
 constexpr std::uint32_t kByteOrderMark = 0x01020304;
 
 class Writer {
@@ -150,15 +151,29 @@ std::string PatternIndex::patternError(std::string_view pattern) {
     return {};
 }
 
-PatternIndex PatternIndex::build(std::vector<std::string> words) {
+PatternIndex PatternIndex::build(std::vector<std::string> words, std::vector<WordMerit> merits) {
     PatternIndex index;
-    for (std::string& word : words) word = platform::cp1252UpperCase(word);
-    std::erase_if(words, [](const std::string& word) {
-        return word.empty() || word.size() > kMaxLength || !allLetters(word);
-    });
-    std::sort(words.begin(), words.end(), bytesBefore);
-    words.erase(std::unique(words.begin(), words.end()), words.end());
-    index.words_ = std::move(words);
+    const bool scored = !merits.empty();
+    merits.resize(words.size());
+    std::vector<std::pair<std::string, WordMerit>> entries;
+    entries.reserve(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string word = platform::cp1252UpperCase(words[i]);
+        if (word.empty() || word.size() > kMaxLength || !allLetters(word)) continue;
+        entries.emplace_back(std::move(word), merits[i]);
+    }
+    words.clear();
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return bytesBefore(a.first, b.first); });
+    for (auto& [word, merit] : entries) {
+        if (!index.words_.empty() && index.words_.back() == word) {
+            // A repeat (two spellings of one word) keeps the more common merit.
+            if (scored && merit.score > index.merits_.back().score) index.merits_.back() = merit;
+            continue;
+        }
+        index.words_.push_back(std::move(word));
+        if (scored) index.merits_.push_back(merit);
+    }
     const auto& all = index.words_;
 
     std::size_t longest = 0;
@@ -272,20 +287,31 @@ void PatternIndex::matchRuns(std::string_view pattern, std::size_t max,
     }
 }
 
-std::vector<std::uint32_t> PatternIndex::matchIds(std::string_view pattern, std::size_t max) const {
+std::vector<std::uint32_t> PatternIndex::matchIds(std::string_view pattern, std::size_t max,
+                                                  Order order) const {
     std::vector<std::uint32_t> found;
     if (max == 0 || !patternError(pattern).empty()) return found;
+    const bool byScore = order == Order::Score && hasScores();
+    // The best-scored `max` can be anywhere in the base's order: all are found, then cut.
+    const std::size_t limit = byScore ? std::numeric_limits<std::size_t>::max() : max;
     const std::string upper = platform::cp1252UpperCase(pattern);
     if (upper.find(kAnyRun) == std::string::npos)
-        matchFixed(upper, max, found);
+        matchFixed(upper, limit, found);
     else
-        matchRuns(upper, max, found);
+        matchRuns(upper, limit, found);
+    if (byScore) {
+        std::stable_sort(found.begin(), found.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return merits_[a].score > merits_[b].score;
+        });
+        if (found.size() > max) found.resize(max);
+    }
     return found;
 }
 
-std::vector<std::string> PatternIndex::match(std::string_view pattern, std::size_t max) const {
+std::vector<std::string> PatternIndex::match(std::string_view pattern, std::size_t max,
+                                             Order order) const {
     std::vector<std::string> result;
-    for (const std::uint32_t id : matchIds(pattern, max)) result.push_back(words_[id]);
+    for (const std::uint32_t id : matchIds(pattern, max, order)) result.push_back(words_[id]);
     return result;
 }
 
@@ -309,6 +335,7 @@ std::string PatternIndex::toBytes() const {
     out.array(byLetter_);
     out.array(letterStart_);
     out.array(tableStart_);
+    out.array(merits_);
     return out.take();
 }
 
@@ -324,13 +351,17 @@ std::optional<PatternIndex> PatternIndex::fromBytes(std::string_view bytes) {
     std::vector<std::uint8_t> lengths;
     if (!in.text(joined) || !in.array(lengths) || !in.array(index.letterMasks_) ||
         !in.array(index.byLength_) || !in.array(index.lengthStart_) || !in.array(index.byLetter_) ||
-        !in.array(index.letterStart_) || !in.array(index.tableStart_) || !in.atEnd())
+        !in.array(index.letterStart_) || !in.array(index.tableStart_) || !in.array(index.merits_) ||
+        !in.atEnd())
         return std::nullopt;
 
     // Everything a look-up indexes with is checked, so a damaged image cannot lead a reader
     // past its arrays.
     const std::size_t count = lengths.size();
     if (index.letterMasks_.size() != count || index.byLength_.size() != count) return std::nullopt;
+    if (!index.merits_.empty() && index.merits_.size() != count) return std::nullopt;
+    for (const WordMerit& merit : index.merits_)
+        if (merit.score > WordMerit::kMaxScore) return std::nullopt;
     std::size_t total = 0, longest = 0;
     for (const auto n : lengths) {
         if (n == 0 || n > kMaxLength) return std::nullopt;

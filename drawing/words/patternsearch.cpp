@@ -31,7 +31,7 @@ PatternSearchResult searchPattern(const PatternIndex& index, std::string_view ty
         return result;
     }
     // One more than listed tells whether the list is complete.
-    result.words = index.match(bytes, max + 1);
+    result.words = index.match(bytes, max + 1, PatternIndex::Order::Score);
     result.more = result.words.size() > max;
     if (result.more) result.words.pop_back();
     const std::size_t n = result.words.size();

@@ -19,9 +19,10 @@ inline constexpr std::size_t kPatternListMax = 200;
 std::string patternFromUtf8(std::string_view typed, std::string& bytes);
 
 struct PatternSearchResult {
-    std::vector<std::string> words;  // code page 1252, in the base's order
-    bool more = false;               // more words match than were listed
-    std::string status;              // one line for the user (UTF-8); empty for no pattern
+    // Code page 1252, the best-scored first where the base has scores, else in its order.
+    std::vector<std::string> words;
+    bool more = false;   // more words match than were listed
+    std::string status;  // one line for the user (UTF-8); empty for no pattern
 };
 
 // The words matching `typed`, at most `max`; a refused pattern lists nothing and says why.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -13,7 +14,7 @@ namespace words {
 namespace {
 
 // Bumped when the index's byte image changes, so an older image is rebuilt, never misread.
-constexpr int kIndexFormat = 1;
+constexpr int kIndexFormat = 2;
 
 // Whenever the set of words changes the kept index goes; a save that replaces an entry keeps
 // it (REPLACE fires no delete trigger while recursive triggers are off, SQLite's default).
@@ -31,6 +32,22 @@ constexpr const char* kKeepSchema =
     "CREATE TRIGGER IF NOT EXISTS pattern_index_word_renamed AFTER UPDATE OF word ON entries"
     " BEGIN DELETE FROM pattern_index; END;";
 
+// The words' merits, kept apart from the index so they outlive it; `own` marks a maker's
+// word list's score, which an import of scores from the word lists leaves alone. A change
+// of merit empties the kept index as a change of words does.
+constexpr const char* kScoreSchema =
+    "CREATE TABLE IF NOT EXISTS word_scores("
+    " word BLOB PRIMARY KEY,"
+    " score INTEGER NOT NULL,"
+    " marks INTEGER NOT NULL,"
+    " own INTEGER NOT NULL DEFAULT 0);"
+    "CREATE TRIGGER IF NOT EXISTS pattern_index_score_added AFTER INSERT ON word_scores"
+    " BEGIN DELETE FROM pattern_index; END;"
+    "CREATE TRIGGER IF NOT EXISTS pattern_index_score_changed AFTER UPDATE ON word_scores"
+    " BEGIN DELETE FROM pattern_index; END;"
+    "CREATE TRIGGER IF NOT EXISTS pattern_index_score_removed AFTER DELETE ON word_scores"
+    " BEGIN DELETE FROM pattern_index; END;";
+
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) {
@@ -46,6 +63,18 @@ public:
 private:
     sqlite3_stmt* st_ = nullptr;
 };
+
+// The merit in columns 1 and 2 of a row; a word without a score row has none (0, no marks),
+// and values out of range are clamped.
+WordMerit meritAt(sqlite3_stmt* st) {
+    WordMerit merit;
+    if (sqlite3_column_type(st, 1) == SQLITE_NULL) return merit;
+    merit.score = static_cast<std::uint8_t>(
+        std::clamp<sqlite3_int64>(sqlite3_column_int64(st, 1), 0, WordMerit::kMaxScore));
+    merit.marks = static_cast<std::uint8_t>(sqlite3_column_int64(st, 2) &
+                                            (WordMerit::kProperName | WordMerit::kAbbreviation));
+    return merit;
+}
 
 // One connection to a word base, opened without ever creating the file.
 class Base {
@@ -125,19 +154,32 @@ public:
     }
 
     std::optional<PatternIndex> buildFromWords(std::string& error) {
-        Statement st(db_, "SELECT word FROM entries ORDER BY word");
+        // A base without scores (an older one) has no score table: its words alone.
+        const bool scored = hasTable("word_scores");
+        Statement st(db_, scored ? "SELECT e.word, s.score, s.marks FROM entries e"
+                                   " LEFT JOIN word_scores s ON s.word = e.word ORDER BY e.word"
+                                 : "SELECT word FROM entries ORDER BY word");
         std::vector<std::string> words;
+        std::vector<WordMerit> merits;
         int rc = st ? SQLITE_ROW : SQLITE_ERROR;
         while (st && (rc = st.step()) == SQLITE_ROW) {
             const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st.get(), 0));
             words.emplace_back(bytes ? bytes : "",
                                static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 0)));
+            if (scored) merits.push_back(meritAt(st.get()));
         }
         if (rc != SQLITE_DONE) {
             fail("cannot read the words of " + path_, error);
             return std::nullopt;
         }
-        return PatternIndex::build(std::move(words));
+        return PatternIndex::build(std::move(words), std::move(merits));
+    }
+
+    bool hasTable(const char* name) {
+        Statement st(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        if (!st) return false;
+        sqlite3_bind_text(st.get(), 1, name, -1, SQLITE_STATIC);
+        return st.step() == SQLITE_ROW;
     }
 
     bool keep(const PatternIndex& index, std::int64_t& stamp) {
@@ -232,6 +274,79 @@ bool storePatternIndex(const std::string& wordBasePath, std::string& error) {
     if (index) base.fail("cannot keep the pattern index in " + wordBasePath, error);
     base.exec("ROLLBACK");
     return false;
+}
+
+namespace {
+
+// Runs `write` and then builds and keeps the index, in one write transaction.
+bool changeScores(const std::string& path, std::string& error,
+                  const std::function<bool(Base&)>& write) {
+    error.clear();
+    Base base;
+    if (!base.open(path, error)) return false;
+    const std::string failure = "cannot keep the word scores in " + path;
+    if (!base.exec("BEGIN IMMEDIATE")) return base.fail(failure, error);
+    std::int64_t stamp = 0;
+    if (base.exec(kKeepSchema) && base.exec(kScoreSchema) && write(base)) {
+        const auto index = base.buildFromWords(error);
+        if (index && base.keep(*index, stamp) && base.exec("COMMIT")) return true;
+    }
+    if (error.empty()) base.fail(failure, error);
+    base.exec("ROLLBACK");
+    return false;
+}
+
+}  // namespace
+
+bool storeWordMerits(const std::string& wordBasePath,
+                     const std::function<WordMerit(std::string_view word)>& meritOf,
+                     std::string& error) {
+    return changeScores(wordBasePath, error, [&](Base& base) {
+        std::vector<std::string> words;
+        {
+            Statement st(base.db(), "SELECT word FROM entries");
+            int rc = st ? SQLITE_ROW : SQLITE_ERROR;
+            while (st && (rc = st.step()) == SQLITE_ROW) {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st.get(), 0));
+                words.emplace_back(bytes ? bytes : "",
+                                   static_cast<std::size_t>(sqlite3_column_bytes(st.get(), 0)));
+            }
+            if (rc != SQLITE_DONE) return false;
+        }
+        Statement put(base.db(),
+                      "INSERT INTO word_scores(word, score, marks, own) VALUES(?1, ?2, ?3, 0)"
+                      " ON CONFLICT(word) DO UPDATE SET score = excluded.score,"
+                      " marks = excluded.marks WHERE own = 0");
+        if (!put) return false;
+        for (const std::string& word : words) {
+            const WordMerit merit = meritOf(word);
+            sqlite3_bind_blob(put.get(), 1, word.data(), static_cast<int>(word.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_int(put.get(), 2, merit.score);
+            sqlite3_bind_int(put.get(), 3, merit.marks);
+            if (put.step() != SQLITE_DONE) return false;
+            sqlite3_reset(put.get());
+        }
+        return true;
+    });
+}
+
+bool storeOwnScores(const std::string& wordBasePath, const std::vector<OwnScore>& scores,
+                    std::string& error) {
+    return changeScores(wordBasePath, error, [&](Base& base) {
+        Statement put(base.db(),
+                      "INSERT OR REPLACE INTO word_scores(word, score, marks, own)"
+                      " VALUES(?1, ?2, 0, 1)");
+        if (!put) return false;
+        for (const OwnScore& own : scores) {
+            sqlite3_bind_blob(put.get(), 1, own.word.data(), static_cast<int>(own.word.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_int(put.get(), 2, std::min<int>(own.score, WordMerit::kMaxScore));
+            if (put.step() != SQLITE_DONE) return false;
+            sqlite3_reset(put.get());
+        }
+        return true;
+    });
 }
 
 std::shared_ptr<const PatternIndex> PatternIndexCache::get(const std::string& wordBasePath,

@@ -5,10 +5,13 @@
 // without it (an old one, one made by the word dialog, one just changed) gets it built from
 // its words on first use and stored. Qt-free; opens its own SQLite connection per call.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "drawing/words/patternindex.h"
 
@@ -23,6 +26,25 @@ std::optional<PatternIndex> loadPatternIndex(const std::string& wordBasePath, st
 // Builds the index from the base's words and keeps it, replacing any kept one: the end of an
 // import. False with `error` set when the base cannot be read or written.
 bool storePatternIndex(const std::string& wordBasePath, std::string& error);
+
+// Gives every word of the base its merit from `meritOf` (called with the word's upper-case
+// code page 1252 bytes), except the words whose score came from the maker's own word list, then
+// builds and keeps the index, all in one transaction. False with `error` set when the base
+// cannot be read or written (nothing changed then).
+bool storeWordMerits(const std::string& wordBasePath,
+                     const std::function<WordMerit(std::string_view word)>& meritOf,
+                     std::string& error);
+
+// A maker's own score for a word of the base; it stays until the maker's next list gives
+// another.
+struct OwnScore {
+    std::string word;  // upper-case code page 1252, as the base keys it
+    std::uint8_t score = 0;
+};
+// Keeps the maker's scores (the words' marks are cleared: the maker chose them), then builds
+// and keeps the index, in one transaction. False with `error` set as above.
+bool storeOwnScores(const std::string& wordBasePath, const std::vector<OwnScore>& scores,
+                    std::string& error);
 
 // The index of one base for a process that searches it again and again: loaded on first use,
 // loaded again only when the kept index has changed (a save or delete since), so each search

@@ -8,6 +8,7 @@
 #include "drawing/words/lexnode.h"
 #include "drawing/words/thesaurusreader.h"
 #include "drawing/words/thesaurustext.h"
+#include "drawing/words/wordscores.h"
 #include "platform/cp1252.h"
 #include "platform/fileio.h"
 
@@ -37,12 +38,17 @@ std::optional<std::string_view> termText(std::string_view term) {
 
 class Importer {
 public:
-    Importer(ThesaurusEncoding encoding, ImportSummary& summary)
-        : encoding_(encoding), summary_(summary), record_(std::make_unique<BASESTRUCT>()) {}
+    Importer(ThesaurusEncoding encoding, ImportSummary& summary, WordScores* scores)
+        : encoding_(encoding),
+          summary_(summary),
+          scores_(scores),
+          record_(std::make_unique<BASESTRUCT>()) {}
 
     bool add(const ThesaurusEntry& entry) {
         const auto head = toCp1252(trimmed(entry.headword), encoding_);
         if (!head) return skipWord();
+        // Some thesauri lower-case every headword: only a capital in one says something.
+        if (scores_) scores_->noteThesaurusForm(*head, false);
         const std::string word = platform::cp1252UpperCase(*head);
         if (word.empty()) return true;
         if (word.size() >= LEXNODE_WORD_SIZE) return skipWord();
@@ -98,6 +104,7 @@ private:
             ++summary_.skippedSynonyms;
             return;
         }
+        if (scores_ && bytes->find(' ') == std::string::npos) scores_->noteThesaurusForm(*bytes);
         std::string text = platform::cp1252UpperCase(*bytes);
         if (present.count(text)) return;
         if (text.size() >= LEXNODE_SYNONYM_SIZE || count == LEXNODE_SYNONYMS) {
@@ -112,13 +119,14 @@ private:
 
     ThesaurusEncoding encoding_;
     ImportSummary& summary_;
+    WordScores* scores_;
     std::unique_ptr<BASESTRUCT> record_;
 };
 
 }  // namespace
 
 bool importThesaurus(std::string_view bytes, ImportSummary& summary, std::string* error,
-                     const ImportProgress& progress) {
+                     const ImportProgress& progress, WordScores* scores) {
     summary = {};
     ThesaurusReader reader(bytes);
     const auto encoding = encodingNamed(reader.encoding());
@@ -135,7 +143,7 @@ bool importThesaurus(std::string_view bytes, ImportSummary& summary, std::string
         if (error) *error = Base_Error();
         return false;
     }
-    Importer importer(*encoding, summary);
+    Importer importer(*encoding, summary, scores);
     ThesaurusEntry entry;
     int shown = -1;
     while (reader.next(entry)) {
@@ -156,14 +164,14 @@ bool importThesaurus(std::string_view bytes, ImportSummary& summary, std::string
 }
 
 bool importThesaurusFile(const std::string& path, ImportSummary& summary, std::string* error,
-                         const ImportProgress& progress) {
+                         const ImportProgress& progress, WordScores* scores) {
     std::string why;
     const auto bytes = platform::readWholeFile(path, &why);
     if (!bytes) {
         if (error) *error = "cannot read " + path + (why.empty() ? "" : ": " + why);
         return false;
     }
-    return importThesaurus(*bytes, summary, error, progress);
+    return importThesaurus(*bytes, summary, error, progress, scores);
 }
 
 }  // namespace words

@@ -8,6 +8,8 @@
 
 namespace words {
 
+class WordScores;
+
 struct ImportSummary {
     long words = 0;            // entries written
     long synonyms = 0;         // synonyms added to them
@@ -20,12 +22,12 @@ using ImportProgress = std::function<void(int percent)>;
 
 // Imports the thesaurus held in `bytes` into the open base, in one transaction. False with
 // `error` set when the encoding is unknown or the base could not be written (nothing is then
-// kept).
+// kept). `scores`, when given, learns the letter case of the headwords and synonyms.
 bool importThesaurus(std::string_view bytes, ImportSummary& summary, std::string* error,
-                     const ImportProgress& progress = {});
+                     const ImportProgress& progress = {}, WordScores* scores = nullptr);
 
 // The same for the file at `path`.
 bool importThesaurusFile(const std::string& path, ImportSummary& summary, std::string* error,
-                         const ImportProgress& progress = {});
+                         const ImportProgress& progress = {}, WordScores* scores = nullptr);
 
 }  // namespace words

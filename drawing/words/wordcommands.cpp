@@ -8,6 +8,8 @@
 #include "drawing/words/patternstore.h"
 #include "drawing/words/thesaurusimport.h"
 #include "drawing/words/wordbasefile.h"
+#include "drawing/words/wordlistimport.h"
+#include "drawing/words/wordscores.h"
 #include "platform/cp1252.h"
 
 namespace words {
@@ -34,19 +36,56 @@ int importThesaurusCommand(const std::string& thesaurus, const std::string& base
     if (!openBase(path, true, err)) return kFailed;
     ImportSummary summary;
     std::string error;
-    const bool ok = importThesaurusFile(thesaurus, summary, &error, [&](int percent) {
-        std::fprintf(err, "\rImporting %s: %3d%%", thesaurus.c_str(), percent);
+    WordScores scores =
+        WordScores::forLanguage(WordScores::thesaurusLanguage(thesaurus), WordScores::listFolder());
+    const bool ok = importThesaurusFile(
+        thesaurus, summary, &error,
+        [&](int percent) {
+            std::fprintf(err, "\rImporting %s: %3d%%", thesaurus.c_str(), percent);
+            std::fflush(err);
+        },
+        &scores);
+    std::fputc('\n', err);
+    luk_base();
+    // The scores and the pattern index are made once here, so no start of the program has to
+    // build them.
+    if (!ok || !storeWordMerits(
+                   path, [&](std::string_view word) { return scores.meritOf(word); }, error)) {
+        std::fprintf(err, "Word database: %s\n", error.c_str());
+        return kFailed;
+    }
+    std::fprintf(err, "Word scores from %d word lists in %s\n", scores.lists(),
+                 WordScores::listFolder().c_str());
+    std::fprintf(out, "%ld words, %ld synonyms imported; skipped %ld words, %ld synonyms\n",
+                 summary.words, summary.synonyms, summary.skippedWords, summary.skippedSynonyms);
+    return 0;
+}
+
+int importWordListCommand(const std::string& list, const std::string& base, FILE* out, FILE* err) {
+    std::string error;
+    const auto words = readWordListFile(list, error);
+    if (!words) {
+        std::fprintf(err, "Word list: %s\n", error.c_str());
+        return kFailed;
+    }
+    const std::string path = basePath(base);
+    if (!openBase(path, true, err)) return kFailed;
+    WordListSummary summary;
+    const bool ok = importWordList(*words, path, summary, error, [&](int percent) {
+        std::fprintf(err, "\rImporting %s: %3d%%", list.c_str(), percent);
         std::fflush(err);
     });
     std::fputc('\n', err);
     luk_base();
-    // The pattern index is made once here, so no start of the program has to build it.
-    if (!ok || !storePatternIndex(path, error)) {
+    if (!ok) {
         std::fprintf(err, "Word database: %s\n", error.c_str());
         return kFailed;
     }
-    std::fprintf(out, "%ld words, %ld synonyms imported; skipped %ld words, %ld synonyms\n",
-                 summary.words, summary.synonyms, summary.skippedWords, summary.skippedSynonyms);
+    std::fprintf(out, "%ld words imported, %ld of them new", summary.words, summary.newWords);
+    if (summary.badLines > 0)
+        std::fprintf(out, "; %ld bad lines left out (the first is line %ld)", summary.badLines,
+                     summary.firstBadLine);
+    std::fputc('\n', out);
     return 0;
 }
 
@@ -75,8 +114,8 @@ int synonymsCommand(const std::string& word, const std::string& base, FILE* out,
     return std::fflush(out) == 0 ? 0 : kFailed;
 }
 
-int patternCommand(const std::string& pattern, const std::string& base, std::size_t max, FILE* out,
-                   FILE* err) {
+int patternCommand(const std::string& pattern, const std::string& base, std::size_t max,
+                   PatternIndex::Order order, FILE* out, FILE* err) {
     std::string bytes;
     if (const std::string refused = patternFromUtf8(pattern, bytes); !refused.empty()) {
         std::fprintf(err, "Pattern: %s\n", refused.c_str());
@@ -88,7 +127,7 @@ int patternCommand(const std::string& pattern, const std::string& base, std::siz
         std::fprintf(err, "Word database: %s\n", error.c_str());
         return kFailed;
     }
-    const auto found = index->match(bytes, max);
+    const auto found = index->match(bytes, max, order);
     for (const std::string& word : found)
         std::fprintf(out, "%s\n", platform::cp1252ToUtf8(word).c_str());
     if (std::fflush(out) != 0) return kFailed;

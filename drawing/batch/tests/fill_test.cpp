@@ -64,6 +64,26 @@ TEST_F(Fill, FindsTheOneFillTheWordsAllow) {
     EXPECT_TRUE(recorder_.shown.empty());
 }
 
+// The words of --exclude files and of the review's collect list 1 ("delete.txt" in the
+// working directory) are never used.
+TEST_F(Fill, ExcludedAndCollectedWordsAreNeverUsed) {
+    const std::string base = wordBase("tiny.dat", {"cat", "bat", "rat", "hat"});
+    const std::string in = crossword("in.kzt", {"...#..."});
+    std::ofstream(path("exclude.txt")) << "cat\r\nb-at\n";
+    std::ofstream(path("delete.txt")) << "RAT\r\n";
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    EXPECT_EQ(runProgram({"--fill", in, path("out.kzt"), base, "--exclude", path("exclude.txt")}),
+              1);
+    fs::remove(path("delete.txt"));
+    EXPECT_EQ(runProgram({"--fill", in, path("out.kzt"), base, "--exclude", path("exclude.txt")}),
+              kExitOk);
+    fs::current_path(before);
+    const document::Crossword out = load(path("out.kzt"));
+    const std::set<std::string> used = {out.grid.WordAcross(1, 1), out.grid.WordAcross(5, 1)};
+    EXPECT_EQ(used, (std::set<std::string>{"HAT", "RAT"}));
+}
+
 TEST_F(Fill, NoFillExitsOneAndWritesNothing) {
     // AB/BA is the only square the words make, and it would use each of them twice.
     const std::string base = wordBase("tiny.dat", {"ab", "ba"});
@@ -97,6 +117,8 @@ TEST_F(Fill, RefusalsExitTwoAndWriteNothing) {
         {"seed negative", {"--fill", in, out, base, "--seed", "-1"}},
         {"no output", {"--fill", in}},
         {"unknown option", {"--fill", in, out, base, "--fast"}},
+        {"min-score past 100", {"--fill", in, out, base, "--min-score", "101"}},
+        {"exclusion file missing", {"--fill", in, out, base, "--exclude", path("none.txt")}},
     };
     for (const Case& c : cases) {
         const std::size_t shown = recorder_.shown.size();

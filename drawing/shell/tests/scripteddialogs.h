@@ -36,6 +36,10 @@ public:
         int button = ImStorModel::kOk;
     };
     std::deque<ImStorPress> imStorPresses;
+    // The fill's choices: each entry what OK leaves (nullopt = Cancel). No entry left: OK on
+    // the choices as shown, so a test that only fills needs no script.
+    std::deque<std::optional<FillTrans>> fillAnswers;
+    std::vector<FillTrans> fillShown;
 
     std::vector<ShownPrompt> prompts;
     std::vector<std::array<std::string, 4>> imStorShown;  // the texts each ImStorDia opened with
@@ -101,6 +105,16 @@ public:
         return ImStorModel::kCancel;
     }
 
+    bool fillDialog(FillTrans& trans) override {
+        fillShown.push_back(trans);
+        if (fillAnswers.empty()) return true;
+        const auto answer = fillAnswers.front();
+        fillAnswers.pop_front();
+        if (!answer) return false;
+        trans = *answer;
+        return true;
+    }
+
 private:
     template <typename T>
     static std::optional<typename T::value_type::value_type> take(T& queue) {
@@ -130,6 +144,7 @@ public:
     }
     bool sizeDialog(Sizetrans& trans) override { return to_->sizeDialog(trans); }
     bool separatorDialog(SeparatorTrans& trans) override { return to_->separatorDialog(trans); }
+    bool fillDialog(FillTrans& trans) override { return to_->fillDialog(trans); }
     std::optional<std::string> openFileName(const std::string& filter,
                                             const std::string& extension) override {
         return to_->openFileName(filter, extension);

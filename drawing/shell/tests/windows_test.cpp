@@ -269,6 +269,35 @@ TEST_F(Windows, ClosingAWindowDuringItsFillStopsTheFillFirst) {
     EXPECT_TRUE(messages.shown.empty()) << "a stopped fill says nothing";
 }
 
+// Fill grid asks its choices first and remembers them in the settings file; the words
+// collected for deletion are never used; Cancel changes nothing.
+TEST_F(Windows, FillGridAsksItsChoicesRemembersThemAndLeavesOutCollectedWords) {
+    std::ofstream(file("words.dat")) << "UTF-8\ncat|1\n|x y\nbat|1\n|x y\n";
+    ASSERT_EQ(words::importThesaurusCommand(file("words.dat"), file("xwords.dat"), stdout, stderr),
+              0);
+    frame().dispatch(cmd::New);
+    TTrelmoWindow& window = *active();
+    window.view.doc.grid = words::testing::gridFromPicture({"..."});
+    script.fillAnswers.push_back(std::nullopt);
+    frame().dispatch(cmd::FillGrid);
+    EXPECT_EQ(window.view.doc.grid.WordAcross(1, 1), "");
+    EXPECT_FALSE(window.view.doc.modified);
+
+    std::ofstream(file("delete.txt")) << "CAT\r\n";
+    workspace().collectFileNames.list1 = file("delete.txt");
+    script.fillAnswers.push_back(FillTrans{40, true, false});
+    frame().dispatch(cmd::FillGrid);
+    EXPECT_EQ(window.view.doc.grid.WordAcross(1, 1), "BAT");
+    EXPECT_EQ(platform::readProfileInt(file("Trelmo.ini"), "Fill", "MinScore", 0), 40);
+    frame().dispatch(cmd::Undo);
+    frame().dispatch(cmd::FillGrid);
+    ASSERT_EQ(script.fillShown.size(), 3u);
+    EXPECT_EQ(script.fillShown[2].minScore, 40);
+    EXPECT_TRUE(script.fillShown[2].properNames);
+    EXPECT_FALSE(script.fillShown[2].abbreviations);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(Windows, MenuBarHoldsTheSevenMenusWithTheirSeparators) {
     const QList<QAction*> menus = frame().menuBar()->actions();
     ASSERT_EQ(menus.size(), 7);

@@ -202,13 +202,15 @@ TEST(PatternIndex, ByteImageComesBackAndDamageIsRefused) {
     for (std::size_t size = 0; size < bytes.size(); size += size < 64 ? 1 : 97)
         EXPECT_FALSE(PatternIndex::fromBytes(bytes.substr(0, size))) << size;
     EXPECT_FALSE(PatternIndex::fromBytes(bytes + "x"));
-    // The last id of the last list pointing past the words.
+    // The last id of the last list pointing past the words (the arrays end with the table
+    // starts, the letter starts and the merits, none here).
     std::string badId = bytes;
+    const std::size_t meritBytes = 8;
     const std::uint32_t outside = 1000;
     const std::size_t tableStartBytes = 8 + (index.maxLength() + 1) * 4;
     const std::size_t letterStartBytes =
         8 + (((index.maxLength() + 1) * index.maxLength() / 2) * 256 + 1) * 4;
-    const std::size_t lastId = badId.size() - tableStartBytes - letterStartBytes - 4;
+    const std::size_t lastId = badId.size() - meritBytes - tableStartBytes - letterStartBytes - 4;
     std::memcpy(badId.data() + lastId, &outside, 4);
     EXPECT_FALSE(PatternIndex::fromBytes(badId));
     // ...or naming a word that is there but does not have that letter there: whole, yet wrong.
@@ -216,6 +218,30 @@ TEST(PatternIndex, ByteImageComesBackAndDamageIsRefused) {
     const std::uint32_t first = 0;
     std::memcpy(wrongId.data() + lastId, &first, 4);
     EXPECT_FALSE(PatternIndex::fromBytes(wrongId));
+}
+
+// Scores travel with their words through sorting, repeats and the byte image, and order the
+// matches when asked; a score out of range is damage.
+TEST(PatternIndex, ScoresStayWithTheirWordsAndOrderMatches) {
+    const auto index = PatternIndex::build({"rat", "cat", "Cat", "bat", "ox"},
+                                           {{20, 0}, {30, 0}, {90, 0}, {60, 2}, {70, 1}});
+    ASSERT_TRUE(index.hasScores());
+    EXPECT_EQ(index.words(), (std::vector<std::string>{"BAT", "CAT", "OX", "RAT"}));
+    EXPECT_EQ(index.merit(0), (WordMerit{60, WordMerit::kAbbreviation}));
+    EXPECT_EQ(index.merit(1), (WordMerit{90, 0})) << "a repeat keeps the better merit";
+    EXPECT_EQ(index.match("?AT", 10), (std::vector<std::string>{"BAT", "CAT", "RAT"}));
+    EXPECT_EQ(index.match("?AT", 2, PatternIndex::Order::Score),
+              (std::vector<std::string>{"CAT", "BAT"}));
+    EXPECT_EQ(index.match("*", 10, PatternIndex::Order::Score),
+              (std::vector<std::string>{"CAT", "OX", "BAT", "RAT"}));
+
+    const auto back = PatternIndex::fromBytes(index.toBytes());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->merit(3), (WordMerit{20, 0}));
+    EXPECT_FALSE(PatternIndex::build({"cat"}).hasScores());
+    std::string outOfRange = index.toBytes();
+    outOfRange[outOfRange.size() - 2] = static_cast<char>(101);
+    EXPECT_FALSE(PatternIndex::fromBytes(outOfRange));
 }
 
 }  // namespace
