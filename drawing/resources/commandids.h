@@ -50,6 +50,7 @@ constexpr int ImageSeries = 51684;
 constexpr int SaveToWeb = 11845;
 constexpr int WordsInCrossword = 18876;
 constexpr int FillGrid = 18879;
+constexpr int ImportWordList = 18880;
 constexpr int WordDatabase = 51686;
 constexpr int WordInformation = 51687;
 constexpr int DefineFilenames = 18875;

@@ -69,6 +69,8 @@ constexpr MenuItem kExtra[] = {
      "Look-up the solution-word in this crossword - and mark the bad ones.", false},
     {cmd::FillGrid, "&Fill grid", "Fill the empty letter squares with words of the word-base",
      false},
+    {cmd::ImportWordList, "Import word list\x85",
+     "Add the words of a word list, with their scores, to the word-base", false},
     {cmd::WordDatabase, "&Word database", "Search word in word-base", false},
     {cmd::WordInformation, "&Information", "Info about word-(data)base", true},
     {cmd::DefineFilenames, "Define filenames",

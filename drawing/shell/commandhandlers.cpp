@@ -71,6 +71,7 @@ const Command kCommands[] = {
     {cmd::SaveToWeb, [](const Context& c) { c.window->saveToWeb(); }, kWindow},
     {cmd::WordsInCrossword, wordsInCrossword, kWindow},
     {cmd::FillGrid, fillGrid, kWindow},
+    {cmd::ImportWordList, importWordList},
     {cmd::WordDatabase, wordDatabase},
     {cmd::WordInformation, wordInformation},
     {cmd::DefineFilenames, defineFilenames, kWindow},

@@ -89,7 +89,14 @@ void fillGrid(const CommandContext& c) {
     if (!window.endFill()) return;
     switch (result.outcome) {
         case words::FillOutcome::Filled:
-            window.putFill(*problem, result.letters);
+            // The grid can still be edited in the moment before the box shows and blocks it.
+            if (!window.putFill(*problem, result.letters)) {
+                platform::showMessage(
+                    "The crossword was changed while the grid was being filled; the fill was "
+                    "not put in",
+                    kCaption, platform::Icon::Information);
+                break;
+            }
             if (problem->loneFreeSquares() > 0)
                 platform::showMessage(words::loneSquaresText(problem->loneFreeSquares()), kCaption,
                                       platform::Icon::Information);

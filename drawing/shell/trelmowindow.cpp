@@ -392,14 +392,16 @@ void TTrelmoWindow::turn90() {
     repaintAll();
 }
 
-void TTrelmoWindow::putFill(const words::FillProblem& problem,
+bool TTrelmoWindow::putFill(const words::FillProblem& problem,
                             const std::vector<unsigned char>& letters) {
+    if (!problem.describes(view.doc.grid)) return false;
     auto step = std::make_unique<SquareEdit>(view);
     for (const words::FillProblem::Square& square : problem.squares())
         if (!square.letter) step->watch(view, square.column, square.row);
     problem.writeInto(view.doc.grid, letters);
     record(std::move(step), "Fill grid");
     repaintAll();
+    return true;
 }
 
 void TTrelmoWindow::fitClueText() {

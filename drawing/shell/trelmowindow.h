@@ -118,8 +118,9 @@ public:
     void askGridSize();
     void turn90();
     // Puts the grid filler's letters (one per square of `problem`, read from this document)
-    // into the empty letter squares as one undo step.
-    void putFill(const words::FillProblem& problem, const std::vector<unsigned char>& letters);
+    // into the empty letter squares as one undo step. False, nothing changed, when the grid was
+    // edited since `problem` was read from it.
+    bool putFill(const words::FillProblem& problem, const std::vector<unsigned char>& letters);
     // Fits the text of every clue square into its square at the window's size
     // (render/gridfit.h), as one undo step; names the squares that cannot fit.
     void fitClueText();

@@ -1,5 +1,6 @@
 #include "drawing/words/fillproblem.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "drawing/document/letters.h"
@@ -100,6 +101,16 @@ int FillProblem::freeSquares() const {
     for (const Square& square : squares_)
         if (square.letter == 0) ++count;
     return count;
+}
+
+bool FillProblem::describes(const document::Samling& grid) const {
+    std::string error;
+    const auto now = read(grid, error);
+    return now && std::equal(squares_.begin(), squares_.end(), now->squares_.begin(),
+                             now->squares_.end(), [](const Square& a, const Square& b) {
+                                 return a.column == b.column && a.row == b.row &&
+                                        a.letter == b.letter;
+                             });
 }
 
 void FillProblem::writeInto(document::Samling& grid,

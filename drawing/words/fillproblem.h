@@ -44,6 +44,9 @@ public:
     int freeSquares() const;
     int loneFreeSquares() const { return loneFree_; }
 
+    // True when `grid` still holds exactly these squares with these letters (an edit since the
+    // problem was read would make a fill wrong, or out of range in a smaller grid).
+    bool describes(const document::Samling& grid) const;
     // Writes `letters` (one per square of squares(), 0 = leave) into the free squares of
     // `grid`, the grid the problem was read from.
     void writeInto(document::Samling& grid, const std::vector<unsigned char>& letters) const;

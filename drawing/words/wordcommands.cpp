@@ -81,11 +81,7 @@ int importWordListCommand(const std::string& list, const std::string& base, FILE
         std::fprintf(err, "Word database: %s\n", error.c_str());
         return kFailed;
     }
-    std::fprintf(out, "%ld words imported, %ld of them new", summary.words, summary.newWords);
-    if (summary.badLines > 0)
-        std::fprintf(out, "; %ld bad lines left out (the first is line %ld)", summary.badLines,
-                     summary.firstBadLine);
-    std::fputc('\n', out);
+    std::fprintf(out, "%s\n", importSummaryText(summary).c_str());
     return 0;
 }
 

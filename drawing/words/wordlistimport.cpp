@@ -55,4 +55,14 @@ bool importWordList(const WordList& list, const std::string& basePath, WordListS
     return true;
 }
 
+std::string importSummaryText(const WordListSummary& summary) {
+    std::string text = std::to_string(summary.words) + " words imported, " +
+                       std::to_string(summary.newWords) + " of them new";
+    if (summary.badLines > 0)
+        text += "; " + std::to_string(summary.badLines) +
+                " bad lines left out (the first is line " + std::to_string(summary.firstBadLine) +
+                ")";
+    return text;
+}
+
 }  // namespace words

@@ -19,6 +19,9 @@ struct WordListSummary {
 
 inline constexpr std::uint8_t kListScore = 50;
 
+// "N words imported, M of them new", with the bad lines when there were any.
+std::string importSummaryText(const WordListSummary& summary);
+
 // Imports `list` into the base file at `basePath`, which the library must have open. False
 // with `error` set when the base cannot be read or written (nothing is then kept).
 bool importWordList(const WordList& list, const std::string& basePath, WordListSummary& summary,

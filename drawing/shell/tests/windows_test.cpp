@@ -26,10 +26,12 @@
 #include <QUndoStack>
 #include <QUrl>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <thread>
@@ -59,6 +61,9 @@
 #include "drawing/shell/trelmomdiclient.h"
 #include "drawing/shell/trelmowindow.h"
 #include "drawing/shell/workspace.h"
+#include "drawing/words/fillproblem.h"
+#include "drawing/words/lexnode.h"
+#include "drawing/words/symbase.h"
 #include "drawing/words/tests/fillgrids.h"
 #include "drawing/words/wordcommands.h"
 #include "platform/fileio.h"
@@ -244,6 +249,27 @@ TEST_F(Windows, FillGridIsOneUndoStepAndLeavesTheGridWhenNoFillExists) {
     EXPECT_EQ(window.view.doc.grid.WordAcross(1, 1), "");
 }
 
+// The grid can be edited in the moment before the fill's box shows: a fill found for the grid
+// as it was goes into no other grid, least of all a smaller one.
+TEST_F(Windows, AFillGoesOnlyIntoTheGridItWasFoundFor) {
+    frame().dispatch(cmd::New);
+    TTrelmoWindow& window = *active();
+    window.view.doc.grid = words::testing::gridFromPicture({"...", "..."});
+    std::string error;
+    const auto problem = words::FillProblem::read(window.view.doc.grid, error);
+    ASSERT_TRUE(problem);
+    const std::vector<unsigned char> letters(problem->squares().size(), 'A');
+    for (const std::vector<std::string_view>& edited :
+         {std::vector<std::string_view>{".."}, {"B..", "..."}, {"...", "..#"}}) {
+        window.view.doc.grid = words::testing::gridFromPicture(edited);
+        EXPECT_FALSE(window.putFill(*problem, letters)) << edited.front();
+        EXPECT_FALSE(window.canUndo());
+    }
+    window.view.doc.grid = words::testing::gridFromPicture({"...", "..."});
+    EXPECT_TRUE(window.putFill(*problem, letters));
+    EXPECT_EQ(window.view.doc.grid.WordAcross(1, 2), "AAA");
+}
+
 // A window closed while its fill runs (Ctrl+W before the fill's box shows) stays until the fill
 // has stopped, which the close asks for; then it closes as every window does.
 TEST_F(Windows, ClosingAWindowDuringItsFillStopsTheFillFirst) {
@@ -296,6 +322,39 @@ TEST_F(Windows, FillGridAsksItsChoicesRemembersThemAndLeavesOutCollectedWords) {
     EXPECT_TRUE(script.fillShown[2].properNames);
     EXPECT_FALSE(script.fillShown[2].abbreviations);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// "Import word list" puts a maker's list into the base the program has open: new words are
+// found after it, bad lines are counted, and Cancel in the file dialog does nothing.
+TEST_F(Windows, ImportWordListAddsTheListToTheOpenBase) {
+    std::ofstream(file("words.dat")) << "UTF-8\ncat|1\n|x y\n";
+    ASSERT_EQ(words::importThesaurusCommand(file("words.dat"), file("xwords.dat"), stdout, stderr),
+              0);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    {
+        words::SymBase base;
+        workspace().wordBase = &base;
+        script.fileAnswers.push_back(std::nullopt);
+        frame().dispatch(cmd::ImportWordList);
+        EXPECT_TRUE(messages.shown.empty());
+
+        std::ofstream(file("list.txt")) << "cat;90\nd0g\nice-cream;70\n";
+        script.fileAnswers.push_back(file("list.txt"));
+        frame().dispatch(cmd::ImportWordList);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].caption, "Import word list");
+        EXPECT_EQ(messages.shown[0].text,
+                  "2 words imported, 1 of them new; 1 bad lines left out (the first is line 2)");
+        for (const char* word : {"CAT", "ICECREAM"}) {
+            auto record = std::make_unique<BASESTRUCT>();
+            std::memset(record.get(), 0, sizeof *record);
+            std::strcpy(record->word, word);
+            EXPECT_EQ(Base_Load(record.get()), 1) << word;
+        }
+        workspace().wordBase = nullptr;
+    }
+    fs::current_path(before);
 }
 
 TEST_F(Windows, MenuBarHoldsTheSevenMenusWithTheirSeparators) {

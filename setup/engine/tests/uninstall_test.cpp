@@ -19,8 +19,8 @@
 #include "setup/engine/fontcache.h"
 #include "setup/engine/tests/installfixture.h"
 #include "setup/engine/uninstaller.h"
-#include "setup/engine/uninstalllog.h"
 #include "setup/engine/uninstallerrun.h"
+#include "setup/engine/uninstalllog.h"
 
 namespace engine {
 namespace {
