@@ -16,16 +16,19 @@
 
 namespace words::testing {
 
+// The bytes of the file at `path` ("" when it cannot be read).
+inline std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 class WordBaseFixture : public ::testing::Test {
 protected:
     void TearDown() override { luk_base(); }
     std::string file(const std::string& name) const { return dir + "/" + name; }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string read(const std::string& path) { return fileBytes(path); }
     static void write(const std::string& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
@@ -98,10 +101,7 @@ inline std::string damagePagesAfterTheFirst(const std::string& path) {
     const std::string garbage(static_cast<size_t>(end - pageSize), '\xA5');
     file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
     file.close();
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return fileBytes(path);
 }
 
 // Overwrites the first page of `table` (its root) in the base at `path`, so every read of
@@ -129,10 +129,7 @@ inline std::string damageTable(const std::string& path, const char* table) {
     const std::string garbage(static_cast<size_t>(pageSize), '\xA5');
     file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
     file.close();
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return fileBytes(path);
 }
 
 // A word base at `path` holding HUND and enough other words for several pages, then damaged.
